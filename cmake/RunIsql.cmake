@@ -1,0 +1,18 @@
+# cmake -P script: builds OUTPUT from SCRIPT with ISQL; never leaves a half-made file.
+get_filename_component(outdir "${OUTPUT}" DIRECTORY)
+file(MAKE_DIRECTORY "${outdir}" "${LOCKDIR}")
+set(tmp "${OUTPUT}.making")
+file(REMOVE "${tmp}")
+file(READ "${SCRIPT}" sql)
+string(REPLACE "@DATABASE@" "${tmp}" sql "${sql}")
+set(sqlfile "${OUTPUT}.sql")
+file(WRITE "${sqlfile}" "${sql}")
+set(ENV{FIREBIRD_LOCK} "${LOCKDIR}")
+execute_process(COMMAND "${ISQL}" -q -b -e -i "${sqlfile}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(REMOVE "${sqlfile}")
+if(NOT rc EQUAL 0 OR err MATCHES "Statement failed|SQLSTATE")
+    file(REMOVE "${tmp}")
+    message(FATAL_ERROR "isql failed on ${SCRIPT}:\n${out}\n${err}")
+endif()
+file(RENAME "${tmp}" "${OUTPUT}")
