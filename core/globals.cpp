@@ -1,0 +1,5 @@
+#include "core/globals.h"
+
+QString PastaPrograma;
+QString VersaoSistema;
+QString IdiomaAtual = QStringLiteral("P");
