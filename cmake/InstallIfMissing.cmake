@@ -1,0 +1,8 @@
+# cmake -P script: copies SOURCE to TARGET only when TARGET is not there, so
+# a rebuild never replaces the user's database or connection file.
+if(NOT EXISTS "${TARGET}")
+    get_filename_component(dir "${TARGET}" DIRECTORY)
+    file(MAKE_DIRECTORY "${dir}")
+    file(COPY_FILE "${SOURCE}" "${TARGET}.part")
+    file(RENAME "${TARGET}.part" "${TARGET}")
+endif()

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "platform/clientdataset.h"
+#include "platform/inifile.h"
+
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// The data module: the program's one database connection and every dataset
+// that more than one window uses. Windows set the statements and parameters
+// of these datasets, open and close them; nothing else opens a connection.
+class TdmPrincipal : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How start-up finds its surroundings; tests replace the defaults.
+    struct Options
+    {
+        Options();
+        QString connectionFile;             // read from the current folder
+        QString programFolder;              // empty: the executable's folder
+        QLocale::Language systemLanguage;   // chooses a new database's language
+    };
+
+    // Shows a message to the user: title, text, message-box type; returns
+    // the button pressed. Start-up wires it to the program's message box.
+    using MessageSink = std::function<int(const QString &title, const QString &text, int type)>;
+
+    explicit TdmPrincipal(QObject *parent = nullptr);
+    ~TdmPrincipal() override;
+
+    void setMessageSink(MessageSink sink) { m_messageSink = std::move(sink); }
+    int mostraMensagem(const QString &title, const QString &text, int type = 64) const;
+
+    // Loads the data module: before-connect, connect, after-connect (the
+    // schema upgrade) and the module's create handler. Returns false after
+    // telling the user once when the program cannot go on.
+    bool create();
+    bool create(const Options &options);
+
+    QString connectionName() const { return m_connectionName; }
+    QSqlDatabase database() const;
+    bool isConnected() const;
+
+    // --- start-up handlers --------------------------------------------------
+    void SQLConnectionPrincipalBeforeConnect();
+    bool SQLConnectionPrincipalAfterConnect();
+    bool DataModuleCreate();
+
+    // --- catalogue probe and DDL ------------------------------------------
+    // Mode "0": probe whether the table (and column, when given) exists and
+    // set ExisteCampo to 'S' or 'N'. Any other mode: run the statement.
+    // Returns false (with lastError) when the database refused it.
+    bool Verifica(const QString &mode, const QString &table, const QString &statement,
+                  const QString &column = QString());
+    bool existeCampo(const QString &table, const QString &column = QString());
+    bool existeConstraint(const QString &name);
+    bool ExecutaDireto(const QString &statement, const QList<QVariant> &values = {});
+    QChar ExisteCampo = QLatin1Char('N');
+    QString lastError() const { return m_lastError; }
+
+    // --- saving -----------------------------------------------------------
+    // The one save convention: post the row and apply it at once with no
+    // tolerated error. A refused apply is cancelled and the user is told,
+    // in the current language, with the database's own error text.
+    bool Grava(ClientDataSet *dataSet);
+
+    // --- chains -----------------------------------------------------------
+    ClientDataSet *cds_ContaCadastra;
+    ClientDataSet *cds_CategoriaCadastra;
+    ClientDataSet *cds_SubCategoriaCadastra;
+    ClientDataSet *cds_MovimentoCadastra;
+    ClientDataSet *cds_MovimentoConsulta;
+    ClientDataSet *cds_Pesquisa;
+    ClientDataSet *cds_Parametros;
+    ClientDataSet *cds_SaldoContas;
+    ClientDataSet *cds_TodoMovimentoCadastrado;
+    ClientDataSet *cds_Resumos;
+    ClientDataSet *cds_ReciboCadastro;
+    ClientDataSet *cds_ImportacaoOFX;
+    ClientDataSet *cds_CorrigeSequencial;
+
+    // --- single read-only queries -------------------------------------------
+    std::unique_ptr<SingleQuery> qry_ContaMovimentoPesquisa;
+    std::unique_ptr<SingleQuery> qry_CategoriaMovimentoPesquisa;
+    std::unique_ptr<SingleQuery> qry_SubCategoriaMovimentoPesquisa;
+    std::unique_ptr<SingleQuery> qry_MovimentoSaldoAnterior;
+    std::unique_ptr<SingleQuery> qry_SaldoAnteriorPrevistoOuRealizado;
+    std::unique_ptr<SingleQuery> qry_Sequencial;
+    std::unique_ptr<SingleQuery> qry_VersaoSiste;
+    std::unique_ptr<SingleQuery> qry_UltimoRecibo;
+    std::unique_ptr<SingleQuery> qry_ReciboImpressao;
+    std::unique_ptr<SingleQuery> qry_MovimentoExclusao;
+
+    // Scratch text: the last report footer; the duplicate dialog's cancel mark.
+    QString TextoTemporario;
+
+    static const char *SqlMovimentoCadastra;
+    static const char *SqlMovimentoConsulta;
+    static const char *SqlSequencial;
+
+private:
+    void createChains();
+    ClientDataSet *chain(const QString &role, ClientDataSet::UpdateMode mode, const QString &sql,
+                         const QList<FieldDef> &fields, const QString &table = QString());
+    bool prepareLockFolder();
+    bool connectDatabase(const IniSection &params);
+    void connectFailed(const QString &detail);
+
+    QString m_connectionName;
+    Options m_options;
+    MessageSink m_messageSink;
+    QString m_lastError;
+    bool m_connectMessageShown = false;
+};
+
+extern TdmPrincipal *dmPrincipal;

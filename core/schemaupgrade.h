@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+class TdmPrincipal;
+
+// Brings the database the program connected to up to the program's
+// version: adds the tables and columns later versions introduced, converts
+// the old categories table, fills the defaults of the settings row, loads
+// the built-in logo and chooses the language of a new database.
+//
+// Every step checks its own effect in the catalogue before it acts, so an
+// upgrade that was cut short completes at the next start, and the version
+// is stamped only after every version-guarded step succeeded.
+class SchemaUpgrade
+{
+public:
+    SchemaUpgrade(TdmPrincipal *dm, QLocale::Language systemLanguage);
+
+    // Runs the whole upgrade; false with lastError() when a statement failed.
+    bool run();
+    QString lastError() const { return m_error; }
+
+    // The stored version: characters 12 to 18 of RESERVA (empty when shorter).
+    static QString versaoBanco(const QString &reserva);
+    // RESERVA rewritten to carry the given version, keeping characters 1 to
+    // 11 and 19 to 21; a text of 2 to 10 characters is left as it is.
+    static QString reservaComVersao(const QString &reserva, const QString &versao);
+    // Language code of a new database from the system's language.
+    static QString idiomaDoSistema(QLocale::Language language);
+
+private:
+    bool atLeast(const QString &limit) const { return m_versao <= limit; }
+    bool addColumn(const QString &table, const QString &column, const QString &type, bool *added = nullptr);
+    bool exec(const QString &sql, const QList<QVariant> &values = {});
+    bool hasColumn(const QString &table, const QString &column = QString());
+    bool tableHasRows(const QString &table);
+
+    bool readVersion();
+    bool settingsColumns();
+    bool versionedSettingsColumns();
+    bool settingsDefaults();
+    bool categories();
+    bool subcategories();
+    bool receipts();
+    bool images();
+    bool builtInLogo();
+    bool logoPath();
+    bool language();
+    bool stampVersion();
+
+    TdmPrincipal *m_dm;
+    QLocale::Language m_systemLanguage;
+    QString m_versao;
+    QString m_error;
+};

@@ -1,0 +1,258 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The kinds of value a dataset field holds in memory.
+//  Integer   int (qint64 for BIGINT columns)
+//  Text      QString, cut at the field's size
+//  FixedText QString, read from a CHAR column with its padding trimmed
+//  Date      QDate; Time QTime; Timestamp QDateTime
+//  Decimal   qint64 holding the value times 10^scale (cents for money)
+//  Float     double
+//  Blob      QByteArray
+enum class FieldKind { Integer, Text, FixedText, Date, Time, Timestamp, Decimal, Float, Blob };
+
+struct FieldDef
+{
+    QString name;
+    FieldKind kind = FieldKind::Text;
+    int size = 0;          // characters for texts; 0 = no limit
+    int scale = 0;         // decimals of a Decimal field
+    bool required = false; // posting without a value fails
+    bool key = false;      // part of the key for update mode "key"
+    bool written = true;   // false for values the statement computes
+
+    static FieldDef integer(const QString &name, bool required = false, bool key = false);
+    static FieldDef text(const QString &name, int size, bool required = false);
+    static FieldDef fixedText(const QString &name, int size, bool required = false);
+    static FieldDef date(const QString &name, bool required = false);
+    static FieldDef decimal(const QString &name, int scale = 2, bool required = false);
+    static FieldDef blob(const QString &name);
+    FieldDef &notWritten() { written = false; return *this; }
+};
+
+// Rows of one statement held in memory: browsed, sorted through named
+// indexes, edited, and written back to the statement's table in one step.
+//
+// Writing back finds each row either by its key fields ("key") or by every
+// stored non-BLOB field as it was read ("all"), so a row another connection
+// changed in the meantime is not found and the apply fails. Pending changes
+// survive a failed apply until cancelUpdates().
+class ClientDataSet : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class UpdateMode { WhereKey, WhereAll };
+    enum class State { Inactive, Browse, Edit, Insert };
+    enum LocateOption { NoLocateOptions = 0, CaseInsensitive = 1, PartialKey = 2 };
+    Q_DECLARE_FLAGS(LocateOptions, LocateOption)
+    using Bookmark = qint64;
+
+    explicit ClientDataSet(const QString &name, QObject *parent = nullptr);
+    ~ClientDataSet() override;
+
+    // --- set-up -----------------------------------------------------------
+    void setConnectionName(const QString &connectionName);
+    QString connectionName() const { return m_connectionName; }
+    void setUpdateMode(UpdateMode mode) { m_updateMode = mode; }
+    UpdateMode updateMode() const { return m_updateMode; }
+    // The table changes are written to; taken from the statement's first
+    // FROM when empty.
+    void setUpdateTable(const QString &table) { m_updateTable = table; }
+    QString updateTable() const;
+
+    void setCommandText(const QString &sql);
+    QString commandText() const { return m_commandText; }
+    void setParam(const QString &name, const QVariant &value);
+    QVariant param(const QString &name) const { return m_params.value(name.toUpper()); }
+    void clearParams() { m_params.clear(); }
+
+    // Fields declared by the program. A column of the statement that is not
+    // declared gets its kind and width from the database.
+    void setFieldDefs(const QList<FieldDef> &defs);
+
+    // --- open and close ---------------------------------------------------
+    bool open();
+    void close();
+    bool isActive() const { return m_state != State::Inactive; }
+    State state() const { return m_state; }
+    QString lastError() const { return m_lastError; }
+    // Fills an empty dataset of the given fields in memory, without a
+    // statement (a scratch list that is never applied).
+    void createDataSet(const QList<FieldDef> &fields);
+
+    // --- fields -----------------------------------------------------------
+    int fieldCount() const { return int(m_fields.size()); }
+    int fieldIndex(const QString &name) const;
+    const FieldDef &field(int index) const { return m_fields.at(index); }
+    const QList<FieldDef> &fields() const { return m_fields; }
+
+    QVariant value(int field) const;
+    QVariant value(const QString &name) const;
+    bool isNull(const QString &name) const { return !value(name).isValid() || value(name).isNull(); }
+    QString asString(const QString &name) const;
+    qint64 asInteger(const QString &name) const;
+    // A Decimal field's scaled integer (cents for two decimals); 0 when empty.
+    qint64 asScaled(const QString &name) const;
+    // Sets a field of the row being edited or inserted; texts are cut at
+    // the field's size. Returns false outside edit or insert.
+    bool setValue(int field, const QVariant &value);
+    bool setValue(const QString &name, const QVariant &value);
+
+    // --- navigation -------------------------------------------------------
+    int recordCount() const { return int(m_order.size()); }
+    bool isEmpty() const { return m_order.empty(); }
+    int recNo() const { return m_current; } // 0-based in the walk order, -1 when empty
+    bool bof() const { return m_bof; }
+    bool eof() const { return m_eof; }
+    void first();
+    void last();
+    void next();
+    void prior();
+    bool setRecNo(int recNo);
+    bool locate(const QString &fieldName, const QVariant &value, LocateOptions options = NoLocateOptions);
+    Bookmark bookmark() const;
+    bool bookmarkValid(Bookmark bookmark) const;
+    bool gotoBookmark(Bookmark bookmark);
+
+    // --- indexes ----------------------------------------------------------
+    // fields: one or more field names separated by ';'.
+    void addIndex(const QString &name, const QString &fields, bool descending = false);
+    bool hasIndex(const QString &name) const { return m_indexes.contains(name.toUpper()); }
+    void deleteIndex(const QString &name);
+    // Empty name: the order the rows were read in.
+    bool setIndexName(const QString &name);
+    QString indexName() const { return m_indexName; }
+
+    // --- changes ----------------------------------------------------------
+    void edit();
+    void append();
+    void insert() { append(); }
+    bool post();   // false when a required field has no value (lastError says which)
+    void cancel(); // drops the edit in progress
+    void remove(); // deletes the current row
+    int changeCount() const;
+    // Writes the pending changes in one transaction. Stops at the first
+    // error when maxErrors is 0; with a negative maxErrors every change is
+    // tried. Returns the number of errors; on any error past maxErrors the
+    // transaction is rolled back and the changes stay pending.
+    int applyUpdates(int maxErrors = 0);
+    QString lastApplyError() const { return m_lastApplyError; }
+    void cancelUpdates();
+    // The one save convention: post, apply with no tolerated error, cancel
+    // the pending changes when that fails. Returns true when stored.
+    bool postAndApply();
+
+    // --- display ----------------------------------------------------------
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return m_disableCount > 0; }
+    // Display text of a field through a handler, else a plain rendering.
+    using DisplayHandler = std::function<QString(const QVariant &)>;
+    void setDisplayHandler(const QString &field, DisplayHandler handler);
+    QString displayText(int row, int field) const; // row in walk order
+    QVariant valueAt(int row, int field) const;    // row in walk order
+
+signals:
+    void dataReset();
+    void rowChanged(int recNo);
+    void currentChanged(int recNo);
+    void stateChanged();
+
+private:
+    struct Row
+    {
+        QList<QVariant> values;
+        QList<QVariant> original; // as read; empty for inserted rows
+        enum Status { Unmodified, Modified, Inserted } status = Unmodified;
+        bool deleted = false;
+        Bookmark id = 0;
+    };
+    struct Index
+    {
+        QList<int> fields;
+        bool descending = false;
+    };
+    class Writer;
+
+    QVariant convertRead(const QVariant &raw, const FieldDef &def) const;
+    QVariant fitValue(const QVariant &value, const FieldDef &def) const;
+    void buildFields(const QList<FieldDef> &columns);
+    void rebuildOrder();
+    void sortOrder();
+    void setCurrent(int recNo);
+    void notifyReset();
+    int rowOf(int recNo) const { return m_order.at(recNo); }
+    int findByBookmark(Bookmark bookmark) const;
+    void markChanged(int rowIndex);
+
+    QString m_name;
+    QString m_connectionName;
+    QString m_commandText;
+    QString m_updateTable;
+    UpdateMode m_updateMode = UpdateMode::WhereAll;
+    QHash<QString, QVariant> m_params;
+    QList<FieldDef> m_declared;
+    QList<FieldDef> m_fields;
+    QHash<QString, int> m_fieldIndex;
+    QHash<QString, DisplayHandler> m_displayHandlers;
+
+    std::vector<Row> m_rows;
+    std::vector<int> m_order;      // row positions in walk order
+    std::vector<int> m_changeLog;  // row ids in the order they were first changed
+    QHash<QString, Index> m_indexes;
+    QString m_indexName;
+    int m_current = -1;
+    bool m_bof = true;
+    bool m_eof = true;
+    State m_state = State::Inactive;
+    QList<QVariant> m_buffer;      // the row being edited or inserted
+    int m_editRow = -1;            // row position being edited; -1 when inserting
+    Bookmark m_nextId = 1;
+    int m_disableCount = 0;
+    bool m_pendingReset = false;
+    QString m_lastError;
+    QString m_lastApplyError;
+    std::unique_ptr<Writer> m_writer;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(ClientDataSet::LocateOptions)
+
+// Runs a statement on a connection with bound parameters and reads its rows
+// by column index: the read-only single queries of the data module.
+class SingleQuery
+{
+public:
+    SingleQuery(const QString &connectionName, const QString &sql);
+    void setSql(const QString &sql) { m_sql = sql; }
+    QString sql() const { return m_sql; }
+    void setParam(const QString &name, const QVariant &value) { m_params.insert(name.toUpper(), value); }
+    // Runs the statement and keeps every row; false on a database error.
+    bool open();
+    void close() { m_rows.clear(); m_columns.clear(); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    int rowCount() const { return int(m_rows.size()); }
+    QVariant value(const QString &column, int row = 0) const;
+    // A NUMERIC column as a scaled integer (cents for two decimals); 0 when empty.
+    qint64 scaled(const QString &column, int scale = 2, int row = 0) const;
+    QString lastError() const { return m_lastError; }
+
+private:
+    QString m_connectionName;
+    QString m_sql;
+    QHash<QString, QVariant> m_params;
+    QHash<QString, int> m_columns;
+    QList<QList<QVariant>> m_rows;
+    QString m_lastError;
+};
+
