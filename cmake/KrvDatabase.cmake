@@ -2,14 +2,18 @@
 # in embedded mode. The script names its file as @DATABASE@.
 set(KRV_FIREBIRD_LOCK "/tmp/krv-firebird-build" CACHE PATH "Lock folder for the embedded engine during the build")
 
+# krv_make_database(target script output [more scripts...]): the scripts
+# run one after the other in one isql session.
 function(krv_make_database target script output)
+    set(scripts ${script} ${ARGN})
+    string(REPLACE ";" "|" script_list "${scripts}")
     add_custom_command(
         OUTPUT ${output}
         COMMAND ${CMAKE_COMMAND}
-            -DISQL=${ISQL_FB} -DSCRIPT=${script} -DOUTPUT=${output}
+            -DISQL=${ISQL_FB} "-DSCRIPT=${script_list}" -DOUTPUT=${output}
             -DLOCKDIR=${KRV_FIREBIRD_LOCK}
             -P ${PROJECT_SOURCE_DIR}/cmake/RunIsql.cmake
-        DEPENDS ${script} ${PROJECT_SOURCE_DIR}/cmake/RunIsql.cmake
+        DEPENDS ${scripts} ${PROJECT_SOURCE_DIR}/cmake/RunIsql.cmake
         COMMENT "Making database ${output}"
         VERBATIM)
     add_custom_target(${target} ALL DEPENDS ${output})

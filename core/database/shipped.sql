@@ -2,6 +2,7 @@
 -- start-up upgrade knows how to bring up to date. The program itself never
 -- creates tables that exist here; it adds everything newer at connect.
 SET SQL DIALECT 3;
+SET NAMES UTF8;
 CREATE DATABASE '@DATABASE@' USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252;
 
 CREATE TABLE CONTA (
