@@ -244,8 +244,7 @@ TfrmCaixaMsg::TfrmCaixaMsg(const QString &titulo, const QString &texto, int tipo
     actNAO = novaAcao("actNAO");
     for (const AcaoCaixa &a : Acoes) {
         QAction *acao = this->acao(QString::fromLatin1(a.nome));
-        QString legenda = a.legenda.em(idioma);
-        acao->setText(legenda.isNull() ? a.legenda.em(QStringLiteral("P")) : legenda);
+        acao->setText(botaoDaAcao(a.nome, idioma).legenda);
         const int resultado = a.resultado;
         connect(acao, &QAction::triggered, this, [this, resultado] { responde(resultado); });
     }
