@@ -1,0 +1,123 @@
+#include "core/arquivoexcel.h"
+
+#include "core/caixamensagem.h"
+#include "core/globals.h"
+#include "core/idioma.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+QString CancelaExcel;
+
+namespace {
+
+const TextoIdiomas MensagemCancelada = {
+    "Exportação para Excel Cancelada",
+    "Export to Excel Canceled",
+    "Exportación a Excel Cancelada",
+    "Exporter vers Excel Annulé",
+    "Esporta in Excel Annullato",
+};
+
+const TextoIdiomas MensagemSemExtensao = {
+    "O Arquivo Selecionado não\rContém a Extensão .XLS.\rExportação para Excel Cancelada",
+    "The Selected File does not\rContain the .XLS Extension.\rExport to Excel Canceled",
+    "El Archivo Seleccionado no\rContiene la Extensión .XLS.\rExportación a Excel Cancelada",
+    "Le Fichier Sélectionné\rne Contient pas l´Extension .XLS.\rExporter vers Excel Annulé",
+    "Il File Selezionato non\rContiene l´Estensione .XLS.\rEsporta in Excel Annullato",
+};
+
+// %1: the file name without folder, in upper case.
+const TextoIdiomas MensagemAberto = {
+    "Arquivo %1\rEstá Aberto",
+    "%1 File\rIs Open",
+    "El Archivo %1\rEstá Abierto",
+    "Le Fichier Est Ouvert\r%1",
+    "Il file è Aperto\r%1",
+};
+
+const QString NomeProposto = QStringLiteral("Excel.xlsx");
+const QString Filtro = QStringLiteral("Excel (*.xlsx)");
+
+RoteiroArquivoExcel &roteiroAtual()
+{
+    static RoteiroArquivoExcel roteiro;
+    return roteiro;
+}
+
+// The name the dialog proposes: the last one chosen, as a save dialog keeps it.
+QString &ultimoEscolhido()
+{
+    static QString nome;
+    return nome;
+}
+
+std::optional<QString> perguntaArquivo(QWidget *parent)
+{
+    const QString proposto = ultimoEscolhido().isEmpty() ? NomeProposto : ultimoEscolhido();
+    if (const RoteiroArquivoExcel &roteiro = roteiroAtual())
+        return roteiro(proposto, Filtro);
+    const QString escolhido = QFileDialog::getSaveFileName(parent, QString(), proposto, Filtro,
+                                                           nullptr,
+                                                           QFileDialog::DontConfirmOverwrite);
+    if (escolhido.isEmpty())
+        return std::nullopt;
+    return escolhido;
+}
+
+// Another program holds the file: it cannot be opened for writing, or the
+// spreadsheet program's lock file stands beside it.
+bool arquivoEmUso(const QString &caminho)
+{
+    const QFileInfo info(caminho);
+    if (!info.exists())
+        return false;
+    if (info.dir().exists(QStringLiteral(".~lock.") + info.fileName() + u'#'))
+        return true;
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadWrite))
+        return true;
+    arquivo.close();
+    return false;
+}
+
+// Gives the choice up; the message only in one of the five languages.
+void recusa(const TextoIdiomas &mensagem, const QString &nome = QString())
+{
+    CancelaExcel = QStringLiteral("S");
+    if (IndiceIdioma(IdiomaAtual) < 0)
+        return;
+    QString texto = mensagem.em(IdiomaAtual);
+    if (!nome.isNull())
+        texto = texto.arg(nome);
+    CaixaMensagem(TituloMensagem(IdiomaAtual), texto, TipoInformacao, 0, 0);
+}
+
+} // namespace
+
+void DefineRoteiroArquivoExcel(RoteiroArquivoExcel roteiro)
+{
+    roteiroAtual() = std::move(roteiro);
+}
+
+QString SelecionaArquivoExcel(QWidget *parent)
+{
+    CancelaExcel.clear();
+    const std::optional<QString> escolhido = perguntaArquivo(parent);
+    if (!escolhido) {
+        recusa(MensagemCancelada);
+        return QString();
+    }
+    ultimoEscolhido() = *escolhido;
+    if (!escolhido->toUpper().contains(QStringLiteral(".XLS"))) {
+        recusa(MensagemSemExtensao);
+        return QString();
+    }
+    if (arquivoEmUso(*escolhido)) {
+        recusa(MensagemAberto, QFileInfo(*escolhido).fileName().toUpper());
+        return QString();
+    }
+    return *escolhido;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// "S" when the last spreadsheet file choice was given up or refused, empty
+// otherwise.
+extern QString CancelaExcel;
+
+// Lets the user choose the file a spreadsheet export writes (proposed:
+// "Excel.xlsx", then the last name chosen) and returns it; CancelaExcel
+// tells whether the export goes on. Refused, each with its message in the
+// current language: a cancelled choice; a name without ".XLS" in it (any
+// case; ".xlsx" passes); an existing file that cannot be opened for writing
+// or that the spreadsheet program holds open (its lock file ".~lock.NAME#"
+// stands beside it). A file that passes is left unchanged.
+QString SelecionaArquivoExcel(QWidget *parent = nullptr);
+
+// A script answers the save dialog instead of the window: it gets the
+// proposed name and the filter and returns the chosen path, or no value for
+// a cancelled dialog. An empty script shows the real dialog again.
+using RoteiroArquivoExcel =
+    std::function<std::optional<QString>(const QString &proposto, const QString &filtro)>;
+void DefineRoteiroArquivoExcel(RoteiroArquivoExcel roteiro);
