@@ -213,8 +213,14 @@ void TfrmRestauraBackup::sbt_RestauraBackupClick()
     const WindowCloser krv(krvTitle());
     if (krv.windowExists()) {
         message(PellumText::KrvClosing);
-        if (!krv.closeWindows(m_timing.closeAttempts, m_timing.closeIntervalMs, wait))
+        if (!krv.closeWindows(m_timing.closeAttempts, m_timing.closeIntervalMs, wait)) {
+            // While this message is shown the user can close krv by hand.
             message(PellumText::KrvNotClosed);
+            if (krv.windowExists()) {
+                message(PellumText::CopyFailed);
+                return;
+            }
+        }
     }
 
     // A database file that is still open is never copied over: the copy

@@ -20,7 +20,7 @@ struct PellumTiming
 {
     int closeAttempts = 21;     // close requests to a running krv at most
     int closeIntervalMs = 1000; // wait after each request
-    int lockWaitMs = 10000;     // how long krv's engine may take to let go of the file
+    int lockWaitMs = 5000;      // how long krv's engine may take to let go of the file
 };
 
 // Pellum's one window: the source and destination of the database file to

@@ -72,7 +72,15 @@ FileLock::~FileLock()
 FileLock::Result FileLock::tryLock(const QString &path)
 {
     release();
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(path);
+    // Only a regular file is opened: a link, a device or a pipe is no
+    // database file and is not replaced either.
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0)
+        return errno == ENOENT ? Locked : Failed;
+    if (!S_ISREG(st.st_mode))
+        return Failed;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return errno == ENOENT ? Locked : Failed;
     int rc;
@@ -100,7 +108,7 @@ bool safeCopy(const QString &source, const QString &destination, QString *error)
 {
     CopyFiles files;
     const QByteArray src = QFile::encodeName(source);
-    QByteArray dst = QFile::encodeName(destination);
+    const QByteArray dst = QFile::encodeName(destination);
 
     files.source = ::open(src.constData(), O_RDONLY | O_CLOEXEC);
     if (files.source < 0) {
@@ -124,12 +132,13 @@ bool safeCopy(const QString &source, const QString &destination, QString *error)
         return false;
     }
 
+    // Only a regular file is replaced; a link is not followed.
     struct stat dstStat;
-    const bool dstExists = ::stat(dst.constData(), &dstStat) == 0;
+    const bool dstExists = ::lstat(dst.constData(), &dstStat) == 0;
     if (dstExists) {
         if (!S_ISREG(dstStat.st_mode)) {
-            errno = EISDIR;
-            setError(error, QStringLiteral("the destination is no file"));
+            errno = EEXIST;
+            setError(error, QStringLiteral("the destination is no regular file"));
             return false;
         }
         if (dstStat.st_dev == srcStat.st_dev && dstStat.st_ino == srcStat.st_ino) {
@@ -137,10 +146,6 @@ bool safeCopy(const QString &source, const QString &destination, QString *error)
             setError(error, QStringLiteral("source and destination are the same file"));
             return false;
         }
-        // A link is followed: the file it points to is the one replaced.
-        const QString target = QFileInfo(destination).canonicalFilePath();
-        if (!target.isEmpty())
-            dst = QFile::encodeName(target);
     }
 
     const QFileInfo dstInfo(QFile::decodeName(dst));
@@ -154,6 +159,7 @@ bool safeCopy(const QString &source, const QString &destination, QString *error)
     }
 
     QByteArray buffer(1 << 20, Qt::Uninitialized);
+    qint64 copied = 0;
     for (;;) {
         const ssize_t n = ::read(files.source, buffer.data(), size_t(buffer.size()));
         if (n == 0)
@@ -168,16 +174,21 @@ bool safeCopy(const QString &source, const QString &destination, QString *error)
             setError(error, QStringLiteral("cannot write the copy"));
             return false;
         }
+        copied += n;
+    }
+    struct stat tempStat;
+    if (copied != srcStat.st_size || ::fstat(files.temp, &tempStat) != 0
+        || tempStat.st_size != srcStat.st_size) {
+        errno = EIO;
+        setError(error, QStringLiteral("the copy is not as long as the source"));
+        return false;
     }
 
-    // The new file keeps the permissions and, where allowed, the owner of
-    // the file it replaces, so the program that uses it can still open it.
+    // The new file keeps the permissions of the file it replaces.
     const struct stat &like = dstExists ? dstStat : srcStat;
-    ::fchmod(files.temp, like.st_mode & 07777);
-    if (dstExists && (dstStat.st_uid != ::geteuid() || dstStat.st_gid != ::getegid())) {
-        if (::fchown(files.temp, dstStat.st_uid, dstStat.st_gid) != 0) {
-            // Not allowed: the copy keeps its maker as owner, as any copy does.
-        }
+    if (::fchmod(files.temp, like.st_mode & 07777) != 0) {
+        setError(error, QStringLiteral("cannot set the permissions of the copy"));
+        return false;
     }
 
     if (::fsync(files.temp) != 0) {
@@ -210,7 +221,8 @@ RestoreCopyResult restoreDatabaseFile(const QString &source, const QString &dest
         if (state == FileLock::Locked)
             break;
         if (state == FileLock::Failed) {
-            setError(error, QStringLiteral("cannot open the destination"));
+            if (error)
+                *error = QStringLiteral("the destination cannot be opened or is no regular file");
             return RestoreCopyResult::Failed;
         }
         if (deadline.hasExpired()) {

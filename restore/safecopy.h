@@ -17,7 +17,7 @@ public:
     enum Result {
         Locked, // the lock is held, or the file does not exist (nothing to hold)
         Busy,   // another process holds a conflicting lock
-        Failed, // the file cannot be opened
+        Failed, // the file cannot be opened, or is no regular file
     };
 
     // Tries once, without waiting, to lock the file exclusively (nobody
@@ -30,14 +30,16 @@ private:
 };
 
 // Copies source over destination safely: the copy goes to a temporary file
-// beside the destination, is flushed to disk, given the destination's
-// permissions and owner and then renamed over it, so the destination is
-// either the old file or the complete new one, and no temporary file is
-// left behind. Fails when the source is no readable file, when the engine
-// holds the source exclusively, when the destination is a folder or the
-// source itself, or when any write fails. The caller holds the lock on the
-// destination. On failure, error (when given) says why, in English, for
-// the log of a test.
+// beside the destination, its byte count is checked against the source, it
+// is flushed to disk, given the destination's permissions and renamed over
+// it, and the folder is flushed; so the destination is either the old file,
+// untouched, or the complete new one, and no temporary file is left behind.
+// Fails when the source is no readable file, when the engine holds the
+// source exclusively, when the destination exists but is no regular file
+// (a folder, a link, a device), when it is the source itself under another
+// path, or when any write fails. The caller holds the lock on the
+// destination. On failure, error (when given) says why, in English, for the
+// log of a test.
 bool safeCopy(const QString &source, const QString &destination, QString *error = nullptr);
 
 // Waits the given number of milliseconds; the window keeps painting.

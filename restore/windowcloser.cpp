@@ -8,7 +8,7 @@
 
 namespace {
 
-// Windows can go away while the tree is walked; the errors this gives are
+// Windows can go away while they are looked at; the errors this gives are
 // expected and must not end the program (Xlib's default handler exits).
 int ignoreError(Display *, XErrorEvent *)
 {
@@ -54,32 +54,38 @@ bool takesCloseRequest(Display *display, Window window, Atom deleteWindow)
     return takes;
 }
 
-struct Atoms
+// The windows that can be a program's top-level window: the root's children,
+// shown or not (an unmapped window stays there), and the window manager's
+// client list (shown windows it has put into frames of its own).
+QList<Window> topLevelWindows(Display *display, Window root)
 {
-    Atom netName;
-    Atom utf8;
-    Atom deleteWindow;
-};
-
-void collect(Display *display, Window window, const QString &title, const Atoms &atoms,
-             QList<unsigned long> &found)
-{
-    QString name = textProperty(display, window, atoms.netName, atoms.utf8);
-    if (name.isNull())
-        name = textProperty(display, window, XA_WM_NAME, atoms.utf8);
-    if (!name.isNull() && name.compare(title, Qt::CaseInsensitive) == 0
-        && takesCloseRequest(display, window, atoms.deleteWindow))
-        found.append(window);
-
-    Window root = 0, parent = 0;
+    QList<Window> windows;
+    Window rootReturn = 0, parent = 0;
     Window *children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(display, window, &root, &parent, &children, &count))
-        return;
-    for (unsigned int i = 0; i < count; ++i)
-        collect(display, children[i], title, atoms, found);
-    if (children)
-        XFree(children);
+    if (XQueryTree(display, root, &rootReturn, &parent, &children, &count)) {
+        windows = QList<Window>(children, children + count);
+        if (children)
+            XFree(children);
+    }
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(display, root, XInternAtom(display, "_NET_CLIENT_LIST", False), 0,
+                           1 << 16, False, XA_WINDOW, &type, &format, &items, &after, &data)
+            == Success
+        && data) {
+        if (type == XA_WINDOW && format == 32) {
+            const auto *clients = reinterpret_cast<const unsigned long *>(data);
+            for (unsigned long i = 0; i < items; ++i) {
+                if (!windows.contains(Window(clients[i])))
+                    windows.append(Window(clients[i]));
+            }
+        }
+        XFree(data);
+    }
+    return windows;
 }
 
 } // namespace
@@ -101,21 +107,18 @@ QList<unsigned long> WindowCloser::findWindows() const
     if (!m_display)
         return found;
     IgnoreErrors guard(m_display);
-    const Atoms atoms{XInternAtom(m_display, "_NET_WM_NAME", False),
-                      XInternAtom(m_display, "UTF8_STRING", False),
-                      XInternAtom(m_display, "WM_DELETE_WINDOW", False)};
+    const Atom netName = XInternAtom(m_display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(m_display, "UTF8_STRING", False);
+    const Atom deleteWindow = XInternAtom(m_display, "WM_DELETE_WINDOW", False);
     for (int screen = 0; screen < ScreenCount(m_display); ++screen) {
-        const Window root = RootWindow(m_display, screen);
-        // The roots themselves are no top-level windows: walk their children.
-        Window rootReturn = 0, parent = 0;
-        Window *children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(m_display, root, &rootReturn, &parent, &children, &count))
-            continue;
-        for (unsigned int i = 0; i < count; ++i)
-            collect(m_display, children[i], m_title, atoms, found);
-        if (children)
-            XFree(children);
+        for (Window window : topLevelWindows(m_display, RootWindow(m_display, screen))) {
+            QString name = textProperty(m_display, window, netName, utf8);
+            if (name.isNull())
+                name = textProperty(m_display, window, XA_WM_NAME, utf8);
+            if (!name.isNull() && name.compare(m_title, Qt::CaseInsensitive) == 0
+                && takesCloseRequest(m_display, window, deleteWindow))
+                found.append(window);
+        }
     }
     return found;
 }

@@ -5,8 +5,9 @@
 
 #include <functional>
 
-// Finds the windows of the X11 display whose title matches a given title,
-// letter case ignored, and asks them to close with the window manager's
+// Finds the top-level windows of the X11 display (the root's children, shown
+// or not, and the window manager's client list) whose title matches a given
+// title, letter case ignored, and asks them to close with the window manager's
 // close request (WM_DELETE_WINDOW). Only windows that take that request
 // (it is among their WM_PROTOCOLS) count: a program's other windows can
 // carry its name as title too (the toolkit's client leader window does).
@@ -22,8 +23,7 @@ public:
 
     bool hasDisplay() const { return m_display != nullptr; }
 
-    // The ids of the windows with the title, anywhere in the window tree
-    // (under a window manager's frames too).
+    // The ids of the windows with the title that take the close request.
     QList<unsigned long> findWindows() const;
     bool windowExists() const { return !findWindows().isEmpty(); }
 

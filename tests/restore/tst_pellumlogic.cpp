@@ -56,8 +56,8 @@ private slots:
 
     void copyReplacesDestinationKeepingItsPermissions();
     void copyCreatesMissingDestination();
-    void copyOfFileOntoItselfFails();
-    void copyOntoFolderFails();
+    void copyRefused_data();
+    void copyRefused();
     void copyCutShortLeavesDestinationIntact();
 
     void engineLockIsFlock();
@@ -219,27 +219,51 @@ void TestPellumLogic::copyCreatesMissingDestination()
     QVERIFY(copyLeftovers(dir.filePath("live")).isEmpty());
 }
 
-void TestPellumLogic::copyOfFileOntoItselfFails()
+void TestPellumLogic::copyRefused_data()
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath("MOVIMENTOCAIXA.FDB");
-    QVERIFY(writeFile(file, "backup"));
-    QVERIFY(!safeCopy(file, dir.path() + "/./MOVIMENTOCAIXA.FDB"));
-    QCOMPARE(readFile(file), QByteArray("backup"));
-    QVERIFY(copyLeftovers(dir.path()).isEmpty());
+    // In a folder with the backup MOVIMENTOCAIXA.FDB, the destination is made
+    // by `kind` at `destination`.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("destination");
+    QTest::newRow("the source under another path") << "same" << "./MOVIMENTOCAIXA.FDB";
+    QTest::newRow("a hard link to the source") << "hardlink" << "live.FDB";
+    QTest::newRow("a folder") << "folder" << "live";
+    QTest::newRow("a link to a file") << "symlink" << "live.FDB";
+    QTest::newRow("a pipe") << "fifo" << "live.FDB";
+    QTest::newRow("a device") << "device" << "/dev/null";
 }
 
-void TestPellumLogic::copyOntoFolderFails()
+void TestPellumLogic::copyRefused()
 {
+    QFETCH(QString, kind);
+    QFETCH(QString, destination);
     QTemporaryDir dir;
     const QString source = dir.filePath("MOVIMENTOCAIXA.FDB");
+    const QString other = dir.filePath("other.FDB");
     QVERIFY(writeFile(source, "backup"));
-    QDir(dir.path()).mkpath("live");
-    QVERIFY(writeFile(dir.filePath("live/keep"), "kept"));
-    QVERIFY(!safeCopy(source, dir.filePath("live")));
-    QVERIFY(QFileInfo(dir.filePath("live")).isDir());
-    QCOMPARE(readFile(dir.filePath("live/keep")), QByteArray("kept"));
+    QVERIFY(writeFile(other, "live"));
+    const QString target = destination.startsWith('/') ? destination : dir.filePath(destination);
+    const QByteArray name = QFile::encodeName(target);
+    if (kind == "hardlink")
+        QCOMPARE(::link(QFile::encodeName(source).constData(), name.constData()), 0);
+    else if (kind == "folder")
+        QVERIFY(QDir(dir.path()).mkdir(destination));
+    else if (kind == "symlink")
+        QVERIFY(QFile::link(other, target));
+    else if (kind == "fifo")
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+
+    QString error;
+    QVERIFY(!safeCopy(source, target, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readFile(source), QByteArray("backup"));
+    QCOMPARE(readFile(other), QByteArray("live"));
+    if (kind == "symlink")
+        QCOMPARE(QFileInfo(target).symLinkTarget(), other);
     QVERIFY(copyLeftovers(dir.path()).isEmpty());
+    // The restore refuses it too, without waiting for an engine.
+    if (kind != "same" && kind != "hardlink")
+        QCOMPARE(restoreDatabaseFile(source, target, 10000, runEvents), RestoreCopyResult::Failed);
 }
 
 void TestPellumLogic::copyCutShortLeavesDestinationIntact()

@@ -58,6 +58,13 @@ public:
         read();
         return m_requests;
     }
+    // Goes away, as when the user closes krv by hand.
+    void destroy()
+    {
+        XDestroyWindow(m_display, m_window);
+        XFlush(m_display);
+        m_window = 0;
+    }
 
 private:
     void read()
@@ -68,11 +75,8 @@ private:
             if (event.type == ClientMessage && Atom(event.xclient.data.l[0]) == m_delete)
                 ++m_requests;
         }
-        if (m_window && m_closeAfter > 0 && m_requests >= m_closeAfter) {
-            XDestroyWindow(m_display, m_window);
-            XFlush(m_display);
-            m_window = 0;
-        }
+        if (m_window && m_closeAfter > 0 && m_requests >= m_closeAfter)
+            destroy();
     }
 
     Display *m_display;
@@ -111,6 +115,9 @@ private slots:
     void runningKrvIsClosedThenCopied();
     void krvThatClosesAfterThirdRequest();
     void krvThatDoesNotCloseIsReported();
+    void krvClosedByHandDuringMessage();
+    void sameFileOrNoRegularFileIsNotCopiedOver_data();
+    void sameFileOrNoRegularFileIsNotCopiedOver();
     void openDatabaseIsNotCopiedOver();
     void destinationFolderAloneFailsTheCopy();
 
@@ -312,23 +319,35 @@ void TestPellumWindow::withoutKrvTheCopyStartsAtOnce()
 
 void TestPellumWindow::runningKrvIsClosedThenCopied()
 {
-    // The stand-in holds the live database open through the engine, with a
-    // modal dialog open, and lets go of it only when it ends.
+    // The backup is a database of its own (opened once, so its header
+    // differs from the live one's).
+    TestDatabase backup;
+    QVERIFY(backup.isValid());
+    {
+        EngineHolder engine;
+        QVERIFY(engine.start(backup.path()));
+    }
+    // The stand-in holds the live database open through the engine, with
+    // modal windows open, and lets go of it only when it ends.
     TestDatabase db;
     QVERIFY(db.isValid());
+    QVERIFY(readFile(db.path()) != readFile(backup.path()));
     StandIn krv;
     QVERIFY(krv.start({"--modal", "--database", db.path()}));
     QVERIFY2(krv.output().contains("database open"), qPrintable(krv.output()));
 
     TfrmRestauraBackup *w = makeWindow();
-    w->edt_LocalOrigem->setText(m_backup);
+    w->edt_LocalOrigem->setText(backup.path());
     w->edt_LocalDestino->setText(db.path());
     w->sbt_RestauraBackupClick();
     QCOMPARE(m_messages, (QStringList{text(PellumText::KrvClosing), text(PellumText::CopyDone)}));
     QVERIFY(krv.waitForEnd(5000));
     QCOMPARE(krv.exitCode(), 0);
-    QCOMPARE(readFile(db.path()), QByteArray("the backup"));
+    QCOMPARE(readFile(db.path()), readFile(backup.path()));
     QVERIFY(copyLeftovers(db.folder()).isEmpty());
+    // The restored file is a database the engine opens.
+    EngineHolder engine;
+    QVERIFY(engine.start(db.path()));
 }
 
 void TestPellumWindow::krvThatClosesAfterThirdRequest()
@@ -353,12 +372,58 @@ void TestPellumWindow::krvThatDoesNotCloseIsReported()
     w->edt_LocalOrigem->setText(m_backup);
     w->edt_LocalDestino->setText(live);
     w->sbt_RestauraBackupClick();
-    // The could-not-close message is Portuguese in every language; the copy
-    // follows once it is acknowledged (this file is not open in an engine).
+    // The could-not-close message is Portuguese in every language. krv is
+    // still there once it is acknowledged: nothing is copied.
     QCOMPARE(m_messages, (QStringList{text(PellumText::KrvClosing, 'F'), text(PellumText::KrvNotClosed, 'P'),
-                                      text(PellumText::CopyDone, 'F')}));
+                                      text(PellumText::CopyFailed, 'F')}));
     QCOMPARE(krv.requests(), 21);
+    QCOMPARE(readFile(live), QByteArray("the live database"));
+    QVERIFY(copyLeftovers(m_dir->path()).isEmpty());
+}
+
+void TestPellumWindow::krvClosedByHandDuringMessage()
+{
+    StubbornWindow krv(0);
+    setPellumMessageHook([&](const QString &message) {
+        m_messages << message;
+        if (message == text(PellumText::KrvNotClosed))
+            krv.destroy();
+    });
+    TfrmRestauraBackup *w = makeWindow();
+    const QString live = m_dir->filePath("MOVIMENTOCAIXA.FDB");
+    w->edt_LocalOrigem->setText(m_backup);
+    w->edt_LocalDestino->setText(live);
+    w->sbt_RestauraBackupClick();
+    QCOMPARE(m_messages, (QStringList{text(PellumText::KrvClosing), text(PellumText::KrvNotClosed),
+                                      text(PellumText::CopyDone)}));
     QCOMPARE(readFile(live), QByteArray("the backup"));
+}
+
+void TestPellumWindow::sameFileOrNoRegularFileIsNotCopiedOver_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a hard link to the backup") << "hardlink";
+    QTest::newRow("a link to another file") << "symlink";
+}
+
+void TestPellumWindow::sameFileOrNoRegularFileIsNotCopiedOver()
+{
+    QFETCH(QString, kind);
+    const QString live = m_dir->filePath("MOVIMENTOCAIXA.FDB");
+    const QString other = m_dir->filePath("other.FDB");
+    QVERIFY(writeFile(other, "another file"));
+    if (kind == "hardlink")
+        QCOMPARE(::link(QFile::encodeName(m_backup).constData(), QFile::encodeName(live).constData()), 0);
+    else
+        QVERIFY(QFile::link(other, live));
+    TfrmRestauraBackup *w = makeWindow();
+    w->edt_LocalOrigem->setText(m_backup);
+    w->edt_LocalDestino->setText(live);
+    w->sbt_RestauraBackupClick();
+    QCOMPARE(m_messages, QStringList{text(PellumText::CopyFailed)});
+    QCOMPARE(readFile(m_backup), QByteArray("the backup"));
+    QCOMPARE(readFile(other), QByteArray("another file"));
+    QVERIFY(copyLeftovers(m_dir->path()).isEmpty());
 }
 
 void TestPellumWindow::openDatabaseIsNotCopiedOver()
