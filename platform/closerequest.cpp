@@ -96,7 +96,6 @@ void CloseRequestWindow::quitApplication()
     if (m_requested)
         return;
     m_requested = true;
-    emit closeRequestReceived();
     m_unwindDeadline = QDeadlineTimer(UnwindMs);
     finishQuit();
 }

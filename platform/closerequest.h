@@ -38,20 +38,12 @@ public:
 
     // True while the hidden window exists.
     bool isActive() const { return m_window != 0; }
-    // The X11 id of the hidden window, 0 when there is none.
-    unsigned long windowId() const { return m_window; }
     QString title() const { return m_title; }
-    // True once a close request has come.
-    bool closeRequested() const { return m_requested; }
 
     // The title for a program file: its base name without extension, the
     // first character upper case and every other lower case
     // ("/opt/krv/krv" gives "Krv", "KRV.exe" gives "Krv").
     static QString titleForProgram(const QString &programPath);
-
-signals:
-    // A close request has come; the quit is under way.
-    void closeRequestReceived();
 
 private:
     void readEvents();

@@ -12,10 +12,18 @@
 
 namespace {
 
+// The reason of a failed system call, with the system's word for it.
 void setError(QString *error, const QString &what)
 {
     if (error)
         *error = what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// A refusal of our own.
+void setRefusal(QString *error, const QString &what)
+{
+    if (error)
+        *error = what;
 }
 
 bool writeAll(int fd, const char *data, ssize_t size)
@@ -121,8 +129,7 @@ bool safeCopy(const QString &source, const QString &destination, QString *error)
         return false;
     }
     if (!S_ISREG(srcStat.st_mode)) {
-        errno = EISDIR;
-        setError(error, QStringLiteral("the source is no file"));
+        setRefusal(error, QStringLiteral("the source is no file"));
         return false;
     }
     // While the copy runs, the engine cannot open the source exclusively,
@@ -137,13 +144,11 @@ bool safeCopy(const QString &source, const QString &destination, QString *error)
     const bool dstExists = ::lstat(dst.constData(), &dstStat) == 0;
     if (dstExists) {
         if (!S_ISREG(dstStat.st_mode)) {
-            errno = EEXIST;
-            setError(error, QStringLiteral("the destination is no regular file"));
+            setRefusal(error, QStringLiteral("the destination is no regular file"));
             return false;
         }
         if (dstStat.st_dev == srcStat.st_dev && dstStat.st_ino == srcStat.st_ino) {
-            errno = EINVAL;
-            setError(error, QStringLiteral("source and destination are the same file"));
+            setRefusal(error, QStringLiteral("source and destination are the same file"));
             return false;
         }
     }
@@ -179,8 +184,7 @@ bool safeCopy(const QString &source, const QString &destination, QString *error)
     struct stat tempStat;
     if (copied != srcStat.st_size || ::fstat(files.temp, &tempStat) != 0
         || tempStat.st_size != srcStat.st_size) {
-        errno = EIO;
-        setError(error, QStringLiteral("the copy is not as long as the source"));
+        setRefusal(error, QStringLiteral("the copy is not as long as the source"));
         return false;
     }
 
@@ -221,13 +225,11 @@ RestoreCopyResult restoreDatabaseFile(const QString &source, const QString &dest
         if (state == FileLock::Locked)
             break;
         if (state == FileLock::Failed) {
-            if (error)
-                *error = QStringLiteral("the destination cannot be opened or is no regular file");
+            setRefusal(error, QStringLiteral("the destination cannot be opened or is no regular file"));
             return RestoreCopyResult::Failed;
         }
         if (deadline.hasExpired()) {
-            if (error)
-                *error = QStringLiteral("the destination is still open");
+            setRefusal(error, QStringLiteral("the destination is still open"));
             return RestoreCopyResult::DatabaseOpen;
         }
         wait(int(qMin<qint64>(pollMs, qMax<qint64>(1, deadline.remainingTime()))));
