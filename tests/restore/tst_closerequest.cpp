@@ -19,8 +19,8 @@ private slots:
     void titleForProgram_data();
     void titleForProgram();
     void hiddenWindowTitledAfterProgram();
+    void closeRequestQuits_data();
     void closeRequestQuits();
-    void closeRequestQuitsDuringModalWindows();
     void nothingOnOtherPlatforms();
 };
 
@@ -60,40 +60,37 @@ void TestCloseRequest::hiddenWindowTitledAfterProgram()
     QCOMPARE(WindowCloser(QStringLiteral("KR")).findWindows().size(), 0);
 }
 
-void TestCloseRequest::closeRequestQuits()
+void TestCloseRequest::closeRequestQuits_data()
 {
-    StandIn krv;
-    QVERIFY(krv.start());
-    WindowCloser closer(QStringLiteral("KRV"));
-    QCOMPARE(closer.requestClose(), 1);
-    QVERIFY2(krv.waitForEnd(5000), qPrintable(krv.output()));
-    QCOMPARE(krv.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(krv.exitCode(), 0);
-    const QString output = krv.output();
-    QVERIFY2(output.contains("quit function\nmain window freed\n"), qPrintable(output));
-    QVERIFY(output.endsWith("ended\n"));
-    QVERIFY(!closer.windowExists());
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("sequence");
+    QTest::newRow("main window only") << QStringList{} << "quit function\nmain window freed\nended\n";
+    // A dialog with a question box over it, both waiting in their own loops:
+    // both return as cancelled, and so does the box the code after them
+    // opens; the quit function comes after they have all returned.
+    QTest::newRow("modal windows open")
+        << QStringList{"--modal"}
+        << "question returned 0\ndialog returned 0\nnotice returned 0\n"
+           "quit function\nmain window freed\nended\n";
 }
 
-void TestCloseRequest::closeRequestQuitsDuringModalWindows()
+void TestCloseRequest::closeRequestQuits()
 {
-    // A dialog with a question box over it, both waiting in their own loops.
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, sequence);
     StandIn krv;
-    QVERIFY(krv.start({QStringLiteral("--modal")}));
+    QVERIFY(krv.start(arguments));
     WindowCloser closer(QStringLiteral("KRV"));
     QCOMPARE(closer.requestClose(), 1);
     QVERIFY2(krv.waitForEnd(5000), qPrintable(krv.output()));
     QCOMPARE(krv.exitStatus(), QProcess::NormalExit);
     QCOMPARE(krv.exitCode(), 0);
     const QString output = krv.output();
-    // Both windows return as cancelled, and so does the one the code after
-    // them opens; nothing is saved, none of their own handlers runs, and the
-    // quit function comes after they have all returned.
-    QVERIFY2(output.contains("question returned 0\ndialog returned 0\nnotice returned 0\n"
-                             "quit function\nmain window freed\nended\n"),
-             qPrintable(output));
+    QVERIFY2(output.endsWith(sequence), qPrintable(output));
+    // Nothing is saved and none of the windows' own handlers runs.
     QVERIFY(!output.contains("saved"));
     QVERIFY(!output.contains("handler ran"));
+    QVERIFY(!closer.windowExists());
 }
 
 void TestCloseRequest::nothingOnOtherPlatforms()
