@@ -1,10 +1,12 @@
+#include "core/caixamensagem.h"
 #include "core/dmprincipal.h"
 #include "core/globals.h"
+#include "platform/closerequest.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMessageBox>
+#include <QPointer>
 #include <QStatusBar>
 
 int main(int argc, char *argv[])
@@ -13,16 +15,22 @@ int main(int argc, char *argv[])
 
     TdmPrincipal dm;
     dmPrincipal = &dm;
-    dm.setMessageSink([](const QString &title, const QString &text, int) {
-        QMessageBox::information(nullptr, title, QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-        return 1;
+    dm.setMessageSink([](const QString &title, const QString &text, int type) {
+        return CaixaMensagem(title, text, type);
     });
     if (!dm.create())
         return 1;
 
-    QMainWindow frmPrincipal;
-    frmPrincipal.setObjectName(QStringLiteral("frmPrincipal"));
-    frmPrincipal.statusBar()->addWidget(new QLabel(QStringLiteral("KRV %1").arg(VersaoSistema)));
-    frmPrincipal.showMaximized();
+    QPointer<QMainWindow> frmPrincipal = new QMainWindow;
+    frmPrincipal->setObjectName(QStringLiteral("frmPrincipal"));
+    frmPrincipal->setAttribute(Qt::WA_DeleteOnClose);
+    frmPrincipal->statusBar()->addWidget(new QLabel(QStringLiteral("KRV %1").arg(VersaoSistema)));
+    frmPrincipal->showMaximized();
+
+    // The restore program asks a running program to close through this window.
+    CloseRequestWindow closeRequest([&] {
+        if (frmPrincipal)
+            frmPrincipal->close();
+    });
     return app.exec();
 }
