@@ -80,6 +80,11 @@ QString SchemaUpgrade::idiomaDoSistema(QLocale::Language language)
 
 bool SchemaUpgrade::exec(const QString &sql, const QList<QVariant> &values)
 {
+    if (s_interruptAfter >= 0 && s_statementsRun >= s_interruptAfter) {
+        m_error = QStringLiteral("interrupted");
+        return false;
+    }
+    ++s_statementsRun;
     if (m_dm->ExecutaDireto(sql, values))
         return true;
     m_error = m_dm->lastError();
@@ -113,6 +118,7 @@ bool SchemaUpgrade::addColumn(const QString &table, const QString &column, const
 bool SchemaUpgrade::run()
 {
     VersaoSistema = QString::fromLatin1(VersaoPrograma);
+    s_statementsRun = 0;
     return readVersion()
         && settingsColumns()
         && versionedSettingsColumns()
@@ -272,7 +278,7 @@ bool SchemaUpgrade::categories()
         cds->append();
         cds->setValue(QStringLiteral("CAT_CODIGO"), 0);
         cds->setValue(QStringLiteral("CAT_NOME"), QString::fromLatin1(CategoriaPadrao));
-        cds->setValue(QStringLiteral("CAT_OBSERVACAO"), QString());
+        cds->setValue(QStringLiteral("CAT_OBSERVACAO"), QStringLiteral(""));
         m_dm->Grava(cds);
     }
     cds->close();

@@ -30,6 +30,11 @@ public:
     // Language code of a new database from the system's language.
     static QString idiomaDoSistema(QLocale::Language language);
 
+    // For tests: make the upgrade stop as if cut short after that many
+    // statements (-1: never), and read how many statements the last run made.
+    static void setInterruptAfter(int statements) { s_interruptAfter = statements; }
+    static int statementsRun() { return s_statementsRun; }
+
 private:
     bool atLeast(const QString &limit) const { return m_versao <= limit; }
     bool addColumn(const QString &table, const QString &column, const QString &type, bool *added = nullptr);
@@ -49,6 +54,9 @@ private:
     bool logoPath();
     bool language();
     bool stampVersion();
+
+    static inline int s_interruptAfter = -1;
+    static inline int s_statementsRun = 0;
 
     TdmPrincipal *m_dm;
     QLocale::Language m_systemLanguage;

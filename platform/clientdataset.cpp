@@ -263,10 +263,11 @@ public:
         return it.value();
     }
 
-    void clear()
+    // The driver ties a prepared statement to the transaction it first ran
+    // in, so statements live for one apply only.
+    void clearStatements()
     {
         m_statements.clear();
-        m_columns.clear();
     }
 
 private:
@@ -951,6 +952,7 @@ int ClientDataSet::applyUpdates(int maxErrors)
         }
     }
 
+    m_writer->clearStatements();
     const bool failed = maxErrors >= 0 && errors > maxErrors;
     if (failed) {
         if (ownTransaction)

@@ -1,0 +1,391 @@
+#include "platform/clientdataset.h"
+#include "platform/datasetmodel.h"
+#include "tests/support/testdatabase.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <memory>
+
+// The client dataset against a real embedded database: a table with every
+// kind of column the program uses, opened on two connections so that a row
+// changed by "somebody else" can be staged.
+class TestClientDataSet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void readsKindsWidthsAndExactDecimals();
+    void indexesChangeTheWalkOrder_data();
+    void indexesChangeTheWalkOrder();
+    void locateAndBookmarks();
+    void postApplyAndCancel();
+    void requiredFieldsAndWidthsOnPost();
+    void insertLeavesEmptyFieldsToTheirDefaults();
+    void updateModeAgainstAnotherConnection_data();
+    void updateModeAgainstAnotherConnection();
+    void whereAllFindsRowsWithNulls();
+    void failedApplyRollsBackTheWholeBatch();
+    void modelFollowsTheDataset();
+
+private:
+    std::unique_ptr<ClientDataSet> openT(const QString &connection, ClientDataSet::UpdateMode mode);
+    QVariant scalar(const QString &sql);
+
+    std::unique_ptr<TestDatabase> m_db;
+};
+
+void TestClientDataSet::init()
+{
+    m_db = std::make_unique<TestDatabase>();
+    QVERIFY(m_db->isValid());
+    for (const char *name : {"A", "B"}) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QLatin1String(name));
+        db.setDatabaseName(m_db->path());
+        db.setUserName(QStringLiteral("SYSDBA"));
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+    }
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("A")));
+    QVERIFY(q.exec(QStringLiteral(
+        "CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(10), FLAG CHAR(3), "
+        "VALOR NUMERIC(15,2), DATA DATE, FOTO BLOB SUB_TYPE 0, SALDO NUMERIC(15,2) DEFAULT 0 NOT NULL)")));
+    const QList<QVariantList> rows = {
+        {1, QStringLiteral("Pão"), QStringLiteral("S"), 0.29, QDate(2024, 2, 29)},
+        {2, QStringLiteral("banana"), QStringLiteral("N"), 1.15, QDate(2023, 12, 31)},
+        {3, QVariant(QMetaType::fromType<QString>()), QStringLiteral("S"), -0.07, QVariant(QMetaType::fromType<QDate>())},
+        {4, QStringLiteral("Açúcar"), QVariant(QMetaType::fromType<QString>()), 12345678901.23, QDate(2000, 1, 1)},
+    };
+    for (const QVariantList &r : rows) {
+        q.prepare(QStringLiteral("INSERT INTO T (ID, NOME, FLAG, VALOR, DATA) VALUES (?, ?, ?, ?, ?)"));
+        for (const QVariant &v : r)
+            q.addBindValue(v);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    }
+}
+
+void TestClientDataSet::cleanup()
+{
+    for (const char *name : {"A", "B"}) {
+        QSqlDatabase::database(QLatin1String(name), false).close();
+        QSqlDatabase::removeDatabase(QLatin1String(name));
+    }
+    m_db.reset();
+}
+
+std::unique_ptr<ClientDataSet> TestClientDataSet::openT(const QString &connection, ClientDataSet::UpdateMode mode)
+{
+    auto cds = std::make_unique<ClientDataSet>(QStringLiteral("cds_T"));
+    cds->setConnectionName(connection);
+    cds->setUpdateMode(mode);
+    cds->setCommandText(QStringLiteral("select ID, NOME, FLAG, VALOR, DATA, FOTO, "
+                                       "case when FOTO is null then 'N' else 'S' end as TEMFOTO "
+                                       "from T order by ID"));
+    FieldDef id = FieldDef::integer(QStringLiteral("ID"), true);
+    id.key = true;
+    cds->setFieldDefs({id});
+    if (!cds->open())
+        qWarning("open: %s", qPrintable(cds->lastError()));
+    return cds;
+}
+
+QVariant TestClientDataSet::scalar(const QString &sql)
+{
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("B")));
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!q.exec(sql) || !q.next())
+        return QVariant();
+    return q.value(0);
+}
+
+void TestClientDataSet::readsKindsWidthsAndExactDecimals()
+{
+    auto cds = openT(QStringLiteral("A"), ClientDataSet::UpdateMode::WhereAll);
+    QCOMPARE(cds->recordCount(), 4);
+    QCOMPARE(cds->field(cds->fieldIndex(QStringLiteral("NOME"))).kind, FieldKind::Text);
+    QCOMPARE(cds->field(cds->fieldIndex(QStringLiteral("NOME"))).size, 10);
+    QCOMPARE(cds->field(cds->fieldIndex(QStringLiteral("FLAG"))).kind, FieldKind::FixedText);
+    QCOMPARE(cds->field(cds->fieldIndex(QStringLiteral("VALOR"))).kind, FieldKind::Decimal);
+    QCOMPARE(cds->field(cds->fieldIndex(QStringLiteral("FOTO"))).kind, FieldKind::Blob);
+    QVERIFY(cds->field(cds->fieldIndex(QStringLiteral("ID"))).key);
+    QVERIFY(!cds->field(cds->fieldIndex(QStringLiteral("TEMFOTO"))).written);
+
+    const QList<qint64> cents = {29, 115, -7, 1234567890123};
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(cds->setRecNo(i));
+        QCOMPARE(cds->asScaled(QStringLiteral("VALOR")), cents[i]);
+    }
+    cds->first();
+    QCOMPARE(cds->asString(QStringLiteral("NOME")), QStringLiteral("Pão"));
+    QCOMPARE(cds->asString(QStringLiteral("FLAG")), QStringLiteral("S")); // CHAR padding trimmed
+    QCOMPARE(cds->value(QStringLiteral("DATA")).toDate(), QDate(2024, 2, 29));
+    QCOMPARE(cds->displayText(0, cds->fieldIndex(QStringLiteral("DATA"))), QStringLiteral("29/02/2024"));
+    QCOMPARE(cds->displayText(2, cds->fieldIndex(QStringLiteral("VALOR"))), QStringLiteral("-0,07"));
+}
+
+void TestClientDataSet::indexesChangeTheWalkOrder_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QList<int>>("ids");
+    // Empty values come first ascending; text compares without case.
+    QTest::newRow("NOME_ASC") << "NOME" << false << QList<int>{3, 4, 2, 1};
+    QTest::newRow("NOME_DESC") << "NOME" << true << QList<int>{1, 2, 4, 3};
+    QTest::newRow("VALOR_ASC") << "VALOR" << false << QList<int>{3, 1, 2, 4};
+    QTest::newRow("DATA_DESC") << "DATA" << true << QList<int>{1, 2, 4, 3};
+    QTest::newRow("FLAG;ID_ASC") << "FLAG;ID" << false << QList<int>{4, 2, 1, 3};
+}
+
+void TestClientDataSet::indexesChangeTheWalkOrder()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, descending);
+    QFETCH(QList<int>, ids);
+    auto cds = openT(QStringLiteral("A"), ClientDataSet::UpdateMode::WhereAll);
+    const QString name = field + (descending ? QStringLiteral("_DESC") : QStringLiteral("_ASC"));
+    cds->setRecNo(1); // the current row survives the change of order
+    const qint64 current = cds->asInteger(QStringLiteral("ID"));
+    cds->addIndex(name, field, descending);
+    QVERIFY(cds->setIndexName(name));
+    QCOMPARE(cds->asInteger(QStringLiteral("ID")), current);
+    QList<int> walked;
+    for (int i = 0; i < cds->recordCount(); ++i) {
+        cds->setRecNo(i);
+        walked << int(cds->asInteger(QStringLiteral("ID")));
+    }
+    QCOMPARE(walked, ids);
+    QVERIFY(cds->setIndexName(QString()));
+    cds->first();
+    QCOMPARE(cds->asInteger(QStringLiteral("ID")), 1);
+    QVERIFY(!cds->setIndexName(QStringLiteral("NO_SUCH_INDEX")));
+}
+
+void TestClientDataSet::locateAndBookmarks()
+{
+    auto cds = openT(QStringLiteral("A"), ClientDataSet::UpdateMode::WhereAll);
+    QVERIFY(cds->locate(QStringLiteral("ID"), 4));
+    QCOMPARE(cds->recNo(), 3);
+    const auto bm = cds->bookmark();
+    QVERIFY(!cds->locate(QStringLiteral("NOME"), QStringLiteral("BAN")));
+    QCOMPARE(cds->recNo(), 3); // a failed locate does not move
+    QVERIFY(cds->locate(QStringLiteral("NOME"), QStringLiteral("BAN"),
+                        ClientDataSet::CaseInsensitive | ClientDataSet::PartialKey));
+    QCOMPARE(cds->asInteger(QStringLiteral("ID")), 2);
+    QVERIFY(!cds->locate(QStringLiteral("ID"), 99));
+    QVERIFY(cds->locate(QStringLiteral("NOME"), QVariant())); // the row without a name
+    QCOMPARE(cds->asInteger(QStringLiteral("ID")), 3);
+    cds->addIndex(QStringLiteral("VALOR_DESC"), QStringLiteral("VALOR"), true);
+    cds->setIndexName(QStringLiteral("VALOR_DESC"));
+    QVERIFY(cds->gotoBookmark(bm));
+    QCOMPARE(cds->asInteger(QStringLiteral("ID")), 4);
+    QCOMPARE(cds->recNo(), 0);
+    cds->remove();
+    QVERIFY(!cds->bookmarkValid(bm));
+}
+
+void TestClientDataSet::postApplyAndCancel()
+{
+    auto cds = openT(QStringLiteral("A"), ClientDataSet::UpdateMode::WhereAll);
+    QVERIFY(cds->locate(QStringLiteral("ID"), 2));
+    cds->edit();
+    QVERIFY(cds->setValue(QStringLiteral("VALOR"), qint64(-123456)));
+    QVERIFY(cds->setValue(QStringLiteral("FOTO"), QByteArray("\xFF\xD8\xFF\xD9", 4)));
+    QVERIFY(cds->post());
+    cds->append();
+    cds->setValue(QStringLiteral("ID"), 9);
+    cds->setValue(QStringLiteral("NOME"), QStringLiteral("Novo"));
+    cds->setValue(QStringLiteral("VALOR"), qint64(1));
+    QVERIFY(cds->post());
+    QVERIFY(cds->locate(QStringLiteral("ID"), 1));
+    cds->remove();
+    QCOMPARE(cds->changeCount(), 3);
+    QCOMPARE(cds->recordCount(), 4);
+
+    // Nothing is written before the apply.
+    QCOMPARE(scalar(QStringLiteral("select count(*) from T")).toInt(), 4);
+    QCOMPARE(cds->applyUpdates(0), 0);
+    QCOMPARE(cds->changeCount(), 0);
+    QCOMPARE(scalar(QStringLiteral("select cast(VALOR as varchar(20)) from T where ID = 2")).toString(),
+             QStringLiteral("-1234.56"));
+    QCOMPARE(scalar(QStringLiteral("select octet_length(FOTO) from T where ID = 2")).toInt(), 4);
+    QCOMPARE(scalar(QStringLiteral("select cast(VALOR as varchar(20)) from T where ID = 9")).toString(),
+             QStringLiteral("0.01"));
+    QCOMPARE(scalar(QStringLiteral("select count(*) from T where ID = 1")).toInt(), 0);
+
+    // Cancel brings back the rows as read (or as last applied).
+    QVERIFY(cds->locate(QStringLiteral("ID"), 9));
+    cds->edit();
+    cds->setValue(QStringLiteral("NOME"), QStringLiteral("Mudado"));
+    cds->post();
+    cds->append();
+    cds->setValue(QStringLiteral("ID"), 10);
+    cds->post();
+    cds->first();
+    cds->remove();
+    cds->cancelUpdates();
+    QCOMPARE(cds->recordCount(), 4);
+    QVERIFY(cds->locate(QStringLiteral("ID"), 9));
+    QCOMPARE(cds->asString(QStringLiteral("NOME")), QStringLiteral("Novo"));
+    QVERIFY(!cds->locate(QStringLiteral("ID"), 10));
+
+    // An edit in progress is dropped by cancel, and values read back.
+    cds->edit();
+    cds->setValue(QStringLiteral("NOME"), QStringLiteral("X"));
+    QCOMPARE(cds->asString(QStringLiteral("NOME")), QStringLiteral("X"));
+    cds->cancel();
+    QCOMPARE(cds->asString(QStringLiteral("NOME")), QStringLiteral("Novo"));
+    QCOMPARE(cds->changeCount(), 0);
+}
+
+void TestClientDataSet::requiredFieldsAndWidthsOnPost()
+{
+    auto cds = openT(QStringLiteral("A"), ClientDataSet::UpdateMode::WhereAll);
+    cds->append();
+    cds->setValue(QStringLiteral("NOME"), QStringLiteral("sem chave"));
+    QVERIFY(!cds->post()); // ID is required
+    QVERIFY(cds->lastError().contains(QStringLiteral("ID")));
+    QCOMPARE(cds->state(), ClientDataSet::State::Insert);
+    cds->setValue(QStringLiteral("ID"), 20);
+    cds->setValue(QStringLiteral("NOME"), QStringLiteral("0123456789ABC")); // cut at the column's 10
+    QCOMPARE(cds->asString(QStringLiteral("NOME")), QStringLiteral("0123456789"));
+    QVERIFY(cds->postAndApply());
+    QCOMPARE(scalar(QStringLiteral("select NOME from T where ID = 20")).toString(), QStringLiteral("0123456789"));
+
+    // A field declared wider than its column: the database refuses the value
+    // and the change is cancelled.
+    cds->close();
+    FieldDef wide = FieldDef::text(QStringLiteral("NOME"), 40);
+    FieldDef id = FieldDef::integer(QStringLiteral("ID"), true);
+    id.key = true;
+    cds->setFieldDefs({id, wide});
+    QVERIFY(cds->open());
+    QVERIFY(cds->locate(QStringLiteral("ID"), 20));
+    cds->edit();
+    cds->setValue(QStringLiteral("NOME"), QStringLiteral("a name too long for the column"));
+    QVERIFY(!cds->postAndApply());
+    QVERIFY(!cds->lastApplyError().isEmpty());
+    QCOMPARE(cds->asString(QStringLiteral("NOME")), QStringLiteral("0123456789"));
+    QCOMPARE(cds->changeCount(), 0);
+}
+
+void TestClientDataSet::insertLeavesEmptyFieldsToTheirDefaults()
+{
+    auto cds = std::make_unique<ClientDataSet>(QStringLiteral("cds_T"));
+    cds->setConnectionName(QStringLiteral("A"));
+    cds->setCommandText(QStringLiteral("select ID, NOME, SALDO from T"));
+    QVERIFY(cds->open());
+    cds->append();
+    cds->setValue(QStringLiteral("ID"), 30);
+    QVERIFY(cds->postAndApply());
+    QCOMPARE(scalar(QStringLiteral("select cast(SALDO as varchar(20)) from T where ID = 30")).toString(),
+             QStringLiteral("0.00"));
+}
+
+void TestClientDataSet::updateModeAgainstAnotherConnection_data()
+{
+    QTest::addColumn<bool>("keyMode");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("all: a row changed elsewhere is not found") << false << false;
+    QTest::newRow("key: found by its key alone") << true << true;
+}
+
+void TestClientDataSet::updateModeAgainstAnotherConnection()
+{
+    QFETCH(bool, keyMode);
+    QFETCH(bool, stored);
+    auto cds = openT(QStringLiteral("A"),
+                     keyMode ? ClientDataSet::UpdateMode::WhereKey : ClientDataSet::UpdateMode::WhereAll);
+    QSqlQuery other(QSqlDatabase::database(QStringLiteral("B")));
+    QVERIFY(other.exec(QStringLiteral("UPDATE T SET NOME = 'outro' WHERE ID = 2")));
+
+    QVERIFY(cds->locate(QStringLiteral("ID"), 2));
+    cds->edit();
+    cds->setValue(QStringLiteral("VALOR"), qint64(500));
+    QVERIFY(cds->post());
+    const int errors = cds->applyUpdates(0);
+    QCOMPARE(errors == 0, stored);
+    QCOMPARE(scalar(QStringLiteral("select cast(VALOR as varchar(20)) from T where ID = 2")).toString(),
+             stored ? QStringLiteral("5.00") : QStringLiteral("1.15"));
+    if (!stored) {
+        QVERIFY(!cds->lastApplyError().isEmpty());
+        QCOMPARE(cds->changeCount(), 1); // still pending until cancelled
+        cds->cancelUpdates();
+        QCOMPARE(cds->asScaled(QStringLiteral("VALOR")), 115);
+    }
+    // Deleting a row that is gone elsewhere fails in either mode.
+    QVERIFY(other.exec(QStringLiteral("DELETE FROM T WHERE ID = 4")));
+    QVERIFY(cds->locate(QStringLiteral("ID"), 4));
+    cds->remove();
+    QCOMPARE(cds->applyUpdates(0), 1);
+}
+
+void TestClientDataSet::whereAllFindsRowsWithNulls()
+{
+    auto cds = openT(QStringLiteral("A"), ClientDataSet::UpdateMode::WhereAll);
+    // Row 3 has no name and no date, row 4 no flag: "= NULL" would never match.
+    for (int id : {3, 4}) {
+        QVERIFY(cds->locate(QStringLiteral("ID"), id));
+        cds->edit();
+        cds->setValue(QStringLiteral("VALOR"), qint64(id * 100));
+        QVERIFY(cds->post());
+    }
+    QCOMPARE(cds->applyUpdates(0), 0);
+    QCOMPARE(scalar(QStringLiteral("select sum(VALOR) from T where ID in (3, 4)")).toDouble(), 7.0);
+    // And a value set back to empty is written as NULL.
+    QVERIFY(cds->locate(QStringLiteral("ID"), 4));
+    cds->edit();
+    cds->setValue(QStringLiteral("NOME"), QVariant());
+    QVERIFY(cds->postAndApply());
+    QVERIFY(scalar(QStringLiteral("select NOME from T where ID = 4")).isNull());
+}
+
+void TestClientDataSet::failedApplyRollsBackTheWholeBatch()
+{
+    auto cds = openT(QStringLiteral("A"), ClientDataSet::UpdateMode::WhereKey);
+    QVERIFY(cds->locate(QStringLiteral("ID"), 1));
+    cds->edit();
+    cds->setValue(QStringLiteral("NOME"), QStringLiteral("primeiro"));
+    cds->post();
+    cds->append();
+    cds->setValue(QStringLiteral("ID"), 2); // the key exists
+    cds->post();
+    QCOMPARE(cds->applyUpdates(0), 1);
+    QCOMPARE(scalar(QStringLiteral("select NOME from T where ID = 1")).toString(), QStringLiteral("Pão"));
+    QCOMPARE(cds->changeCount(), 2);
+    // With errors tolerated, what can be written is written and committed.
+    QCOMPARE(cds->applyUpdates(-1), 1);
+    QCOMPARE(scalar(QStringLiteral("select NOME from T where ID = 1")).toString(), QStringLiteral("primeiro"));
+    QCOMPARE(cds->changeCount(), 1);
+}
+
+void TestClientDataSet::modelFollowsTheDataset()
+{
+    auto cds = openT(QStringLiteral("A"), ClientDataSet::UpdateMode::WhereAll);
+    DataSetModel model(cds.get());
+    model.setColumns({QStringLiteral("NOME"), QStringLiteral("VALOR")}, {QStringLiteral("Nome"), QString()});
+    QCOMPARE(model.rowCount(), 4);
+    QCOMPARE(model.columnCount(), 2);
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nome"));
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("VALOR"));
+    cds->setDisplayHandler(QStringLiteral("VALOR"), [](const QVariant &v) {
+        return v.isNull() ? QString() : QStringLiteral("R$ %1").arg(v.toLongLong());
+    });
+    QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("R$ 29"));
+    cds->addIndex(QStringLiteral("VALOR_DESC"), QStringLiteral("VALOR"), true);
+    cds->setIndexName(QStringLiteral("VALOR_DESC"));
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("Açúcar"));
+    // While a walk has the display suspended the grid shows nothing.
+    cds->disableControls();
+    QCOMPARE(model.rowCount(), 0);
+    cds->enableControls();
+    QCOMPARE(model.rowCount(), 4);
+}
+
+QTEST_GUILESS_MAIN(TestClientDataSet)
+#include "tst_clientdataset.moc"

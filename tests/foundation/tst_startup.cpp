@@ -1,0 +1,229 @@
+#include "tests/support/dmfixture.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+// Start-up on bad surroundings: each case shows one clear message, starts
+// nothing and writes nothing.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void badSurroundings_data();
+    void badSurroundings();
+    void databaseOpenInAnotherProgram();
+    void lockFolderThatCannotBeWritten();
+    void connectionFileReadFromTheCurrentFolder();
+    void refusedSaveIsCancelledAndTold_data();
+    void refusedSaveIsCancelledAndTold();
+
+private:
+    static QByteArray hashOf(const QString &path);
+    static void writeFile(const QString &path, const QByteArray &bytes);
+    static bool isLockedElsewhere(const QString &path);
+};
+
+namespace {
+const QString ConnectMessage = QStringLiteral("Atenção|Erro ao conectar\ro Banco de dados no servidor\r");
+}
+
+QByteArray TestStartup::hashOf(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+void TestStartup::writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+bool TestStartup::isLockedElsewhere(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return locked;
+}
+
+void TestStartup::cleanup()
+{
+    qputenv("FIREBIRD_LOCK", "/tmp/krv-firebird-tests");
+}
+
+void TestStartup::badSurroundings_data()
+{
+    QTest::addColumn<QString>("ini");      // content of dbxconnections.ini; "-" for no file
+    QTest::addColumn<QByteArray>("dbFile"); // replaces the database file when not empty
+    QTest::addColumn<QString>("detail");   // part of the one message
+    QTest::newRow("no connection file") << "-" << QByteArray()
+        << "Driver/Connection Registry File 'dbxconnections.ini' not found";
+    QTest::newRow("no section KRV") << "[OUTRA]\nDatabase=@DB@\n" << QByteArray() << "[KRV]";
+    QTest::newRow("no database named") << "[KRV]\nUser_Name=SYSDBA\n" << QByteArray() << "Database";
+    QTest::newRow("database path not there") << "[KRV]\nDatabase=@DB@.missing\n" << QByteArray()
+        << "MOVIMENTOCAIXA.FDB.missing";
+    QTest::newRow("not a Firebird database") << "[KRV]\nDatabase=@DB@\n"
+        << QByteArray("this is a plain text file, not a database\n").repeated(200) << "@DB@";
+}
+
+void TestStartup::badSurroundings()
+{
+    QFETCH(QString, ini);
+    QFETCH(QByteArray, dbFile);
+    QFETCH(QString, detail);
+    DataModuleFixture f;
+    if (!dbFile.isEmpty())
+        writeFile(f.db.path(), dbFile);
+    const QByteArray before = hashOf(f.db.path());
+
+    QDir::setCurrent(f.db.folder());
+    f.dm = std::make_unique<TdmPrincipal>();
+    f.dm->setMessageSink([&](const QString &t, const QString &x, int type) {
+        f.messages << t + QLatin1Char('|') + x;
+        return type == 64 ? 1 : 0;
+    });
+    if (ini != QLatin1String("-"))
+        writeFile(f.db.folder() + QStringLiteral("/dbxconnections.ini"),
+                  QString(ini).replace(QStringLiteral("@DB@"), f.db.path()).toUtf8());
+    TdmPrincipal::Options options;
+    options.programFolder = f.db.folder();
+    QVERIFY(!f.dm->create(options));
+    QVERIFY(!f.dm->isConnected());
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY2(f.messages.at(0).startsWith(ConnectMessage), qPrintable(f.messages.at(0)));
+    QVERIFY2(f.messages.at(0).contains(QString(detail).replace(QStringLiteral("@DB@"), f.db.path())),
+             qPrintable(f.messages.at(0)));
+    f.stop();
+    QCOMPARE(hashOf(f.db.path()), before);
+}
+
+void TestStartup::databaseOpenInAnotherProgram()
+{
+    DataModuleFixture f;
+    const QByteArray before = hashOf(f.db.path());
+    // Another process attaches the file first; the engine keeps it for
+    // itself (it holds an exclusive lock on the file while attached).
+    writeFile(f.db.folder() + QStringLiteral("/hold.sql"),
+              "select 1 from RDB$DATABASE;\nshell sleep 30;\n");
+    QProcess other;
+    other.start(QStandardPaths::findExecutable(QStringLiteral("isql-fb")),
+                {QStringLiteral("-q"), QStringLiteral("-i"), f.db.folder() + QStringLiteral("/hold.sql"), f.db.path()});
+    QVERIFY(other.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(isLockedElsewhere(f.db.path()), 10000);
+    QCOMPARE(other.state(), QProcess::Running);
+
+    QVERIFY(!f.start());
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY2(f.messages.at(0).startsWith(ConnectMessage), qPrintable(f.messages.at(0)));
+    f.stop();
+
+    other.kill();
+    QVERIFY(other.waitForFinished(10000));
+    QCOMPARE(hashOf(f.db.path()), before);
+    // Once it is free again the program starts on it.
+    f.messages.clear();
+    QVERIFY(f.start());
+}
+
+void TestStartup::lockFolderThatCannotBeWritten()
+{
+    DataModuleFixture f;
+    const QByteArray before = hashOf(f.db.path());
+    const QString blocker = f.db.folder() + QStringLiteral("/a-file");
+    writeFile(blocker, "x");
+    qputenv("FIREBIRD_LOCK", (blocker + QStringLiteral("/lock")).toLocal8Bit());
+    QVERIFY(!f.start());
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY(f.messages.at(0).startsWith(ConnectMessage));
+    QVERIFY(f.messages.at(0).contains(blocker));
+    f.stop();
+    QCOMPARE(hashOf(f.db.path()), before);
+}
+
+void TestStartup::connectionFileReadFromTheCurrentFolder()
+{
+    // The program folder and the working folder differ: the connection
+    // file comes from the working folder, the logo from the program folder.
+    DataModuleFixture f;
+    QTemporaryDir programFolder;
+    QVERIFY(QFile::copy(QStringLiteral(KRV_SOURCE_DIR "/core/resources/LogoKrvOficial.JPG"),
+                        programFolder.filePath(QStringLiteral("LogoKrvOficial.JPG"))));
+    f.db.writeConnectionFile();
+    QDir::setCurrent(f.db.folder());
+    f.dm = std::make_unique<TdmPrincipal>();
+    dmPrincipal = f.dm.get();
+    TdmPrincipal::Options options;
+    options.programFolder = programFolder.path();
+    QVERIFY(f.dm->create(options));
+    QCOMPARE(PastaPrograma, programFolder.path() + QLatin1Char('/'));
+    QCOMPARE(f.dm->cds_Parametros->asString(QStringLiteral("LOCALIMAGEMKRV")),
+             programFolder.filePath(QStringLiteral("LogoKrvOficial.JPG")));
+    QVERIFY(!f.dm->cds_Parametros->value(QStringLiteral("IMAGKRV")).toByteArray().isEmpty());
+}
+
+void TestStartup::refusedSaveIsCancelledAndTold_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("P") << "P" << "Atenção" << "Não foi possível gravar a alteração.";
+    QTest::newRow("I") << "I" << "Attention" << "The change could not be saved.";
+    QTest::newRow("E") << "E" << "Atención" << "No fue posible grabar el cambio.";
+    QTest::newRow("F") << "F" << "Attention" << "La modification n'a pas pu être enregistrée.";
+    QTest::newRow("T") << "T" << "Attenzione" << "Non è stato possibile salvare la modifica.";
+}
+
+void TestStartup::refusedSaveIsCancelledAndTold()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    DataModuleFixture f;
+    QVERIFY(f.start());
+    IdiomaAtual = idioma;
+    ClientDataSet *contas = f.dm->cds_ContaCadastra;
+    QVERIFY(contas->open());
+
+    // A code that exists: the database's own refusal reaches the user.
+    contas->append();
+    contas->setValue(QStringLiteral("CON_CODIGO"), 1);
+    contas->setValue(QStringLiteral("CON_NOME"), QStringLiteral("OUTRA"));
+    QVERIFY(!f.dm->Grava(contas));
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY(f.messages.at(0).startsWith(title + QLatin1Char('|') + text));
+    QVERIFY2(f.messages.at(0).contains(QStringLiteral("PK_CONTA")), qPrintable(f.messages.at(0)));
+    QCOMPARE(contas->recordCount(), 1);
+    QCOMPARE(contas->changeCount(), 0);
+
+    // A row another program changed since it was read is not overwritten.
+    QSqlQuery q(f.dm->database());
+    QVERIFY(q.exec(QStringLiteral("UPDATE CONTA SET CON_NOME = 'MUDADA' WHERE CON_CODIGO = 1")));
+    contas->first();
+    contas->edit();
+    contas->setValue(QStringLiteral("CON_NOME"), QStringLiteral("MINHA"));
+    QVERIFY(!f.dm->Grava(contas));
+    QCOMPARE(f.messages.size(), 2);
+    QCOMPARE(contas->asString(QStringLiteral("CON_NOME")), QStringLiteral("CONTA PESSOAL"));
+    QVERIFY(q.exec(QStringLiteral("select CON_NOME from CONTA where CON_CODIGO = 1")) && q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("MUDADA"));
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
