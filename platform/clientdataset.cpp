@@ -240,17 +240,27 @@ class ClientDataSet::Writer
 public:
     explicit Writer(const QString &connection) : m_connection(connection) {}
 
-    QSqlQuery &statement(const QString &sql, bool *ok, QString *error)
+    struct Plan
     {
-        auto it = m_statements.find(sql);
-        if (it == m_statements.end()) {
-            QSqlQuery q(QSqlDatabase::database(m_connection, false));
-            *ok = q.prepare(sql);
-            if (!*ok)
-                *error = q.lastError().text();
-            it = m_statements.insert(sql, q);
-        } else {
-            *ok = true;
+        QSqlQuery query;
+        std::vector<std::pair<int, bool>> binds; // field, from the value as read
+        bool expectOneRow = true;
+        bool prepared = false;
+        QString error;
+    };
+
+    // The prepared statement of a shape, made by build on first use.
+    Plan &plan(const QByteArray &shape, const std::function<QString(Plan &)> &build)
+    {
+        auto it = m_plans.find(shape);
+        if (it == m_plans.end()) {
+            Plan p;
+            p.query = QSqlQuery(QSqlDatabase::database(m_connection, false));
+            const QString sql = build(p);
+            p.prepared = p.query.prepare(sql);
+            if (!p.prepared)
+                p.error = p.query.lastError().text();
+            it = m_plans.insert(shape, std::move(p));
         }
         return it.value();
     }
@@ -267,12 +277,12 @@ public:
     // in, so statements live for one apply only.
     void clearStatements()
     {
-        m_statements.clear();
+        m_plans.clear();
     }
 
 private:
     QString m_connection;
-    QHash<QString, QSqlQuery> m_statements;
+    QHash<QByteArray, Plan> m_plans;
     QHash<QString, QHash<QString, TableColumn>> m_columns;
 };
 
@@ -391,7 +401,11 @@ bool ClientDataSet::open()
 
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    // The driver hands NUMERIC values over as doubles whatever the policy
+    // (the high-precision text is printed from the same double); taking the
+    // double and rounding it to the column's scale is exact for every
+    // amount below 2^53 of the smallest unit.
+    q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     if (!q.prepare(m_commandText)) {
         m_lastError = q.lastError().text();
         return false;
@@ -438,6 +452,7 @@ bool ClientDataSet::open()
     const int n = int(m_fields.size());
     m_rows.clear();
     m_changeLog.clear();
+    m_logged.clear();
     while (q.next()) {
         Row row;
         row.values.reserve(n);
@@ -475,6 +490,7 @@ void ClientDataSet::close()
     m_rows.clear();
     m_order.clear();
     m_changeLog.clear();
+    m_logged.clear();
     m_buffer.clear();
     m_editRow = -1;
     m_current = -1;
@@ -731,8 +747,10 @@ void ClientDataSet::append()
 void ClientDataSet::markChanged(int rowIndex)
 {
     const Bookmark id = m_rows[rowIndex].id;
-    if (std::find(m_changeLog.begin(), m_changeLog.end(), int(id)) == m_changeLog.end())
-        m_changeLog.push_back(int(id));
+    if (!m_logged.contains(id)) {
+        m_logged.insert(id);
+        m_changeLog.push_back(id);
+    }
 }
 
 bool ClientDataSet::post()
@@ -745,10 +763,17 @@ bool ClientDataSet::post()
             return false;
         }
     }
+    bool reorder = false;
     Bookmark id;
     if (m_state == State::Edit) {
         Row &row = m_rows[m_editRow];
         if (row.values != m_buffer) {
+            // Only a change of a field the active index sorts by moves the row.
+            if (!m_indexName.isEmpty()) {
+                const Index idx = m_indexes.value(m_indexName.toUpper());
+                for (int f : idx.fields)
+                    reorder = reorder || row.values.at(f) != m_buffer.at(f);
+            }
             row.values = m_buffer;
             if (row.status == Row::Unmodified)
                 row.status = Row::Modified;
@@ -763,12 +788,19 @@ bool ClientDataSet::post()
         id = row.id;
         m_rows.push_back(std::move(row));
         markChanged(int(m_rows.size()) - 1);
+        if (m_indexName.isEmpty())
+            m_order.push_back(int(m_rows.size()) - 1);
+        else
+            reorder = true;
     }
     m_buffer.clear();
     m_editRow = -1;
     m_state = State::Browse;
-    rebuildOrder();
-    const int at = findByBookmark(id);
+    if (reorder)
+        rebuildOrder();
+    int at = m_current;
+    if (at < 0 || at >= int(m_order.size()) || m_rows[m_order[at]].id != id)
+        at = findByBookmark(id);
     setCurrent(at);
     m_bof = m_eof = false;
     notifyReset();
@@ -797,7 +829,7 @@ void ClientDataSet::remove()
     m_rows[r].deleted = true;
     markChanged(r);
     const int at = m_current;
-    rebuildOrder();
+    m_order.erase(m_order.begin() + at);
     setCurrent(m_order.empty() ? -1 : std::min(at, int(m_order.size()) - 1));
     notifyReset();
 }
@@ -822,6 +854,7 @@ int ClientDataSet::applyUpdates(int maxErrors)
     }
     if (changeCount() == 0) {
         m_changeLog.clear();
+        m_logged.clear();
         return 0;
     }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
@@ -842,105 +875,122 @@ int ClientDataSet::applyUpdates(int maxErrors)
     std::vector<int> applied;
     QStringList messages;
 
-    auto whereClause = [&](const Row &row, QString *sql, QList<QVariant> *binds) {
-        QStringList parts;
-        for (int i = 0; i < fieldCount(); ++i) {
-            const FieldDef &def = m_fields.at(i);
-            if (!def.written || def.kind == FieldKind::Blob)
-                continue;
-            if (m_updateMode == UpdateMode::WhereKey && !def.key)
-                continue;
-            const QVariant &v = row.original.at(i);
-            if (isEmptyValue(v)) {
-                parts << def.name + QStringLiteral(" IS NULL");
-            } else {
-                parts << def.name + QStringLiteral(" = ?");
-                binds->append(bindable(v, def));
-            }
-        }
-        *sql += QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
-        return !parts.isEmpty();
+    // Each change is written by a statement of a "shape": which fields it
+    // sets, and which it finds the row by (and whether those were empty).
+    // Rows of the same shape share one prepared statement.
+    const int nf = fieldCount();
+    auto findsBy = [&](int i) {
+        const FieldDef &def = m_fields.at(i);
+        return def.written && def.kind != FieldKind::Blob
+               && (m_updateMode == UpdateMode::WhereAll || def.key);
     };
-
-    for (int id : m_changeLog) {
+    auto sameValue = [](const QVariant &a, const QVariant &b) {
+        return isEmptyValue(a) ? isEmptyValue(b) : (!isEmptyValue(b) && a == b);
+    };
+    QByteArray shape;
+    for (Bookmark id : m_changeLog) {
         const auto p = position.constFind(id);
         if (p == position.cend())
             continue;
         const int ri = p.value();
         const Row &row = m_rows[ri];
-        QString sql;
-        QList<QVariant> binds;
-        bool expectOneRow = true;
-        if (row.deleted) {
-            if (row.status == Row::Inserted) {
-                applied.push_back(ri);
+        char op;
+        if (row.deleted)
+            op = row.status == Row::Inserted ? 0 : 'D';
+        else if (row.status == Row::Inserted)
+            op = 'I';
+        else if (row.status == Row::Modified)
+            op = 'U';
+        else
+            continue;
+        if (op == 0) {
+            applied.push_back(ri);
+            continue;
+        }
+        // Shape: per field, 's' set, 'w' found by value, 'n' found by NULL.
+        shape.fill('-', 1 + 2 * nf);
+        shape[0] = op;
+        bool anySet = false, anyWhere = false;
+        for (int i = 0; i < nf; ++i) {
+            const FieldDef &def = m_fields.at(i);
+            if (op == 'I') {
+                if (def.written && !isEmptyValue(row.values.at(i))) {
+                    shape[1 + i] = 's';
+                    anySet = true;
+                }
                 continue;
             }
-            sql = QStringLiteral("DELETE FROM ") + table;
-            if (!whereClause(row, &sql, &binds)) {
-                ++errors;
-                messages << QStringLiteral("No key to find the row by");
-                if (maxErrors >= 0 && errors > maxErrors)
-                    break;
-                continue;
+            if (op == 'U' && def.written && !sameValue(row.values.at(i), row.original.at(i))) {
+                shape[1 + i] = 's';
+                anySet = true;
             }
-        } else if (row.status == Row::Inserted) {
-            QStringList cols, marks;
-            for (int i = 0; i < fieldCount(); ++i) {
-                const FieldDef &def = m_fields.at(i);
-                if (!def.written || isEmptyValue(row.values.at(i)))
-                    continue;
-                cols << def.name;
-                marks << QStringLiteral("?");
-                binds.append(bindable(row.values.at(i), def));
+            if (findsBy(i)) {
+                shape[1 + nf + i] = isEmptyValue(row.original.at(i)) ? 'n' : 'w';
+                anyWhere = true;
             }
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(table, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-            expectOneRow = false;
-        } else if (row.status == Row::Modified) {
-            QStringList sets;
-            for (int i = 0; i < fieldCount(); ++i) {
-                const FieldDef &def = m_fields.at(i);
-                if (!def.written)
-                    continue;
-                const QVariant &a = row.values.at(i), &b = row.original.at(i);
-                const bool same = isEmptyValue(a) ? isEmptyValue(b)
-                                                  : (!isEmptyValue(b) && a == b);
-                if (same)
-                    continue;
-                sets << def.name + QStringLiteral(" = ?");
-                binds.append(bindable(a, def));
-            }
-            if (sets.isEmpty()) {
-                applied.push_back(ri);
-                continue;
-            }
-            sql = QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(QLatin1Char(',')));
-            if (!whereClause(row, &sql, &binds)) {
-                ++errors;
-                messages << QStringLiteral("No key to find the row by");
-                if (maxErrors >= 0 && errors > maxErrors)
-                    break;
-                continue;
-            }
-        } else {
+        }
+        if (op == 'U' && !anySet) {
+            applied.push_back(ri);
+            continue;
+        }
+        if (op != 'I' && !anyWhere) {
+            ++errors;
+            messages << QStringLiteral("No key to find the row by");
+            if (maxErrors >= 0 && errors > maxErrors)
+                break;
             continue;
         }
 
-        bool ok = false;
-        QString error;
-        QSqlQuery &q = m_writer->statement(sql, &ok, &error);
+        Writer::Plan &plan = m_writer->plan(shape, [&](Writer::Plan &np) {
+            QStringList sets, where, marks;
+            for (int i = 0; i < nf; ++i) {
+                if (shape[1 + i] == 's') {
+                    sets << m_fields.at(i).name;
+                    np.binds.push_back({i, false});
+                }
+            }
+            for (int i = 0; i < nf; ++i) {
+                const char w = shape[1 + nf + i];
+                if (w == 'w') {
+                    where << m_fields.at(i).name + QStringLiteral(" = ?");
+                    np.binds.push_back({i, true});
+                } else if (w == 'n') {
+                    where << m_fields.at(i).name + QStringLiteral(" IS NULL");
+                }
+            }
+            QString sql;
+            if (op == 'I') {
+                for (int i = 0; i < sets.size(); ++i)
+                    marks << QStringLiteral("?");
+                sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(table, sets.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+            } else if (op == 'U') {
+                for (QString &c : sets)
+                    c += QStringLiteral(" = ?");
+                sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                          .arg(table, sets.join(QLatin1Char(',')), where.join(QStringLiteral(" AND ")));
+            } else {
+                sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where.join(QStringLiteral(" AND ")));
+            }
+            np.expectOneRow = op != 'I';
+            return sql;
+        });
+
+        bool ok = plan.prepared;
+        QString error = plan.error;
         if (ok) {
-            for (int i = 0; i < binds.size(); ++i)
-                q.bindValue(i, binds.at(i));
-            ok = q.exec();
+            for (int b = 0; b < int(plan.binds.size()); ++b) {
+                const auto &src = plan.binds[b];
+                const FieldDef &def = m_fields.at(src.first);
+                plan.query.bindValue(b, bindable(src.second ? row.original.at(src.first) : row.values.at(src.first), def));
+            }
+            ok = plan.query.exec();
             if (!ok)
-                error = q.lastError().text();
-            else if (expectOneRow && q.numRowsAffected() != 1) {
+                error = plan.query.lastError().text();
+            else if (plan.expectOneRow && plan.query.numRowsAffected() != 1) {
                 ok = false;
                 error = QStringLiteral("Record not found or changed by another user");
             }
-            q.finish();
         }
         if (ok) {
             applied.push_back(ri);
@@ -971,13 +1021,19 @@ int ClientDataSet::applyUpdates(int maxErrors)
     std::vector<bool> done(m_rows.size(), false);
     for (int ri : applied)
         done[ri] = true;
-    std::vector<int> keepLog;
-    for (int id : m_changeLog) {
+    std::vector<Bookmark> keepLog;
+    m_logged.clear();
+    for (Bookmark id : m_changeLog) {
         const auto p = position.constFind(id);
-        if (p != position.cend() && !done[p.value()])
+        if (p != position.cend() && !done[p.value()]) {
             keepLog.push_back(id);
+            m_logged.insert(id);
+        }
     }
+    // Values do not change on the way to the database, so the walk order
+    // stays; only rows whose deletion was written leave it.
     const Bookmark currentId = bookmark();
+    std::vector<int> newIndex(m_rows.size(), -1);
     std::vector<Row> rows;
     rows.reserve(m_rows.size());
     for (int i = 0; i < int(m_rows.size()); ++i) {
@@ -988,12 +1044,20 @@ int ClientDataSet::applyUpdates(int maxErrors)
             r.original = r.values;
             r.status = Row::Unmodified;
         }
+        newIndex[i] = int(rows.size());
         rows.push_back(std::move(r));
     }
     m_rows = std::move(rows);
     m_changeLog = std::move(keepLog);
-    rebuildOrder();
-    const int at = findByBookmark(currentId);
+    std::vector<int> order;
+    order.reserve(m_order.size());
+    for (int i : m_order)
+        if (newIndex[i] >= 0)
+            order.push_back(newIndex[i]);
+    m_order = std::move(order);
+    int at = m_current;
+    if (at < 0 || at >= int(m_order.size()) || m_rows[m_order[at]].id != currentId)
+        at = findByBookmark(currentId);
     setCurrent(at >= 0 ? at : (m_order.empty() ? -1 : 0));
     return errors;
 }
@@ -1015,6 +1079,7 @@ void ClientDataSet::cancelUpdates()
     }
     m_rows = std::move(rows);
     m_changeLog.clear();
+    m_logged.clear();
     rebuildOrder();
     const int at = findByBookmark(currentId);
     setCurrent(at >= 0 ? at : (m_order.empty() ? -1 : 0));
