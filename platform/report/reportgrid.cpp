@@ -1,0 +1,281 @@
+// The plain-text and spreadsheet files of a report: both read each page as
+// lines of texts (texts whose tops lie within a few units share a line),
+// ordered from left to right.
+
+#include "platform/report/reportsinks.h"
+
+#include "platform/xlsx/outputfile.h"
+#include "platform/xlsx/xlsxworkbook.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qreal SameLine = 6;        // units between tops of texts on one line
+constexpr qreal CharWidth = 6.5;     // units per character of the text grid
+constexpr qreal LeftMargin = 37.8;   // 10 mm: the grid starts at the margin
+constexpr qreal LineStep = 17;       // a detail row
+
+using Line = QList<const ReportPrimitive *>;
+
+QList<Line> textLines(const ReportPage &page)
+{
+    QList<const ReportPrimitive *> texts;
+    for (const ReportPrimitive &p : page.items) {
+        if (p.kind == ReportPrimitive::Text && !p.text.trimmed().isEmpty())
+            texts.append(&p);
+    }
+    std::stable_sort(texts.begin(), texts.end(), [](const ReportPrimitive *a, const ReportPrimitive *b) {
+        return a->rect.top() < b->rect.top();
+    });
+    QList<Line> lines;
+    qreal lineTop = 0;
+    for (const ReportPrimitive *p : std::as_const(texts)) {
+        if (lines.isEmpty() || p->rect.top() > lineTop + SameLine) {
+            lines.append(Line());
+            lineTop = p->rect.top();
+        }
+        lines.last().append(p);
+    }
+    for (Line &line : lines) {
+        std::stable_sort(line.begin(), line.end(), [](const ReportPrimitive *a, const ReportPrimitive *b) {
+            return a->rect.left() < b->rect.left();
+        });
+    }
+    return lines;
+}
+
+// Where a text is pinned: its left edge, its right edge when right-aligned,
+// its middle when centred.
+qreal anchorOf(const ReportPrimitive &p)
+{
+    if (p.alignment & Qt::AlignRight)
+        return p.rect.right();
+    if (p.alignment & Qt::AlignHCenter)
+        return p.rect.center().x();
+    return p.rect.left();
+}
+
+// The fonts the spreadsheet program knows for ours.
+QString spreadsheetFamily(const QFont &font)
+{
+    const QString family = font.family();
+    if (family == QLatin1String("Liberation Sans"))
+        return QStringLiteral("Arial");
+    if (family == QLatin1String("Liberation Mono"))
+        return QStringLiteral("Courier New");
+    if (family == QLatin1String("Liberation Serif"))
+        return QStringLiteral("Times New Roman");
+    return family;
+}
+
+class TextSink : public ReportPageSink
+{
+public:
+    explicit TextSink(const QString &path) : m_output(path) {}
+
+    bool begin(const ReportDocumentInfo &) override
+    {
+        if (!m_output.isValid()) {
+            m_error = m_output.errorString();
+            return false;
+        }
+        m_file.setFileName(m_output.temporaryPath());
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            m_error = m_file.errorString();
+            return false;
+        }
+        m_stream.setDevice(&m_file);
+        return true;
+    }
+
+    bool addPage(const ReportPage &page) override
+    {
+        if (m_pages++ > 0)
+            m_stream << QLatin1Char('\f');
+        qreal previousTop = -1;
+        for (const Line &line : textLines(page)) {
+            const qreal top = line.first()->rect.top();
+            if (previousTop >= 0 && top - previousTop > 2 * LineStep)
+                m_stream << QLatin1Char('\n');
+            previousTop = top;
+            m_stream << lineText(line) << QLatin1Char('\n');
+        }
+        return m_stream.status() == QTextStream::Ok;
+    }
+
+    bool finish() override
+    {
+        if (!m_file.isOpen())
+            return false;
+        m_stream.flush();
+        const bool written = m_stream.status() == QTextStream::Ok && m_file.error() == QFile::NoError;
+        m_file.close();
+        if (!written) {
+            m_error = m_file.errorString();
+            m_output.discard();
+            return false;
+        }
+        if (!m_output.commit()) {
+            m_error = m_output.errorString();
+            return false;
+        }
+        return true;
+    }
+
+    QString errorString() const override { return m_error; }
+
+private:
+    static QString lineText(const Line &line)
+    {
+        struct Placed { int column; const ReportPrimitive *p; };
+        QList<Placed> placed;
+        for (const ReportPrimitive *p : line) {
+            const int length = int(p->text.size());
+            const int at = int(std::lround((anchorOf(*p) - LeftMargin) / CharWidth));
+            int column = at;
+            if (p->alignment & Qt::AlignRight)
+                column = at - length;
+            else if (p->alignment & Qt::AlignHCenter)
+                column = at - length / 2;
+            placed.append({qMax(0, column), p});
+        }
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const Placed &a, const Placed &b) { return a.column < b.column; });
+        QString text;
+        for (const Placed &item : std::as_const(placed)) {
+            int column = item.column;
+            if (!text.isEmpty() && column <= text.size())
+                column = int(text.size()) + 1;
+            text += QString(column - text.size(), QLatin1Char(' '));
+            text += item.p->text;
+        }
+        return text;
+    }
+
+    OutputFile m_output;
+    QFile m_file;
+    QTextStream m_stream;
+    int m_pages = 0;
+    QString m_error;
+};
+
+class XlsxSink : public ReportPageSink
+{
+public:
+    explicit XlsxSink(const QString &path) : m_path(path) {}
+
+    bool begin(const ReportDocumentInfo &info) override
+    {
+        m_title = info.title;
+        return true;
+    }
+
+    bool addPage(const ReportPage &page) override
+    {
+        if (!m_entries.empty())
+            ++m_row; // an empty row between pages
+        for (const Line &line : textLines(page)) {
+            for (const ReportPrimitive *p : line) {
+                Entry entry;
+                entry.row = m_row;
+                entry.anchor = anchorOf(*p);
+                entry.alignment = p->alignment;
+                entry.text = p->text;
+                entry.bold = p->font.bold();
+                entry.family = spreadsheetFamily(p->font);
+                entry.size = p->font.pointSizeF();
+                const QColor c = p->color.toRgb();
+                entry.color = c.red() | (c.green() << 8) | (c.blue() << 16);
+                m_entries.push_back(std::move(entry));
+            }
+            ++m_row;
+        }
+        return true;
+    }
+
+    bool finish() override
+    {
+        // Columns: anchors a few units apart fall into one column.
+        std::vector<qreal> anchors;
+        anchors.reserve(m_entries.size());
+        for (const Entry &e : m_entries)
+            anchors.push_back(e.anchor);
+        std::sort(anchors.begin(), anchors.end());
+        std::vector<qreal> columns;
+        for (qreal a : anchors) {
+            if (columns.empty() || a > columns.back() + 4)
+                columns.push_back(a);
+        }
+        auto columnOf = [&columns](qreal anchor) {
+            auto it = std::upper_bound(columns.begin(), columns.end(), anchor);
+            return int(it - columns.begin()) - 1;
+        };
+
+        XlsxWorkbook book;
+        book.setTitle(m_title);
+        XlsxSheet &sheet = book.sheet();
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const qreal next = i + 1 < columns.size() ? columns[i + 1] : columns[i] + 70;
+            sheet.setColumnWidth(int(i), qMax(2.0, (next - columns[i]) / 7.0));
+        }
+        for (const Entry &e : m_entries) {
+            const XlsxRange cell(e.row, qMax(0, columnOf(e.anchor)));
+            const QString before = sheet.text(cell);
+            sheet.writeText(cell, before.isEmpty() ? e.text : before + QLatin1Char(' ') + e.text);
+            sheet.setFont(cell, e.family, e.size > 0 ? e.size : 10, e.bold);
+            if (e.color != 0)
+                sheet.setFontColor(cell, e.color);
+            if (e.alignment & Qt::AlignRight)
+                sheet.setHorizontalAlignment(cell, XlsxAlign::Right);
+            else if (e.alignment & Qt::AlignHCenter)
+                sheet.setHorizontalAlignment(cell, XlsxAlign::Center);
+        }
+        if (!book.save(m_path)) {
+            m_error = book.errorString();
+            return false;
+        }
+        return true;
+    }
+
+    QString errorString() const override { return m_error; }
+
+private:
+    struct Entry
+    {
+        int row = 0;
+        qreal anchor = 0;
+        Qt::Alignment alignment;
+        QString text;
+        QString family;
+        bool bold = false;
+        qreal size = 0;
+        int color = 0;
+    };
+
+    QString m_path;
+    QString m_title;
+    std::vector<Entry> m_entries;
+    int m_row = 0;
+    QString m_error;
+};
+
+} // namespace
+
+namespace ReportSinks {
+
+std::unique_ptr<ReportPageSink> text(const QString &path)
+{
+    return std::make_unique<TextSink>(path);
+}
+
+std::unique_ptr<ReportPageSink> xlsx(const QString &path)
+{
+    return std::make_unique<XlsxSink>(path);
+}
+
+} // namespace ReportSinks
