@@ -73,6 +73,16 @@ QString spreadsheetFamily(const QFont &font)
     return family;
 }
 
+// Right-aligned texts sort before left-aligned ones at the same place.
+int pinOf(Qt::Alignment alignment)
+{
+    if (alignment & Qt::AlignRight)
+        return 0;
+    if (alignment & Qt::AlignHCenter)
+        return 1;
+    return 2;
+}
+
 class TextSink : public ReportPageSink
 {
 public:
@@ -149,8 +159,12 @@ private:
         QString text;
         for (const Placed &item : std::as_const(placed)) {
             int column = item.column;
-            if (!text.isEmpty() && column <= text.size())
-                column = int(text.size()) + 1;
+            if (!text.isEmpty() && column <= text.size()) {
+                // Runs into the text before it: one blank after that text.
+                while (!text.isEmpty() && text.back() == QLatin1Char(' '))
+                    text.chop(1);
+                column = qMax(column, int(text.size()) + 1);
+            }
             text += QString(column - text.size(), QLatin1Char(' '));
             text += item.p->text;
         }
@@ -200,31 +214,44 @@ public:
 
     bool finish() override
     {
-        // Columns: anchors a few units apart fall into one column.
-        std::vector<qreal> anchors;
+        // Columns: texts pinned the same way (left, right or centre) within a
+        // few units of each other share a column.
+        std::vector<std::pair<qreal, int>> anchors;
         anchors.reserve(m_entries.size());
         for (const Entry &e : m_entries)
-            anchors.push_back(e.anchor);
+            anchors.emplace_back(e.anchor, pinOf(e.alignment));
         std::sort(anchors.begin(), anchors.end());
-        std::vector<qreal> columns;
-        for (qreal a : anchors) {
-            if (columns.empty() || a > columns.back() + 4)
-                columns.push_back(a);
+        std::vector<std::pair<qreal, int>> columns; // first anchor and pin of each column
+        for (const auto &[anchor, pin] : anchors) {
+            bool joined = false;
+            for (auto it = columns.rbegin(); it != columns.rend() && anchor <= it->first + 4; ++it) {
+                if (it->second == pin) {
+                    joined = true;
+                    break;
+                }
+            }
+            if (!joined)
+                columns.emplace_back(anchor, pin);
         }
-        auto columnOf = [&columns](qreal anchor) {
-            auto it = std::upper_bound(columns.begin(), columns.end(), anchor);
-            return int(it - columns.begin()) - 1;
+        auto columnOf = [&columns](qreal anchor, int pin) {
+            auto it = std::upper_bound(columns.begin(), columns.end(), std::make_pair(anchor, 3));
+            while (it != columns.begin()) {
+                --it;
+                if (it->second == pin && anchor <= it->first + 4)
+                    return int(it - columns.begin());
+            }
+            return 0;
         };
 
         XlsxWorkbook book;
         book.setTitle(m_title);
         XlsxSheet &sheet = book.sheet();
         for (size_t i = 0; i < columns.size(); ++i) {
-            const qreal next = i + 1 < columns.size() ? columns[i + 1] : columns[i] + 70;
-            sheet.setColumnWidth(int(i), qMax(2.0, (next - columns[i]) / 7.0));
+            const qreal next = i + 1 < columns.size() ? columns[i + 1].first : columns[i].first + 70;
+            sheet.setColumnWidth(int(i), qMax(2.0, (next - columns[i].first) / 7.0));
         }
         for (const Entry &e : m_entries) {
-            const XlsxRange cell(e.row, qMax(0, columnOf(e.anchor)));
+            const XlsxRange cell(e.row, columnOf(e.anchor, pinOf(e.alignment)));
             const QString before = sheet.text(cell);
             sheet.writeText(cell, before.isEmpty() ? e.text : before + QLatin1Char(' ') + e.text);
             sheet.setFont(cell, e.family, e.size > 0 ? e.size : 10, e.bold);
