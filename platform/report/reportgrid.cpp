@@ -246,10 +246,14 @@ public:
         XlsxWorkbook book;
         book.setTitle(m_title);
         XlsxSheet &sheet = book.sheet();
-        for (size_t i = 0; i < columns.size(); ++i) {
-            const qreal next = i + 1 < columns.size() ? columns[i + 1].first : columns[i].first + 70;
-            sheet.setColumnWidth(int(i), qMax(2.0, (next - columns[i].first) / 7.0));
+        // Each column as wide as its longest text.
+        std::vector<double> widths(columns.size(), 2.0);
+        for (const Entry &e : m_entries) {
+            double &width = widths[size_t(columnOf(e.anchor, pinOf(e.alignment)))];
+            width = qMin(100.0, qMax(width, e.text.size() * qMax<qreal>(e.size, 8) / 10.0 + 1));
         }
+        for (size_t i = 0; i < widths.size(); ++i)
+            sheet.setColumnWidth(int(i), widths[i]);
         for (const Entry &e : m_entries) {
             const XlsxRange cell(e.row, columnOf(e.anchor, pinOf(e.alignment)));
             const QString before = sheet.text(cell);

@@ -5,6 +5,7 @@
 #include "platform/report/reportsinks.h"
 
 #include "platform/report/reportmetrics.h"
+#include "platform/report/reportpainter.h"
 #include "platform/xlsx/outputfile.h"
 
 #include <QBuffer>
@@ -40,18 +41,6 @@ QByteArray pngOf(const QImage &image, const QSizeF &shown)
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
     return bytes;
-}
-
-QRectF imageTarget(const ReportPrimitive &p)
-{
-    const QSizeF imageSize = p.image.size();
-    if (p.imageMode == ReportImageMode::Fit) {
-        const QSizeF fitted = imageSize.scaled(p.rect.size(), Qt::KeepAspectRatio);
-        return QRectF(p.rect.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
-    }
-    if (p.imageMode == ReportImageMode::Center)
-        return QRectF(p.rect.center() - QPointF(imageSize.width() / 2, imageSize.height() / 2), imageSize);
-    return p.rect;
 }
 
 // The box a text takes: its own rect, or, for a text that runs past an
@@ -268,7 +257,7 @@ private:
                 << (p.kind == ReportPrimitive::Ellipse ? ";border-radius:50%" : "") << "\"></div>\n";
             break;
         case ReportPrimitive::Image: {
-            const QRectF target = imageTarget(p);
+            const QRectF target = ReportPainter::imageRect(p);
             const int id = pictureId(p);
             QString size = QStringLiteral("%1px %2px").arg(number(target.width()), number(target.height()));
             QString position = QStringLiteral("%1px %2px").arg(number(target.left() - p.rect.left()),
@@ -444,7 +433,7 @@ private:
 
     void writeImage(QTextStream &out, const ReportPrimitive &p)
     {
-        const QRectF target = imageTarget(p);
+        const QRectF target = ReportPainter::imageRect(p);
         const QByteArray png = pngOf(p.image, target.size());
         const QImage shown = QImage::fromData(png);
         out << "\\pard\\plain" << frame(target) << "{\\pict\\pngblip\\picw" << shown.width() << "\\pich"
@@ -643,7 +632,7 @@ private:
             }
             m_xml.writeEmptyElement(QStringLiteral("image"));
             m_xml.writeAttribute(name, p.name);
-            box(imageTarget(p));
+            box(ReportPainter::imageRect(p));
             m_xml.writeAttribute(QStringLiteral("picture"), QString::number(id));
             break;
         }

@@ -3,9 +3,9 @@
 #include <QPaintDevice>
 #include <QPainter>
 
-namespace {
+namespace ReportPainter {
 
-QRectF imageTarget(const ReportPrimitive &p)
+QRectF imageRect(const ReportPrimitive &p)
 {
     const QSizeF imageSize = p.image.size();
     switch (p.imageMode) {
@@ -21,10 +21,6 @@ QRectF imageTarget(const ReportPrimitive &p)
     }
     return p.rect;
 }
-
-} // namespace
-
-namespace ReportPainter {
 
 void paint(QPainter &painter, const ReportPage &page, qreal scale)
 {
@@ -81,7 +77,7 @@ void paint(QPainter &painter, const ReportPage &page, qreal scale)
         case ReportPrimitive::Image:
             painter.save();
             painter.setClipRect(p.rect, Qt::IntersectClip);
-            painter.drawImage(imageTarget(p), p.image);
+            painter.drawImage(imageRect(p), p.image);
             painter.restore();
             break;
         }

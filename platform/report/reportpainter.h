@@ -11,4 +11,7 @@ namespace ReportPainter {
 // of device pixels per report unit (resolution / 96 for a printer).
 void paint(QPainter &painter, const ReportPage &page, qreal scale);
 
+// Where a picture primitive's image lands inside its box, by its mode.
+QRectF imageRect(const ReportPrimitive &picture);
+
 } // namespace ReportPainter
