@@ -52,6 +52,7 @@ private slots:
     void formatsBySuffix();
     void pdfTextOnEveryPage();
     void pdfLandscapePaper();
+    void pdfPlacesAndSizesTexts();
     void plainTextGrid();
     void htmlOneFileWithInlinePicture();
     void rtfDocument();
@@ -147,6 +148,43 @@ void TestReportExport::pdfLandscapePaper()
     const auto match = word.match(text);
     QVERIFY(match.hasMatch());
     QVERIFY2(match.captured(1).toDouble() > 595, qPrintable(match.captured(1)));
+}
+
+void TestReportExport::pdfPlacesAndSizesTexts()
+{
+    SampleListing listing(30);
+    listing.report.item(QStringLiteral("qlbl_Quantidade"))->font = Report::monospaceFont();
+    QVERIFY(save(listing, ReportFormat::Pdf, QStringLiteral("places.pdf")));
+
+    // The fonts the program asks for are the ones embedded.
+    const QString fonts = run(QStringLiteral("pdffonts"), {path(QStringLiteral("places.pdf"))});
+    QVERIFY2(fonts.contains(QStringLiteral("LiberationSans-Bold")), qPrintable(fonts));
+    QVERIFY(fonts.contains(QRegularExpression(QStringLiteral("LiberationSans\\s"))));
+    QVERIFY(fonts.contains(QStringLiteral("LiberationMono")));
+
+    // Words land where the layout put them (1 unit = 0.75 point) and at
+    // their point size.
+    const QString words = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path(QStringLiteral("places.pdf")), QStringLiteral("-")});
+    struct Box { double xMin, yMin, xMax, yMax; };
+    auto box = [&words](const QString &word) {
+        const QRegularExpression pattern(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">%1</word>")
+                                             .arg(QRegularExpression::escape(word)));
+        const auto m = pattern.match(words);
+        return m.hasMatch() ? Box{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()}
+                            : Box{-1, -1, -1, -1};
+    };
+    const QRectF printable = listing.report.printableRect();
+    const Box header = box(QStringLiteral("Movimento"));
+    QVERIFY2(qAbs(header.xMin - (printable.left() + 128) * 0.75) < 1.0, qPrintable(QString::number(header.xMin)));
+    const Box row = box(QStringLiteral("Descrição"));
+    const double ratio = (header.yMax - header.yMin) / (row.yMax - row.yMin);
+    QVERIFY2(qAbs(ratio - 1.4) < 0.1, qPrintable(QString::number(ratio))); // 14 against 10 points
+    // Right-aligned codes share their right edge: 7 and 210.
+    const Box seven = box(QStringLiteral("7"));
+    const Box last = box(QStringLiteral("210"));
+    QVERIFY(seven.xMax > 0 && last.xMax > 0);
+    QVERIFY2(qAbs(seven.xMax - last.xMax) < 0.5, qPrintable(QStringLiteral("%1 %2").arg(seven.xMax).arg(last.xMax)));
+    QVERIFY(qAbs(seven.xMax - (printable.left() + 62) * 0.75) < 1.0);
 }
 
 void TestReportExport::plainTextGrid()
