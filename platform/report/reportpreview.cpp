@@ -2,6 +2,7 @@
 
 #include "platform/report/report.h"
 #include "platform/report/reportpainter.h"
+#include "platform/report/reportprinter.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -10,8 +11,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
@@ -276,33 +275,11 @@ bool ReportPreview::saveAs(const QString &path, ReportFormat format)
 
 bool ReportPreview::print(QPrinter &printer)
 {
-    printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                      m_info.orientation == ReportOrientation::Landscape
-                                          ? QPageLayout::Landscape
-                                          : QPageLayout::Portrait,
-                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    if (printer.docName().isEmpty())
-        printer.setDocName(m_info.title);
-    int from = printer.fromPage();
-    int to = printer.toPage();
-    if (from <= 0 || to <= 0) {
-        from = 1;
-        to = pageCount();
-    }
-    to = qMin(to, pageCount());
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        m_error = QStringLiteral("Cannot start printing");
-        return false;
-    }
-    const qreal scale = printer.resolution() / 96.0;
-    for (int page = from; page <= to; ++page) {
-        if (page > from)
-            printer.newPage();
-        ReportPainter::paint(painter, m_pages[page - 1], scale);
-    }
-    return painter.end();
+    m_error.clear();
+    if (ReportPrinter::print(m_pages, m_info, printer))
+        return true;
+    m_error = QStringLiteral("Cannot print");
+    return false;
 }
 
 void ReportPreview::printWithDialog()

@@ -2,6 +2,7 @@
 // printing and saving the pages it shows.
 
 #include "platform/report/reportpreview.h"
+#include "platform/report/reportprinter.h"
 #include "tests/report/samplelisting.h"
 
 #include <QLabel>
@@ -42,6 +43,7 @@ private slots:
     void wholePageFitsTheWindow();
     void savesAndPrintsItsPages();
     void modalPreviewOfAPreparedReport();
+    void printsStraightWithoutPreview();
 
 private:
     QList<ReportPage> m_pages;
@@ -185,6 +187,19 @@ void TestReportPreview::modalPreviewOfAPreparedReport()
     QCOMPARE(ReportPreview::showModal(listing.report, QStringLiteral("P")), int(QDialog::Accepted));
     QVERIFY(maximised);
     QCOMPARE(shown, (QStringList{"/ 3", "/ 3", "/ 3"}));
+}
+
+void TestReportPreview::printsStraightWithoutPreview()
+{
+    SampleListing listing(40, ReportOrientation::Landscape);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString printed = m_dir.filePath(QStringLiteral("straight.pdf"));
+    printer.setOutputFileName(printed);
+    QVERIFY(ReportPrinter::print(listing.report, printer));
+    QVERIFY(listing.report.isPrepared());
+    QCOMPARE(pdfPages(printed), 2);
+    QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 QTEST_MAIN(TestReportPreview)
