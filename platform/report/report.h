@@ -45,7 +45,10 @@ public:
     Report(const Report &) = delete;
     Report &operator=(const Report &) = delete;
 
-    QString title; // the print job's and the exported documents' name
+    // The print job's and the exported documents' name. Unlike the bands,
+    // it keeps what a handler sets during a pass, so a page-start handler
+    // can name the job in the user's language.
+    QString title;
     ReportOrientation orientation = ReportOrientation::Portrait;
     QMarginsF marginsMm = QMarginsF(10, 10, 10, 10);
     QFont font = defaultFont(); // taken by the bands added afterwards
