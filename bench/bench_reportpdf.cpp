@@ -2,7 +2,8 @@
 // against one plain pass that draws the same texts with QPainter.
 //
 //   bench_reportpdf [rows]          times (default 10000 rows)
-//   bench_reportpdf --rss MODE rows peak memory of one run (MODE: pdf, preview)
+//   bench_reportpdf --rss MODE rows peak memory of one run (MODE: rows, pdf,
+//                                   preview; rows only builds the data)
 //
 // Without --rss it also runs itself for 1,000 and 10,000 rows to show that
 // writing a PDF keeps memory flat and the preview grows only by its pages.
@@ -217,8 +218,11 @@ int main(int argc, char **argv)
 
     if (args.size() == 4 && args[1] == QLatin1String("--rss")) {
         Listing listing(args[3].toInt());
-        listing.total = QStringLiteral("/ %1").arg(listing.report.prepare());
-        if (args[2] == QLatin1String("pdf")) {
+        if (args[2] != QLatin1String("rows"))
+            listing.total = QStringLiteral("/ %1").arg(listing.report.prepare());
+        if (args[2] == QLatin1String("rows")) {
+            // the rows alone, to tell them from what laying out adds
+        } else if (args[2] == QLatin1String("pdf")) {
             ReportExport::save(listing.report, ReportFormat::Pdf, dir.filePath(QStringLiteral("m.pdf")));
         } else {
             const QList<ReportPage> pages = listing.report.pages();
@@ -243,6 +247,8 @@ int main(int argc, char **argv)
     std::printf("plain QPainter pass (texts only):        %8.1f ms\n", plain);
     std::printf("ratio %.2f (limit 2.50)\n", report / plain);
 
+    std::printf("peak memory, rows alone:       1,000 rows %6ld KiB, 10,000 rows %6ld KiB\n",
+                childRss(QStringLiteral("rows"), 1000), childRss(QStringLiteral("rows"), 10000));
     std::printf("peak memory, PDF written:      1,000 rows %6ld KiB, 10,000 rows %6ld KiB\n",
                 childRss(QStringLiteral("pdf"), 1000), childRss(QStringLiteral("pdf"), 10000));
     std::printf("peak memory, preview's pages:  1,000 rows %6ld KiB, 10,000 rows %6ld KiB\n",
