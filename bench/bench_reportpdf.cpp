@@ -14,14 +14,13 @@
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPainter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 
@@ -192,11 +191,18 @@ double plainRun(int rows, const QString &path)
     return timer.nsecsElapsed() / 1e6;
 }
 
+// The peak resident size of this process (VmHWM: unlike getrusage's, it
+// does not start from the parent's size at the fork).
 long peakRssKiB()
 {
-    struct rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
 }
 
 long childRss(const QString &mode, int rows)
