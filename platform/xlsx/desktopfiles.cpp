@@ -1,0 +1,37 @@
+#include "platform/xlsx/desktopfiles.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+
+namespace {
+bool g_enabled = true;
+}
+
+namespace DesktopFiles {
+
+void setOpeningEnabled(bool enabled)
+{
+    g_enabled = enabled;
+}
+
+bool openingEnabled()
+{
+    if (!g_enabled || qEnvironmentVariableIsSet("KRV_NO_DESKTOP_OPEN"))
+        return false;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return false;
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return false;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+bool open(const QString &path)
+{
+    if (!openingEnabled())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace DesktopFiles

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Opens a file the program wrote (a spreadsheet, a PDF) with the desktop's
+// default program for it.
+//
+// Opening is skipped when it is switched off (tests do), when the variable
+// KRV_NO_DESKTOP_OPEN is set, and when there is no desktop (the offscreen
+// or minimal platform, or no display).
+namespace DesktopFiles {
+
+void setOpeningEnabled(bool enabled);
+bool openingEnabled();
+
+// True when the desktop was asked to open the file.
+bool open(const QString &path);
+
+} // namespace DesktopFiles
