@@ -6,6 +6,7 @@
 
 #include "core/arquivoexcel.h"
 #include "core/coredicao.h"
+#include "core/dmprincipaltexts.h"
 #include "core/globals.h"
 #include "core/parametros.h"
 #include "core/rodaperelatorio.h"
@@ -50,6 +51,17 @@ void TdmPrincipal::Bissexto(SerieParcela serie)
 bool TdmPrincipal::GravaSequencial(const QString &campo, qint64 valor)
 {
     Parametros parametros(this);
+    if (!parametros.disponivel()) {
+        // The caller took its number from a row that was not there: refuse
+        // it, and read the row again for the next try.
+        const bool relido = parametros.recarrega();
+        mostraMensagem(DmPrincipalTexts::text(DmPrincipalTexts::Atencao, IdiomaAtual),
+                       DmPrincipalTexts::text(DmPrincipalTexts::GravacaoRecusada, IdiomaAtual)
+                           + QStringLiteral("PARAMETROS: ")
+                           + (relido ? QStringLiteral("not open") : cds_Parametros->lastError()),
+                       64);
+        return false;
+    }
     if (campo == QLatin1String(Parametros::SEQ_MOVIMENTO))
         parametros.defineSeqMovimento(valor);
     else if (campo == QLatin1String(Parametros::SEQ_RECIBO))

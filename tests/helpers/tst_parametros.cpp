@@ -290,7 +290,7 @@ void TestParametros::alteracaoRecusada()
 }
 
 // With the dataset closed there is no row to change: nothing is stored and
-// grava says so.
+// grava says so; GravaSequencial also tells the user.
 void TestParametros::semLinhaNadaSeGrava()
 {
     ModuloDados m;
@@ -301,11 +301,16 @@ void TestParametros::semLinhaNadaSeGrava()
     QVERIFY(!p.disponivel());
     p.defineSeqMovimento(99);
     QVERIFY(!p.grava());
-    QVERIFY(!m.dm->GravaSequencial(QStringLiteral("SEQ_MOVIMENTO"), 99));
-    QCOMPARE(m.armazenado(QStringLiteral("SEQ_MOVIMENTO")).toLongLong(), 0);
+    QVERIFY(m.mensagens.isEmpty());
 
-    // Reading it again brings the row back, and a store works.
-    QVERIFY(p.recarrega());
+    // A counter taken from no row is refused and told; the row is read
+    // again, so the next store works.
+    QVERIFY(!m.dm->GravaSequencial(QStringLiteral("SEQ_MOVIMENTO"), 99));
+    QCOMPARE(m.mensagens.size(), 1);
+    QVERIFY(m.mensagens.at(0).texto.startsWith(
+        DmPrincipalTexts::text(DmPrincipalTexts::GravacaoRecusada, QStringLiteral("P"))));
+    QCOMPARE(m.armazenado(QStringLiteral("SEQ_MOVIMENTO")).toLongLong(), 0);
+    QVERIFY(p.disponivel());
     QVERIFY(m.dm->GravaSequencial(QStringLiteral("SEQ_MOVIMENTO"), 99));
     QCOMPARE(m.armazenado(QStringLiteral("SEQ_MOVIMENTO")).toLongLong(), 99);
 }
