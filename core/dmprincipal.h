@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/datas.h"
 #include "platform/clientdataset.h"
 #include "platform/inifile.h"
 
@@ -9,6 +10,12 @@
 
 #include <functional>
 #include <memory>
+
+class DataSetModel;
+class QDateTime;
+class QImage;
+class QTableView;
+class QWidget;
 
 // The data module: the program's one database connection and every dataset
 // that more than one window uses. Windows set the statements and parameters
@@ -104,6 +111,64 @@ public:
     static const char *SqlMovimentoConsulta;
     static const char *SqlSequencial;
 
+    // === shared helpers (core/dmprincipal_helpers.cpp) =====================
+    // Small routines every window calls through the data module.
+
+    // Instalment dates: forward to the program-wide counters of core/datas.h.
+    void DataMovimentoParcela(const QString &dia, const QString &mes);
+    void DataEfetivacaoParcela(const QString &dia, const QString &mes);
+    void Bissexto(SerieParcela serie);
+
+    // Stores one counter of the settings row (SEQ_MOVIMENTO or SEQ_RECIBO):
+    // edit, set, post, apply. A refused store is cancelled, the user is told,
+    // the settings row is read again (so the next number is taken from what
+    // is stored) and false comes back: the caller must not save the entry or
+    // receipt that needed the number.
+    bool GravaSequencial(const QString &campo, qint64 valor);
+
+    // After deletions (ExcluiuMovimento "S"): lowers SEQ_MOVIMENTO to the
+    // highest MOV_SEQUE left, never raises it; then ExcluiuMovimento := "N".
+    // False when the highest number could not be read (the flag stays "S")
+    // or the lowered counter could not be stored.
+    bool AjustaSequencialMovimento();
+
+    // The footer line of every report, also left in TextoTemporario.
+    QString RODAPERELATORIO();
+    QString RODAPERELATORIO(const QDateTime &agora);
+    // The maker's web address the footer shows while MOSTRASITE is 'S'.
+    // Start-up sets it from the installation settings.
+    QString SiteFabricante;
+
+    // The report logo: the user's logo (IMAGUSU) when stored, else the
+    // built-in one (IMAGKRV). No picture, or one that does not decode,
+    // gives a null image.
+    QImage RecuperaImagemParaRelatorio();
+
+    // Sets ImagemExcel to the logo file spreadsheet exports place: the
+    // user's logo file while a user logo is stored and its file is there,
+    // else the built-in logo file; empty when neither is a readable picture.
+    QString RecuperaImagemParaExcel();
+
+    // The spreadsheet file choice (core/arquivoexcel.h); CancelaExcel says
+    // whether the export goes on.
+    QString SelecionaArquivoExcel(QWidget *parent = nullptr);
+
+    // Takes the sort marker off every column title of a grid and, when the
+    // view is given, sets the header font back to normal.
+    void VoltaTituloGrid(DataSetModel *grade, QTableView *visao = nullptr);
+
+    // Shows or hides the main window's user-messages button by ESCONDEBOTOES
+    // ('S' hides) and has the main window lay out its button bar again
+    // through the registered layout. Returns whether the button is hidden.
+    using LayoutBotoes = std::function<void(bool escondeMensagens)>;
+    void setLayoutBotoes(LayoutBotoes layout) { m_layoutBotoes = std::move(layout); }
+    bool EscondeMostraBotoes();
+
+    // The colour of the field being typed in, and back (core/coredicao.h).
+    void MudaCorEdit(QWidget *controle);
+    void VoltaCorEdit(QWidget *controle);
+    // === end of shared helpers ==============================================
+
 private:
     void createChains();
     ClientDataSet *chain(const QString &role, ClientDataSet::UpdateMode mode, const QString &sql,
@@ -117,6 +182,13 @@ private:
     MessageSink m_messageSink;
     QString m_lastError;
     bool m_connectMessageShown = false;
+    LayoutBotoes m_layoutBotoes;
 };
 
 extern TdmPrincipal *dmPrincipal;
+
+// Program-wide state of the shared helpers.
+// "S" after entries were deleted, until AjustaSequencialMovimento has run.
+extern QString ExcluiuMovimento;
+// The logo file spreadsheet exports place; empty when there is none.
+extern QString ImagemExcel;
