@@ -280,11 +280,6 @@ public:
         m_plans.clear();
     }
 
-    // The driver ties a prepared statement to the transaction it first ran
-    // in; one kept past that transaction's end fails with an invalid
-    // transaction handle. Statements are kept for one apply only.
-    void forgetStatements() { m_statements.clear(); }
-
 private:
     QString m_connection;
     QHash<QByteArray, Plan> m_plans;
@@ -875,7 +870,6 @@ int ClientDataSet::applyUpdates(int maxErrors)
     for (int i = 0; i < int(m_rows.size()); ++i)
         position.insert(m_rows[i].id, i);
 
-    m_writer->forgetStatements();
     const bool ownTransaction = db.transaction();
     int errors = 0;
     std::vector<int> applied;
