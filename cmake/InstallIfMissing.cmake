@@ -4,5 +4,7 @@ if(NOT EXISTS "${TARGET}")
     get_filename_component(dir "${TARGET}" DIRECTORY)
     file(MAKE_DIRECTORY "${dir}")
     file(COPY_FILE "${SOURCE}" "${TARGET}.part")
+    # The copy keeps no permissions of its own: owner only, like the source.
+    file(CHMOD "${TARGET}.part" PERMISSIONS OWNER_READ OWNER_WRITE)
     file(RENAME "${TARGET}.part" "${TARGET}")
 endif()

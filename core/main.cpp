@@ -1,6 +1,8 @@
 #include "core/caixamensagem.h"
 #include "core/dmprincipal.h"
 #include "core/globals.h"
+#include "core/instalacao.h"
+#include "core/parametros.h"
 #include "platform/closerequest.h"
 
 #include <QApplication>
@@ -20,6 +22,8 @@ int main(int argc, char *argv[])
     });
     if (!dm.create())
         return 1;
+    LigaCaixaMensagemAoBanco();
+    dm.SiteFabricante = Instalacao::le(PastaPrograma).siteFabricante;
 
     QPointer<QMainWindow> frmPrincipal = new QMainWindow;
     frmPrincipal->setObjectName(QStringLiteral("frmPrincipal"));

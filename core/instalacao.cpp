@@ -1,0 +1,14 @@
+#include "core/instalacao.h"
+
+#include "platform/inifile.h"
+
+#include <QDir>
+
+Instalacao Instalacao::le(const QString &programFolder)
+{
+    const IniSection ini = IniSection::read(QDir(programFolder).filePath(QStringLiteral("krv.ini")),
+                                            QStringLiteral("KRV"));
+    Instalacao i;
+    i.siteFabricante = ini.value(QStringLiteral("SiteFabricante"));
+    return i;
+}
