@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -35,32 +36,53 @@ double best(int runs, const std::function<void()> &work)
     return ms;
 }
 
+QSqlDatabase connectTo(const QString &name, const QString &path)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
+    db.setDatabaseName(path);
+    db.setUserName(QStringLiteral("SYSDBA"));
+    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    if (!db.open())
+        std::printf("connect failed: %s\n", qPrintable(db.lastError().text()));
+    return db;
+}
+
 void run(int rows)
 {
+    // One generated database, upgraded the way the program does it, then
+    // copied: the bare side and the dataset side each get a file of their
+    // own, so neither works through the other's row versions.
     TestDatabase db;
-    db.writeConnectionFile();
-    QDir::setCurrent(db.folder());
-    TdmPrincipal dm;
-    dmPrincipal = &dm;
-    TdmPrincipal::Options options;
-    options.programFolder = db.folder();
-    if (!dm.create(options)) {
-        std::printf("start-up failed\n");
-        return;
+    {
+        db.writeConnectionFile();
+        QDir::setCurrent(db.folder());
+        TdmPrincipal dm;
+        dmPrincipal = &dm;
+        TdmPrincipal::Options options;
+        options.programFolder = db.folder();
+        if (!dm.create(options)) {
+            std::printf("start-up failed\n");
+            return;
+        }
+        QString error;
+        QElapsedTimer gen;
+        gen.start();
+        if (!EntryGenerator().fill(dm.database(), rows, &error)) {
+            std::printf("generator failed: %s\n", qPrintable(error));
+            return;
+        }
+        std::printf("\n%d entries (generated in %.1f s)\n", rows, gen.elapsed() / 1000.0);
+        dmPrincipal = nullptr;
     }
-    QString error;
-    QElapsedTimer gen;
-    gen.start();
-    if (!EntryGenerator().fill(dm.database(), rows, &error)) {
-        std::printf("generator failed: %s\n", qPrintable(error));
-        return;
-    }
-    std::printf("\n%d entries (generated in %.1f s)\n", rows, gen.elapsed() / 1000.0);
+    const QString copy = db.folder() + QStringLiteral("/COPIA.FDB");
+    QFile::copy(db.path(), copy);
+    QSqlDatabase bareDb = connectTo(QStringLiteral("bare"), db.path());
+    QSqlDatabase dataDb = connectTo(QStringLiteral("dataset"), copy);
 
     // Open: a bare forward-only fetch reading every value, then the dataset.
     qint64 sink = 0;
     const double bare = best(3, [&] {
-        QSqlQuery q(dm.database());
+        QSqlQuery q(bareDb);
         q.setForwardOnly(true);
         q.exec(Statement);
         const int n = q.record().count();
@@ -69,7 +91,7 @@ void run(int rows)
                 sink += q.value(i).isNull() ? 0 : 1;
     });
     ClientDataSet cds(QStringLiteral("cds_Bench"));
-    cds.setConnectionName(dm.connectionName());
+    cds.setConnectionName(QStringLiteral("dataset"));
     cds.setUpdateMode(ClientDataSet::UpdateMode::WhereKey);
     cds.setCommandText(Statement);
     FieldDef key = FieldDef::integer(QStringLiteral("MOV_SEQUE"), true);
@@ -84,18 +106,17 @@ void run(int rows)
 
     // Apply 10,000 changed rows: a bare prepared UPDATE loop in one
     // transaction, and the dataset's apply of the same number of changes to
-    // the same rows. They take turns, each going first in every other round.
+    // the same rows; best of five rounds each.
     const int changes = std::min(10000, rows);
     cds.addIndex(QStringLiteral("MOV_SEQUE_ASC"), QStringLiteral("MOV_SEQUE"));
     cds.setIndexName(QStringLiteral("MOV_SEQUE_ASC"));
     int errors = 0;
     double bareApply = 1e300, apply = 1e300;
-    auto bareRound = [&](int round) {
+    for (int round = 1; round <= 5; ++round) {
         QElapsedTimer t;
         t.start();
-        QSqlDatabase d = dm.database();
-        d.transaction();
-        QSqlQuery q(d);
+        bareDb.transaction();
+        QSqlQuery q(bareDb);
         q.prepare(QStringLiteral("UPDATE MOVIMENTO SET MOV_SALDO = ? WHERE MOV_SEQUE = ?"));
         for (int i = 0; i < changes; ++i) {
             q.bindValue(0, double(round * 100 + i) / 100.0);
@@ -103,14 +124,14 @@ void run(int rows)
             q.exec();
         }
         q.finish();
-        d.commit();
+        bareDb.commit();
         bareApply = std::min(bareApply, double(t.nsecsElapsed()) / 1e6);
-    };
-    auto datasetRound = [&](int round) {
+    }
+    for (int round = 1; round <= 5; ++round) {
         cds.first();
         for (int i = 0; i < changes; ++i) {
             cds.edit();
-            cds.setValue(QStringLiteral("MOV_SALDO"), qint64(round * 100 + i + 7));
+            cds.setValue(QStringLiteral("MOV_SALDO"), qint64(round * 100 + i));
             cds.post();
             cds.next();
         }
@@ -118,20 +139,18 @@ void run(int rows)
         t.start();
         errors += cds.applyUpdates(0);
         apply = std::min(apply, double(t.nsecsElapsed()) / 1e6);
-    };
-    for (int round = 1; round <= 6; ++round) {
-        if (round % 2) {
-            bareRound(round);
-            datasetRound(round);
-        } else {
-            datasetRound(round);
-            bareRound(round);
-        }
     }
     std::printf("  apply     bare loop  %9.1f ms   dataset %9.1f ms   ratio %.2f  (target <= 1.5)  errors %d\n",
                 bareApply, apply, apply / bareApply, errors);
     if (sink < 0)
         std::printf("%lld\n", sink);
+    cds.close();
+    bareDb.close();
+    dataDb.close();
+    bareDb = QSqlDatabase();
+    dataDb = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("bare"));
+    QSqlDatabase::removeDatabase(QStringLiteral("dataset"));
 }
 
 } // namespace

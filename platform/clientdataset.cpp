@@ -746,10 +746,9 @@ void ClientDataSet::append()
 
 void ClientDataSet::markChanged(int rowIndex)
 {
-    const Bookmark id = m_rows[rowIndex].id;
-    if (!m_logged.contains(id)) {
-        m_logged.insert(id);
-        m_changeLog.push_back(id);
+    if (!m_logged.contains(rowIndex)) {
+        m_logged.insert(rowIndex);
+        m_changeLog.push_back(rowIndex);
     }
 }
 
@@ -837,9 +836,11 @@ void ClientDataSet::remove()
 int ClientDataSet::changeCount() const
 {
     int n = 0;
-    for (const Row &r : m_rows)
+    for (int ri : m_changeLog) {
+        const Row &r = m_rows[ri];
         if ((r.deleted && r.status != Row::Inserted) || (!r.deleted && r.status != Row::Unmodified))
             ++n;
+    }
     return n;
 }
 
@@ -866,9 +867,6 @@ int ClientDataSet::applyUpdates(int maxErrors)
     if (!m_writer)
         m_writer = std::make_unique<Writer>(m_connectionName);
 
-    QHash<Bookmark, int> position;
-    for (int i = 0; i < int(m_rows.size()); ++i)
-        position.insert(m_rows[i].id, i);
 
     const bool ownTransaction = db.transaction();
     int errors = 0;
@@ -888,11 +886,7 @@ int ClientDataSet::applyUpdates(int maxErrors)
         return isEmptyValue(a) ? isEmptyValue(b) : (!isEmptyValue(b) && a == b);
     };
     QByteArray shape;
-    for (Bookmark id : m_changeLog) {
-        const auto p = position.constFind(id);
-        if (p == position.cend())
-            continue;
-        const int ri = p.value();
+    for (int ri : m_changeLog) {
         const Row &row = m_rows[ri];
         char op;
         if (row.deleted)
@@ -1017,48 +1011,54 @@ int ClientDataSet::applyUpdates(int maxErrors)
     }
     m_lastApplyError = messages.join(QLatin1Char('\n'));
 
-    // Merge what was written: it becomes the rows as read.
+    // Merge what was written: it becomes the rows as read. Values do not
+    // change on the way to the database, so the walk order stays; only rows
+    // whose deletion was written leave the dataset.
     std::vector<bool> done(m_rows.size(), false);
-    for (int ri : applied)
+    bool dropsRows = false;
+    for (int ri : applied) {
         done[ri] = true;
-    std::vector<Bookmark> keepLog;
-    m_logged.clear();
-    for (Bookmark id : m_changeLog) {
-        const auto p = position.constFind(id);
-        if (p != position.cend() && !done[p.value()]) {
-            keepLog.push_back(id);
-            m_logged.insert(id);
-        }
-    }
-    // Values do not change on the way to the database, so the walk order
-    // stays; only rows whose deletion was written leave it.
-    const Bookmark currentId = bookmark();
-    std::vector<int> newIndex(m_rows.size(), -1);
-    std::vector<Row> rows;
-    rows.reserve(m_rows.size());
-    for (int i = 0; i < int(m_rows.size()); ++i) {
-        Row &r = m_rows[i];
-        if (done[i]) {
-            if (r.deleted)
-                continue;
+        Row &r = m_rows[ri];
+        if (r.deleted) {
+            dropsRows = true;
+        } else {
             r.original = r.values;
             r.status = Row::Unmodified;
         }
-        newIndex[i] = int(rows.size());
-        rows.push_back(std::move(r));
     }
-    m_rows = std::move(rows);
+    std::vector<int> keepLog;
+    for (int ri : m_changeLog)
+        if (!done[ri])
+            keepLog.push_back(ri);
+    if (dropsRows) {
+        const Bookmark currentId = bookmark();
+        std::vector<int> newIndex(m_rows.size(), -1);
+        std::vector<Row> rows;
+        rows.reserve(m_rows.size());
+        for (int i = 0; i < int(m_rows.size()); ++i) {
+            if (done[i] && m_rows[i].deleted)
+                continue;
+            newIndex[i] = int(rows.size());
+            rows.push_back(std::move(m_rows[i]));
+        }
+        m_rows = std::move(rows);
+        for (int &ri : keepLog)
+            ri = newIndex[ri];
+        std::vector<int> order;
+        order.reserve(m_order.size());
+        for (int i : m_order)
+            if (newIndex[i] >= 0)
+                order.push_back(newIndex[i]);
+        m_order = std::move(order);
+        int at = m_current;
+        if (at < 0 || at >= int(m_order.size()) || m_rows[m_order[at]].id != currentId)
+            at = findByBookmark(currentId);
+        setCurrent(at >= 0 ? at : (m_order.empty() ? -1 : 0));
+    }
     m_changeLog = std::move(keepLog);
-    std::vector<int> order;
-    order.reserve(m_order.size());
-    for (int i : m_order)
-        if (newIndex[i] >= 0)
-            order.push_back(newIndex[i]);
-    m_order = std::move(order);
-    int at = m_current;
-    if (at < 0 || at >= int(m_order.size()) || m_rows[m_order[at]].id != currentId)
-        at = findByBookmark(currentId);
-    setCurrent(at >= 0 ? at : (m_order.empty() ? -1 : 0));
+    m_logged.clear();
+    for (int ri : m_changeLog)
+        m_logged.insert(ri);
     return errors;
 }
 

@@ -210,8 +210,8 @@ private:
 
     std::vector<Row> m_rows;
     std::vector<int> m_order;      // row positions in walk order
-    std::vector<Bookmark> m_changeLog; // row ids in the order they were first changed
-    QSet<Bookmark> m_logged;           // the same ids, for a quick look-up
+    std::vector<int> m_changeLog;  // positions in m_rows, in the order first changed
+    QSet<int> m_logged;            // the same positions, for a quick look-up
     QHash<QString, Index> m_indexes;
     QString m_indexName;
     int m_current = -1;
