@@ -79,17 +79,9 @@ void run(int rows)
     QSqlDatabase bareDb = connectTo(QStringLiteral("bare"), db.path());
     QSqlDatabase dataDb = connectTo(QStringLiteral("dataset"), copy);
 
-    // Open: a bare forward-only fetch reading every value, then the dataset.
+    // Open: a bare forward-only fetch reading every value, and the dataset,
+    // taking turns so that both meet the same load of the machine.
     qint64 sink = 0;
-    const double bare = best(3, [&] {
-        QSqlQuery q(bareDb);
-        q.setForwardOnly(true);
-        q.exec(Statement);
-        const int n = q.record().count();
-        while (q.next())
-            for (int i = 0; i < n; ++i)
-                sink += q.value(i).isNull() ? 0 : 1;
-    });
     ClientDataSet cds(QStringLiteral("cds_Bench"));
     cds.setConnectionName(QStringLiteral("dataset"));
     cds.setUpdateMode(ClientDataSet::UpdateMode::WhereKey);
@@ -97,10 +89,22 @@ void run(int rows)
     FieldDef key = FieldDef::integer(QStringLiteral("MOV_SEQUE"), true);
     key.key = true;
     cds.setFieldDefs({key});
-    const double open = best(3, [&] {
-        cds.close();
-        cds.open();
-    });
+    double bare = 1e300, open = 1e300;
+    for (int i = 0; i < 3; ++i) {
+        bare = std::min(bare, best(1, [&] {
+            QSqlQuery q(bareDb);
+            q.setForwardOnly(true);
+            q.exec(Statement);
+            const int n = q.record().count();
+            while (q.next())
+                for (int c = 0; c < n; ++c)
+                    sink += q.value(c).isNull() ? 0 : 1;
+        }));
+        open = std::min(open, best(1, [&] {
+            cds.close();
+            cds.open();
+        }));
+    }
     std::printf("  open      bare fetch %9.1f ms   dataset %9.1f ms   ratio %.2f  (target <= 1.5)\n",
                 bare, open, open / bare);
 
