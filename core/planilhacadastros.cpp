@@ -28,11 +28,6 @@ bool PlanilhaCadastro::grava(const QString &arquivo)
 
     layout.placeLogo(m_contexto.imagemExcel);
     layout.writeHeader({m_contexto.cabecalho, QString(), NomePlanilha[i].em(idioma), m_contexto.ordem});
-    if (m_contexto.tipo == TipoCadastro::Categoria) {
-        // The category export sets the subtitle font on A2 instead of B2.
-        folha.setFont(XlsxRange(1, 1), QString(), 0);
-        folha.setFont(XlsxRange(1, 0), SheetLayout::fontName(), 10);
-    }
     layout.setColumnWidths({20, 60, 80});
     layout.writeDashes(SheetLayout::FirstDashRow, QuantidadeTracos);
     layout.writeHeadings({PlanilhaCodigo[i].em(idioma), PlanilhaNome.em(idioma), PlanilhaObservacao.em(idioma)},

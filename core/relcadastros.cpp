@@ -122,9 +122,10 @@ TfrmRelCadastro::TfrmRelCadastro(const ClientDataSet *dados, const ContextoCadas
     };
     cab->addLabel(QStringLiteral("qlbl_TituloRelatorio"), 128, 53, QString::fromUtf8(LinhaTitulo[indice()].p));
     cab->addLabel(QStringLiteral("qlbl_TituloResumoNaConsulta123"), 128, 68, m_contexto.ordem);
-    cab->addRule(QStringLiteral("QRShape1"), 128, 82, 585, 6);
-    cab->addRule(QStringLiteral("QRShape2"), 8, 91, 705, 6);
-    cab->addRule(QStringLiteral("QRShape3"), 8, 126, 705, 6);
+    // Thick rules whose upper edge lies at the given top.
+    cab->addRule(QStringLiteral("QRShape1"), 128, 82 + 3, 585, 6);
+    cab->addRule(QStringLiteral("QRShape2"), 8, 91 + 3, 705, 6);
+    cab->addRule(QStringLiteral("QRShape3"), 8, 126 + 3, 705, 6);
 
     // "Página 3 / 5": the label ends a little before the page number.
     ReportItem *pagina = cab->addLabel(QStringLiteral("qlbl_Pagina"), 530, 35, RotuloPagina.em(idioma));
