@@ -67,7 +67,7 @@ bool ExportaCadastroExcel(TipoCadastro tipo, ClientDataSet *dados, const QString
     bool gravou = false;
     {
         RetencaoCursor retencao(dados);
-        PlanilhaCadastro planilha(dados, ContextoCadastroAtual(tipo, ordem));
+        PlanilhaCadastro planilha(dados, ContextoCadastroAtual(tipo, ordem, DestinoCadastro::Planilha));
         gravou = planilha.grava(arquivo);
         if (!gravou)
             CaixaMensagem(TituloMensagem(IdiomaAtual), PlanilhaNaoGravada.em(IdiomaAtual) + planilha.erro(),

@@ -24,7 +24,7 @@ CamposCadastro CamposDoCadastro(TipoCadastro tipo)
     return {QStringLiteral("SUB_CODIGO"), QStringLiteral("SUB_NOME"), QStringLiteral("SUB_OBSERVACAO")};
 }
 
-ContextoCadastro ContextoCadastroAtual(TipoCadastro tipo, const QString &ordem)
+ContextoCadastro ContextoCadastroAtual(TipoCadastro tipo, const QString &ordem, DestinoCadastro destino)
 {
     ContextoCadastro c;
     c.tipo = tipo;
@@ -32,9 +32,12 @@ ContextoCadastro ContextoCadastroAtual(TipoCadastro tipo, const QString &ordem)
     c.ordem = ordem;
     if (dmPrincipal) {
         c.cabecalho = Parametros(dmPrincipal).cabecalho();
-        c.logo = dmPrincipal->RecuperaImagemParaRelatorio();
-        c.imagemExcel = dmPrincipal->RecuperaImagemParaExcel();
-        c.rodape = dmPrincipal->RODAPERELATORIO();
+        if (destino == DestinoCadastro::Relatorio) {
+            c.logo = dmPrincipal->RecuperaImagemParaRelatorio();
+            c.rodape = dmPrincipal->RODAPERELATORIO();
+        } else {
+            c.imagemExcel = dmPrincipal->RecuperaImagemParaExcel();
+        }
     }
     return c;
 }
@@ -279,7 +282,7 @@ void DefineVisualizacaoRelatorio(VisualizaRelatorio visualiza)
 void ImprimeCadastro(TipoCadastro tipo, ClientDataSet *dados, const QString &ordem, QWidget *parent)
 {
     RetencaoCursor retencao(dados);
-    std::unique_ptr<TfrmRelCadastro> form = CriaRelatorioCadastro(dados, ContextoCadastroAtual(tipo, ordem));
+    std::unique_ptr<TfrmRelCadastro> form = CriaRelatorioCadastro(dados, ContextoCadastroAtual(tipo, ordem, DestinoCadastro::Relatorio));
     Report &relatorio = form->relatorio();
     TextoTotalPaginas = QStringLiteral("/ ") + QString::number(relatorio.prepare());
     if (visualizacao())

@@ -36,9 +36,12 @@ struct ContextoCadastro
     QString rodape;      // the footer line (listings)
 };
 
-// The context of the running program: IdiomaAtual and the data module's
-// settings row, logo and footer line.
-ContextoCadastro ContextoCadastroAtual(TipoCadastro tipo, const QString &ordem);
+// The context of the running program: IdiomaAtual, the settings row's
+// header text and, for a listing, the report logo and the footer line
+// (RecuperaImagemParaRelatorio, RODAPERELATORIO), for a spreadsheet the logo
+// file (RecuperaImagemParaExcel).
+enum class DestinoCadastro { Relatorio, Planilha };
+ContextoCadastro ContextoCadastroAtual(TipoCadastro tipo, const QString &ordem, DestinoCadastro destino);
 
 // A register's dataset as the rows of a report, in the dataset's current
 // walk order (the register's active sort index). Reads the dataset as it

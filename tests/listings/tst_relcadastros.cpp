@@ -3,14 +3,17 @@
 #include "core/relcadastros.h"
 #include "platform/report/reportexport.h"
 #include "platform/report/reportmetrics.h"
+#include "platform/report/reportpreview.h"
 #include "tests/helpers/modulodados.h"
 #include "tests/listings/cadastros.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 // The printed lists of the registers: texts in the five languages, the
 // places that move with the register and the language, "page X / N" on
@@ -35,6 +38,7 @@ private slots:
     void nomeLongo();
     void pdf();
     void imprimeCadastro();
+    void visualizacao();
 };
 
 namespace {
@@ -431,6 +435,31 @@ void TestRelCadastros::imprimeCadastro()
     QVERIFY(imagem);
     QVERIFY(!imagem->image.isNull());
     QCOMPARE(imagem->rect, QRectF(margem() + 16, margem() + 11, 100, 85));
+}
+
+void TestRelCadastros::visualizacao()
+{
+    // Without a data module: no logo, header or footer, but the same list in
+    // the program's modal preview.
+    dmPrincipal = nullptr;
+    auto dados = cadastroEmMemoria(TipoCadastro::Categoria, linhasNumeradas(70));
+    int paginas = 0;
+    QString total;
+    bool maximizada = false;
+    QTimer::singleShot(0, [&] {
+        auto *previa = qobject_cast<ReportPreview *>(QApplication::activeModalWidget());
+        if (!previa)
+            return;
+        paginas = previa->pageCount();
+        total = previa->pages().last().find(QStringLiteral("QRLabel3"))->text;
+        maximizada = previa->isMaximized();
+        previa->reject();
+    });
+    ImprimeCadastro(TipoCadastro::Categoria, dados.get(), QStringLiteral("Ordem Crescente de Categoria"));
+    QCOMPARE(paginas, 2);
+    QCOMPARE(total, QStringLiteral("/ 2"));
+    QVERIFY(maximizada);
+    QVERIFY(!dados->controlsDisabled());
 }
 
 QTEST_MAIN(TestRelCadastros)
