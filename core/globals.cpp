@@ -3,3 +3,5 @@
 QString PastaPrograma;
 QString VersaoSistema;
 QString IdiomaAtual = QStringLiteral("P");
+int LinhaRelatorio = 1;
+QString TextoTotalPaginas;

@@ -11,5 +11,13 @@ extern QString VersaoSistema;
 // Interface language: "P", "I", "E", "F" or "T".
 extern QString IdiomaAtual;
 
+// The row counter of the report being laid out, for the alternating shading
+// of its detail rows; every listing sets it back to 1 after its summary.
+extern int LinhaRelatorio;
+
+// "/ " and the page count of the report being shown, set once the report
+// has been prepared.
+extern QString TextoTotalPaginas;
+
 // The version this program brings the database up to.
 inline constexpr const char *VersaoPrograma = "2.72.00";
