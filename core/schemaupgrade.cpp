@@ -2,6 +2,7 @@
 
 #include "core/dmprincipal.h"
 #include "core/globals.h"
+#include "core/reserva.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -48,7 +49,7 @@ SchemaUpgrade::SchemaUpgrade(TdmPrincipal *dm, QLocale::Language systemLanguage)
 
 QString SchemaUpgrade::versaoBanco(const QString &reserva)
 {
-    return reserva.size() >= 12 ? reserva.mid(11, 7) : QString();
+    return Reserva::VersaoBanco(reserva);
 }
 
 QString SchemaUpgrade::reservaComVersao(const QString &reserva, const QString &versao)
