@@ -76,8 +76,9 @@ void run(int rows)
     }
     const QString copy = db.folder() + QStringLiteral("/COPIA.FDB");
     QFile::copy(db.path(), copy);
-    QSqlDatabase bareDb = connectTo(QStringLiteral("bare"), db.path());
-    QSqlDatabase dataDb = connectTo(QStringLiteral("dataset"), copy);
+    const bool swap = qEnvironmentVariableIsSet("SWAP");
+    QSqlDatabase bareDb = connectTo(QStringLiteral("bare"), swap ? copy : db.path());
+    QSqlDatabase dataDb = connectTo(QStringLiteral("dataset"), swap ? db.path() : copy);
 
     // Open: a bare forward-only fetch reading every value, and the dataset,
     // taking turns so that both meet the same load of the machine.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/dmprincipal.h"
-#include "tests/support/testdatabase.h"
+#include "tests/support/dmfixture.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -62,16 +62,12 @@ public:
 
     bool inicia()
     {
-        dm = std::make_unique<TdmPrincipal>();
-        dmPrincipal = dm.get();
-        dm->setMessageSink([this](const QString &titulo, const QString &texto, int tipo) {
+        bool ok = false;
+        dm = startDataModule(pasta(), [this](const QString &titulo, const QString &texto, int tipo) {
             mensagens.append({titulo, texto, tipo});
             return 1;
-        });
-        TdmPrincipal::Options o;
-        o.programFolder = pasta();
-        o.systemLanguage = QLocale::Portuguese;
-        return dm->create(o);
+        }, QLocale::Portuguese, &ok);
+        return ok;
     }
 
     QString pasta() const { return banco.folder() + QLatin1Char('/'); }
