@@ -14,6 +14,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -74,11 +77,19 @@ void run(int rows)
         std::printf("\n%d entries (generated in %.1f s)\n", rows, gen.elapsed() / 1000.0);
         dmPrincipal = nullptr;
     }
+    // The copy is flushed to the disk before anything is measured: its dirty
+    // pages would otherwise be written out by the first commits on it.
     const QString copy = db.folder() + QStringLiteral("/COPIA.FDB");
     QFile::copy(db.path(), copy);
-    const bool swap = qEnvironmentVariableIsSet("SWAP");
-    QSqlDatabase bareDb = connectTo(QStringLiteral("bare"), swap ? copy : db.path());
-    QSqlDatabase dataDb = connectTo(QStringLiteral("dataset"), swap ? db.path() : copy);
+    for (const QString &file : {db.path(), copy}) {
+        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+    QSqlDatabase bareDb = connectTo(QStringLiteral("bare"), db.path());
+    QSqlDatabase dataDb = connectTo(QStringLiteral("dataset"), copy);
 
     // Open: a bare forward-only fetch reading every value, and the dataset,
     // taking turns so that both meet the same load of the machine.
