@@ -2,6 +2,7 @@
 
 #include "core/dmprincipaltexts.h"
 #include "core/globals.h"
+#include "core/money.h"
 #include "core/schemaupgrade.h"
 
 #include <QCoreApplication>
@@ -68,6 +69,10 @@ TdmPrincipal::TdmPrincipal(QObject *parent)
     : QObject(parent), m_connectionName(QStringLiteral("KRV%1").arg(++g_instance))
 {
     setObjectName(QStringLiteral("dmPrincipal"));
+    // Grids show money the one way the program writes it: "1.234,56".
+    ClientDataSet::setDecimalFormatter([](qint64 scaled, int scale) {
+        return scale == 2 ? Money::fromCents(scaled).toString(Money::Grouped) : QString();
+    });
     createChains();
 }
 

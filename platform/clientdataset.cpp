@@ -1131,6 +1131,19 @@ void ClientDataSet::setDisplayHandler(const QString &field, DisplayHandler handl
     m_displayHandlers.insert(field.toUpper(), std::move(handler));
 }
 
+namespace {
+ClientDataSet::DecimalFormatter &decimalFormatter()
+{
+    static ClientDataSet::DecimalFormatter formatter;
+    return formatter;
+}
+} // namespace
+
+void ClientDataSet::setDecimalFormatter(DecimalFormatter formatter)
+{
+    decimalFormatter() = std::move(formatter);
+}
+
 QVariant ClientDataSet::valueAt(int row, int field) const
 {
     if (row < 0 || row >= int(m_order.size()) || field < 0 || field >= fieldCount())
@@ -1157,6 +1170,11 @@ QString ClientDataSet::displayText(int row, int field) const
     case FieldKind::Timestamp: return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     case FieldKind::Decimal: {
         const qint64 scaled = v.toLongLong();
+        if (decimalFormatter()) {
+            const QString text = decimalFormatter()(scaled, def.scale);
+            if (!text.isNull())
+                return text;
+        }
         const qint64 p = pow10(def.scale);
         const qint64 a = scaled < 0 ? -scaled : scaled;
         QString s = QString::number(a / p);

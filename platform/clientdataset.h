@@ -162,6 +162,10 @@ public:
     using DisplayHandler = std::function<QString(const QVariant &)>;
     void setDisplayHandler(const QString &field, DisplayHandler handler);
     QString displayText(int row, int field) const; // row in walk order
+    // How a Decimal field shows when it has no handler of its own: the
+    // program sets its one money formatter here (value scaled by 10^scale).
+    using DecimalFormatter = std::function<QString(qint64 scaled, int scale)>;
+    static void setDecimalFormatter(DecimalFormatter formatter);
     QVariant valueAt(int row, int field) const;    // row in walk order
 
 signals:

@@ -25,6 +25,7 @@ private slots:
     void databaseOpenInAnotherProgram();
     void lockFolderThatCannotBeWritten();
     void connectionFileReadFromTheCurrentFolder();
+    void moneyShowsTheProgramsWay();
     void refusedSaveIsCancelledAndTold_data();
     void refusedSaveIsCancelledAndTold();
 
@@ -176,6 +177,21 @@ void TestStartup::connectionFileReadFromTheCurrentFolder()
     QCOMPARE(f.dm->cds_Parametros->asString(QStringLiteral("LOCALIMAGEMKRV")),
              programFolder.filePath(QStringLiteral("LogoKrvOficial.JPG")));
     QVERIFY(!f.dm->cds_Parametros->value(QStringLiteral("IMAGKRV")).toByteArray().isEmpty());
+}
+
+void TestStartup::moneyShowsTheProgramsWay()
+{
+    DataModuleFixture f;
+    QVERIFY(f.start());
+    QSqlQuery q(f.dm->database());
+    QVERIFY(q.exec(QStringLiteral(
+        "INSERT INTO MOVIMENTO (MOV_CODCON, MOV_DATMOV, MOV_CODCAT, MOV_SUBCAT, MOV_DESMOV, MOV_VALREA, MOV_DEBCRE, "
+        "MOV_SEQUE, MOV_VALPRE) VALUES (1, '2026-12-14', 0, 0, 'TESTE', -1234567.89, 'D', 1, 0.5)")));
+    ClientDataSet *cds = f.dm->cds_MovimentoCadastra;
+    QVERIFY(cds->open());
+    QCOMPARE(cds->displayText(0, cds->fieldIndex(QStringLiteral("MOV_VALREA"))), QStringLiteral("-1.234.567,89"));
+    QCOMPARE(cds->displayText(0, cds->fieldIndex(QStringLiteral("MOV_VALPRE"))), QStringLiteral("0,50"));
+    QCOMPARE(cds->asScaled(QStringLiteral("MOV_VALREA")), Q_INT64_C(-123456789));
 }
 
 void TestStartup::refusedSaveIsCancelledAndTold_data()
