@@ -254,15 +254,15 @@ public:
     {
         auto it = m_plans.find(shape);
         if (it == m_plans.end()) {
-            Plan p;
-            p.query = QSqlQuery(QSqlDatabase::database(m_connection, false));
-            const QString sql = build(p);
-            p.prepared = p.query.prepare(sql);
-            if (!p.prepared)
-                p.error = p.query.lastError().text();
+            auto p = std::make_shared<Plan>();
+            p->query = QSqlQuery(QSqlDatabase::database(m_connection, false));
+            const QString sql = build(*p);
+            p->prepared = p->query.prepare(sql);
+            if (!p->prepared)
+                p->error = p->query.lastError().text();
             it = m_plans.insert(shape, std::move(p));
         }
-        return it.value();
+        return *it.value();
     }
 
     QHash<QString, TableColumn> &columns(const QString &table)
@@ -282,7 +282,7 @@ public:
 
 private:
     QString m_connection;
-    QHash<QByteArray, Plan> m_plans;
+    QHash<QByteArray, std::shared_ptr<Plan>> m_plans;
     QHash<QString, QHash<QString, TableColumn>> m_columns;
 };
 

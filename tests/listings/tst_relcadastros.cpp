@@ -43,15 +43,6 @@ private slots:
 
 namespace {
 
-const ReportPrimitive *achaEm(const QList<ReportPage> &paginas, const QString &nome)
-{
-    for (const ReportPage &p : paginas) {
-        if (const ReportPrimitive *r = p.find(nome))
-            return r;
-    }
-    return nullptr;
-}
-
 qreal margem()
 {
     return Report::fromMm(10);
