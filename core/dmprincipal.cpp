@@ -1,5 +1,6 @@
 #include "core/dmprincipal.h"
 
+#include "core/caixamensagem.h"
 #include "core/dmprincipaltexts.h"
 #include "core/globals.h"
 #include "core/money.h"
@@ -78,24 +79,10 @@ TdmPrincipal::TdmPrincipal(QObject *parent)
 
 TdmPrincipal::~TdmPrincipal()
 {
-    for (ClientDataSet *cds : findChildren<ClientDataSet *>())
-        cds->close();
-    qry_ContaMovimentoPesquisa.reset();
-    qry_CategoriaMovimentoPesquisa.reset();
-    qry_SubCategoriaMovimentoPesquisa.reset();
-    qry_MovimentoSaldoAnterior.reset();
-    qry_SaldoAnteriorPrevistoOuRealizado.reset();
-    qry_Sequencial.reset();
-    qry_VersaoSiste.reset();
-    qry_UltimoRecibo.reset();
-    qry_ReciboImpressao.reset();
-    qry_MovimentoExclusao.reset();
+    // The datasets go first; they hold statements on the connection.
     qDeleteAll(findChildren<ClientDataSet *>());
     if (QSqlDatabase::contains(m_connectionName)) {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-            db.close();
-        }
+        QSqlDatabase::database(m_connectionName, false).close();
         QSqlDatabase::removeDatabase(m_connectionName);
     }
     if (dmPrincipal == this)
@@ -356,7 +343,7 @@ void TdmPrincipal::connectFailed(const QString &detail)
     if (m_connectMessageShown)
         return;
     m_connectMessageShown = true;
-    mostraMensagem(QStringLiteral("Atenção"), QString::fromUtf8(DmPrincipalTexts::ErroConectar) + detail, 64);
+    mostraMensagem(TituloMensagem(QStringLiteral("P")), QString::fromUtf8(DmPrincipalTexts::ErroConectar) + detail, 64);
 }
 
 bool TdmPrincipal::prepareLockFolder()
@@ -410,7 +397,7 @@ bool TdmPrincipal::SQLConnectionPrincipalAfterConnect()
 {
     SchemaUpgrade upgrade(this, m_options.systemLanguage);
     if (!upgrade.run()) {
-        mostraMensagem(QStringLiteral("Atenção"),
+        mostraMensagem(TituloMensagem(QStringLiteral("P")),
                        QString::fromUtf8(DmPrincipalTexts::ErroAtualizacao) + upgrade.lastError(), 64);
         return false;
     }
@@ -420,7 +407,7 @@ bool TdmPrincipal::SQLConnectionPrincipalAfterConnect()
 bool TdmPrincipal::DataModuleCreate()
 {
     if (!cds_Parametros->open()) {
-        mostraMensagem(QStringLiteral("Atenção"),
+        mostraMensagem(TituloMensagem(QStringLiteral("P")),
                        QString::fromUtf8(DmPrincipalTexts::ErroAtualizacao) + cds_Parametros->lastError(), 64);
         return false;
     }
@@ -493,9 +480,11 @@ bool TdmPrincipal::Grava(ClientDataSet *dataSet)
 {
     if (dataSet->postAndApply())
         return true;
-    mostraMensagem(DmPrincipalTexts::text(DmPrincipalTexts::Atencao, IdiomaAtual),
-                   DmPrincipalTexts::text(DmPrincipalTexts::GravacaoRecusada, IdiomaAtual)
-                       + dataSet->lastApplyError(),
-                   64);
+    avisaGravacaoRecusada(dataSet->lastApplyError());
     return false;
+}
+
+void TdmPrincipal::avisaGravacaoRecusada(const QString &motivo) const
+{
+    mostraMensagem(TituloMensagem(IdiomaAtual), DmPrincipalTexts::GravacaoRecusada.em(IdiomaAtual) + motivo, 64);
 }

@@ -76,6 +76,9 @@ public:
     // tolerated error. A refused apply is cancelled and the user is told,
     // in the current language, with the database's own error text.
     bool Grava(ClientDataSet *dataSet);
+    // Tells the user, in the current language, that a change was refused,
+    // followed by the reason (the database's own text).
+    void avisaGravacaoRecusada(const QString &motivo) const;
 
     // --- chains -----------------------------------------------------------
     ClientDataSet *cds_ContaCadastra;

@@ -55,11 +55,8 @@ bool TdmPrincipal::GravaSequencial(const QString &campo, qint64 valor)
         // The caller took its number from a row that was not there: refuse
         // it, and read the row again for the next try.
         const bool relido = parametros.recarrega();
-        mostraMensagem(DmPrincipalTexts::text(DmPrincipalTexts::Atencao, IdiomaAtual),
-                       DmPrincipalTexts::text(DmPrincipalTexts::GravacaoRecusada, IdiomaAtual)
-                           + QStringLiteral("PARAMETROS: ")
-                           + (relido ? QStringLiteral("not open") : cds_Parametros->lastError()),
-                       64);
+        avisaGravacaoRecusada(QStringLiteral("PARAMETROS: ")
+                              + (relido ? QStringLiteral("not open") : cds_Parametros->lastError()));
         return false;
     }
     if (campo == QLatin1String(Parametros::SEQ_MOVIMENTO))

@@ -1,21 +1,13 @@
 #pragma once
 
-#include <QString>
+#include "core/idioma.h"
 
 // Texts of the data module, one row per text, a column per language
-// (P, I, E, F, T).
+// (P, I, E, F, T). Message titles come from the message box's own table.
 namespace DmPrincipalTexts {
 
-struct Row
-{
-    const char *p, *i, *e, *f, *t;
-};
-
-// Title of every message.
-inline constexpr Row Atencao = {"Atenção", "Attention", "Atención", "Attention", "Attenzione"};
-
 // A change the database refused; the database's own text follows.
-inline constexpr Row GravacaoRecusada = {
+inline constexpr TextoIdiomas GravacaoRecusada = {
     "Não foi possível gravar a alteração.\rO banco de dados recusou:\r",
     "The change could not be saved.\rThe database refused it:\r",
     "No fue posible grabar el cambio.\rLa base de datos lo rechazó:\r",
@@ -29,19 +21,5 @@ inline constexpr const char *SecaoConexaoAusente = "Seção [KRV] não encontrad
 inline constexpr const char *BancoNaoInformado = "Nenhum banco de dados informado (Database) na seção [KRV]";
 inline constexpr const char *PastaTravasInvalida = "A pasta de travas do banco de dados não pode ser gravada: %1";
 inline constexpr const char *ErroAtualizacao = "Erro ao atualizar o Banco de dados\r";
-
-inline QString text(const Row &row, const QString &language)
-{
-    const char *s = row.p;
-    if (language == QLatin1String("I"))
-        s = row.i;
-    else if (language == QLatin1String("E"))
-        s = row.e;
-    else if (language == QLatin1String("F"))
-        s = row.f;
-    else if (language == QLatin1String("T"))
-        s = row.t;
-    return QString::fromUtf8(s);
-}
 
 } // namespace DmPrincipalTexts

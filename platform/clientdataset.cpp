@@ -290,7 +290,7 @@ private:
 // ClientDataSet
 
 ClientDataSet::ClientDataSet(const QString &name, QObject *parent)
-    : QObject(parent), m_name(name)
+    : QObject(parent)
 {
     setObjectName(name);
 }
@@ -1111,7 +1111,6 @@ void ClientDataSet::disableControls()
 void ClientDataSet::enableControls()
 {
     if (m_disableCount > 0 && --m_disableCount == 0) {
-        m_pendingReset = false;
         emit dataReset();
         emit currentChanged(m_current);
     }
@@ -1119,10 +1118,8 @@ void ClientDataSet::enableControls()
 
 void ClientDataSet::notifyReset()
 {
-    if (controlsDisabled()) {
-        m_pendingReset = true;
-        return;
-    }
+    if (controlsDisabled())
+        return; // enableControls() resets the display once at the end
     emit dataReset();
 }
 

@@ -201,7 +201,6 @@ private:
     int findByBookmark(Bookmark bookmark) const;
     void markChanged(int rowIndex);
 
-    QString m_name;
     QString m_connectionName;
     QString m_commandText;
     QString m_updateTable;
@@ -226,7 +225,6 @@ private:
     int m_editRow = -1;            // row position being edited; -1 when inserting
     Bookmark m_nextId = 1;
     int m_disableCount = 0;
-    bool m_pendingReset = false;
     QString m_lastError;
     QString m_lastApplyError;
     std::unique_ptr<Writer> m_writer;

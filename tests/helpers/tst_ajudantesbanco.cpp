@@ -66,7 +66,7 @@ bool lancamentos(ModuloDados &m, int n)
     return true;
 }
 
-const QString Refusal = DmPrincipalTexts::text(DmPrincipalTexts::GravacaoRecusada, QStringLiteral("P"));
+const QString Refusal = DmPrincipalTexts::GravacaoRecusada.em(QStringLiteral("P"));
 
 } // namespace
 

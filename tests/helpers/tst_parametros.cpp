@@ -283,7 +283,7 @@ void TestParametros::alteracaoRecusada()
     QCOMPARE(m.mensagens.size(), 1);
     QCOMPARE(m.mensagens.at(0).titulo, QStringLiteral("Attention"));
     QVERIFY(m.mensagens.at(0).texto.startsWith(
-        DmPrincipalTexts::text(DmPrincipalTexts::GravacaoRecusada, QStringLiteral("F"))));
+        DmPrincipalTexts::GravacaoRecusada.em(QStringLiteral("F"))));
     QCOMPARE(p.cabecalho(), cabecalho);
     QCOMPARE(m.dm->cds_Parametros->changeCount(), 0);
     QCOMPARE(m.armazenado(QStringLiteral("CABECALHO")).toString(), cabecalho);
@@ -308,7 +308,7 @@ void TestParametros::semLinhaNadaSeGrava()
     QVERIFY(!m.dm->GravaSequencial(QStringLiteral("SEQ_MOVIMENTO"), 99));
     QCOMPARE(m.mensagens.size(), 1);
     QVERIFY(m.mensagens.at(0).texto.startsWith(
-        DmPrincipalTexts::text(DmPrincipalTexts::GravacaoRecusada, QStringLiteral("P"))));
+        DmPrincipalTexts::GravacaoRecusada.em(QStringLiteral("P"))));
     QCOMPARE(m.armazenado(QStringLiteral("SEQ_MOVIMENTO")).toLongLong(), 0);
     QVERIFY(p.disponivel());
     QVERIFY(m.dm->GravaSequencial(QStringLiteral("SEQ_MOVIMENTO"), 99));
