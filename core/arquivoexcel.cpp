@@ -1,5 +1,6 @@
 #include "core/arquivoexcel.h"
 
+#include "core/arquivoexceltexts.h"
 #include "core/caixamensagem.h"
 #include "core/globals.h"
 #include "core/idioma.h"
@@ -13,30 +14,7 @@ QString CancelaExcel;
 
 namespace {
 
-const TextoIdiomas MensagemCancelada = {
-    "Exportação para Excel Cancelada",
-    "Export to Excel Canceled",
-    "Exportación a Excel Cancelada",
-    "Exporter vers Excel Annulé",
-    "Esporta in Excel Annullato",
-};
-
-const TextoIdiomas MensagemSemExtensao = {
-    "O Arquivo Selecionado não\rContém a Extensão .XLS.\rExportação para Excel Cancelada",
-    "The Selected File does not\rContain the .XLS Extension.\rExport to Excel Canceled",
-    "El Archivo Seleccionado no\rContiene la Extensión .XLS.\rExportación a Excel Cancelada",
-    "Le Fichier Sélectionné\rne Contient pas l´Extension .XLS.\rExporter vers Excel Annulé",
-    "Il File Selezionato non\rContiene l´Estensione .XLS.\rEsporta in Excel Annullato",
-};
-
-// %1: the file name without folder, in upper case.
-const TextoIdiomas MensagemAberto = {
-    "Arquivo %1\rEstá Aberto",
-    "%1 File\rIs Open",
-    "El Archivo %1\rEstá Abierto",
-    "Le Fichier Est Ouvert\r%1",
-    "Il file è Aperto\r%1",
-};
+using namespace ArquivoExcelTexts;
 
 const QString NomeProposto = QStringLiteral("Excel.xlsx");
 const QString Filtro = QStringLiteral("Excel (*.xlsx)");

@@ -1,7 +1,9 @@
 #include "core/caixamensagem.h"
 
+#include "core/caixamensagemtexts.h"
 #include "core/globals.h"
 #include "core/idioma.h"
+#include "core/parametros.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,26 +19,8 @@ int RespostaMensagem = 0;
 
 namespace {
 
-struct AcaoCaixa
-{
-    const char *nome;
-    int resultado;
-    TextoIdiomas legenda;
-};
-
-// Captions by language; where a language has no word of its own the
-// Portuguese caption stays.
-const AcaoCaixa Acoes[] = {
-    {"actOK", RespostaOK, {"&OK", "&OK", "&OK", "&OK", "&OK"}},
-    {"actCancelar", RespostaCancelar, {"&Cancelar", "Cancel", "&Cancelar", "&Cancelar", "&Cancelar"}},
-    {"actAnular", RespostaAnular, {"&Anular", "Cancel", "&Anular", "&Anular", "&Anular"}},
-    {"actRepetir", RespostaRepetir, {"&Repetir", "Repeat", "&Repetir", "&Repetir", "&Repetir"}},
-    {"actIgnorar", RespostaIgnorar, {"&Ignorar", "Ignore", "&Ignorar", "&Ignorar", "&Ignorar"}},
-    {"actSIM", RespostaSim, {"&Sim", "Yes", "Sí", "Oui", "Sì"}},
-    {"actNAO", RespostaNao, {"&Não", "No", "No", "Non", "Non"}},
-};
-
-const TextoIdiomas Titulo = {"Atenção", "Attention", "Atención", "Attention", "Attenzione"};
+using CaixaMensagemTexts::AcaoCaixa;
+using CaixaMensagemTexts::Acoes;
 
 // Actions of each button set, right to left (btnUm, btnDois, btnTres).
 const char *const ConjuntosDeBotoes[][3] = {
@@ -86,10 +70,6 @@ std::function<QString()> &fonteIdioma()
 
 } // namespace
 
-QString TituloMensagem(const QString &idioma)
-{
-    return Titulo.em(idioma);
-}
 
 int FormatoCaixaMensagem::resultadoEm(PosicaoBotao p) const
 {
@@ -123,6 +103,14 @@ void DefineFonteIdiomaCaixaMensagem(std::function<QString()> fonte)
 QString IdiomaCaixaMensagem()
 {
     return fonteIdioma() ? fonteIdioma()() : IdiomaAtual;
+}
+
+void LigaCaixaMensagemAoBanco()
+{
+    DefineFonteIdiomaCaixaMensagem([] {
+        const Parametros parametros;
+        return parametros.disponivel() ? parametros.idioma() : IdiomaAtual;
+    });
 }
 
 void DefineRoteiroCaixaMensagem(RoteiroCaixaMensagem roteiro)

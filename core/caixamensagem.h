@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/tiposmensagem.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -18,45 +20,8 @@ class QTimer;
 // code of the chosen button. The box cannot be closed but through its buttons
 // (or its optional automatic close); Esc does nothing.
 
-// Icons: the part of the type that is a multiple of 16.
-enum IconeMensagem {
-    IconeErro = 16,
-    IconePergunta = 32,
-    IconeAdvertencia = 48,
-    IconeInformacao = 64,
-};
-
-// Button sets: the type minus the icon value.
-enum BotoesMensagem {
-    BotoesOK = 0,
-    BotoesOKCancelar = 1,
-    BotoesAnularRepetirIgnorar = 2,
-    BotoesSimNaoCancelar = 3,
-    BotoesSimNao = 4,
-    BotoesRepetirCancelar = 5,
-};
-
-// Result codes of the buttons.
-enum RespostaCaixa {
-    RespostaOK = 1,
-    RespostaCancelar = 2,
-    RespostaAnular = 3,
-    RespostaRepetir = 4,
-    RespostaIgnorar = 5,
-    RespostaSim = 6,
-    RespostaNao = 7,
-};
-
-// The types the program uses almost everywhere.
-inline constexpr int TipoInformacao = int(IconeInformacao) + int(BotoesOK);  // 64
-inline constexpr int TipoPergunta = int(IconePergunta) + int(BotoesSimNao);  // 36
-
 // The answer of the last box: 0 while a box is open and nothing was chosen.
 extern int RespostaMensagem;
-
-// The box's title in a language: "Atenção", "Attention", "Atención",
-// "Attention", "Attenzione"; empty for a code outside the five.
-QString TituloMensagem(const QString &idioma);
 
 // Where a box stands on the screen: btnUm right, btnDois middle, btnTres left.
 enum class PosicaoBotao { Direita = 0, Meio = 1, Esquerda = 2 };
@@ -99,6 +64,8 @@ int CaixaMensagem(const QString &titulo, const QString &texto, int tipo,
 // IdiomaAtual.
 void DefineFonteIdiomaCaixaMensagem(std::function<QString()> fonte);
 QString IdiomaCaixaMensagem();
+// Makes the settings row's language the source of the buttons' captions.
+void LigaCaixaMensagemAoBanco();
 
 // One call of CaixaMensagem, as a script sees it.
 struct ChamadaCaixaMensagem

@@ -1,6 +1,6 @@
 #include "core/dmprincipal.h"
 
-#include "core/caixamensagem.h"
+#include "core/tiposmensagem.h"
 #include "core/dmprincipaltexts.h"
 #include "core/globals.h"
 #include "core/money.h"

@@ -152,6 +152,16 @@ public:
     // else the built-in logo file; empty when neither is a readable picture.
     QString RecuperaImagemParaExcel();
 
+    // Shows or hides the main window's user-messages button by ESCONDEBOTOES
+    // ('S' hides) and has the main window lay out its button bar again
+    // through the registered layout. Returns whether the button is hidden.
+    using LayoutBotoes = std::function<void(bool escondeMensagens)>;
+    void setLayoutBotoes(LayoutBotoes layout) { m_layoutBotoes = std::move(layout); }
+    bool EscondeMostraBotoes();
+
+    // --- helpers on windows: defined in the window library
+    //     (core/dmprincipaljanelas.cpp), for window code only.
+
     // The spreadsheet file choice (core/arquivoexcel.h); CancelaExcel says
     // whether the export goes on.
     QString SelecionaArquivoExcel(QWidget *parent = nullptr);
@@ -159,13 +169,6 @@ public:
     // Takes the sort marker off every column title of a grid and, when the
     // view is given, sets the header font back to normal.
     void VoltaTituloGrid(DataSetModel *grade, QTableView *visao = nullptr);
-
-    // Shows or hides the main window's user-messages button by ESCONDEBOTOES
-    // ('S' hides) and has the main window lay out its button bar again
-    // through the registered layout. Returns whether the button is hidden.
-    using LayoutBotoes = std::function<void(bool escondeMensagens)>;
-    void setLayoutBotoes(LayoutBotoes layout) { m_layoutBotoes = std::move(layout); }
-    bool EscondeMostraBotoes();
 
     // The colour of the field being typed in, and back (core/coredicao.h).
     void MudaCorEdit(QWidget *controle);

@@ -4,13 +4,10 @@
 
 #include "core/dmprincipal.h"
 
-#include "core/arquivoexcel.h"
-#include "core/coredicao.h"
 #include "core/dmprincipaltexts.h"
 #include "core/globals.h"
 #include "core/parametros.h"
 #include "core/rodaperelatorio.h"
-#include "core/titulogrid.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -125,30 +122,10 @@ QString TdmPrincipal::RecuperaImagemParaExcel()
     return ImagemExcel;
 }
 
-QString TdmPrincipal::SelecionaArquivoExcel(QWidget *parent)
-{
-    return ::SelecionaArquivoExcel(parent);
-}
-
-void TdmPrincipal::VoltaTituloGrid(DataSetModel *grade, QTableView *visao)
-{
-    ::VoltaTituloGrid(grade, visao);
-}
-
 bool TdmPrincipal::EscondeMostraBotoes()
 {
     const bool esconde = Parametros(this).escondeBotoes();
     if (m_layoutBotoes)
         m_layoutBotoes(esconde);
     return esconde;
-}
-
-void TdmPrincipal::MudaCorEdit(QWidget *controle)
-{
-    ::MudaCorEdit(controle);
-}
-
-void TdmPrincipal::VoltaCorEdit(QWidget *controle)
-{
-    ::VoltaCorEdit(controle);
 }

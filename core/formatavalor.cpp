@@ -2,8 +2,6 @@
 
 #include "core/money.h"
 
-#include <QLineEdit>
-
 QString FormataValorEdit(const QString &texto)
 {
     const QString t = texto.trimmed();
@@ -23,11 +21,6 @@ QString FormataValorEdit(const QString &texto)
     if (depois == 1)
         return t + u'0';
     return t.left(virgula + 1) + t.mid(virgula + 1, 2);
-}
-
-void FormataValorEdit(QLineEdit *edit)
-{
-    edit->setText(FormataValorEdit(edit->text()));
 }
 
 QString formataValor(const QVariant &valor)

@@ -3,15 +3,11 @@
 #include <QString>
 #include <QVariant>
 
-class QLineEdit;
-
 // Normalises the text of a money edit to two decimals after a comma:
 // "" -> "0,00", "12" -> "12,00", "," -> "0,00", ",5" -> "0,50",
 // ",555" -> "0,55", "12,5" -> "12,50", "12," -> "12,00", "12,345" -> "12,34".
 // Further decimals are cut, not rounded; thousands points stay as typed.
 QString FormataValorEdit(const QString &texto);
-// The same, in place, on the edit's text.
-void FormataValorEdit(QLineEdit *edit);
 
 // Display text of an amount column that may hold no value (the credit and
 // debit columns of the period listing): empty for no value, otherwise the

@@ -82,3 +82,8 @@ void MoneyEdit::focusOutEvent(QFocusEvent *event)
     if (m_normalizaAoSair && deixouCampo)
         FormataValorEdit(this);
 }
+
+void FormataValorEdit(QLineEdit *edit)
+{
+    edit->setText(FormataValorEdit(edit->text()));
+}

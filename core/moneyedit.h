@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/formatavalor.h"
 #include "core/money.h"
 
 #include <QLineEdit>
@@ -35,3 +36,6 @@ private:
     QString m_textoAceito;
     bool m_normalizaAoSair = true;
 };
+
+// FormataValorEdit in place, on an edit's text.
+void FormataValorEdit(QLineEdit *edit);

@@ -1,6 +1,5 @@
 #include "core/parametros.h"
 
-#include "core/caixamensagem.h"
 #include "core/dmprincipal.h"
 #include "core/globals.h"
 #include "core/idioma.h"
@@ -154,12 +153,4 @@ void Parametros::cancela()
     m_falhou = false;
     if (m_cds)
         m_cds->cancel();
-}
-
-void LigaCaixaMensagemAoBanco()
-{
-    DefineFonteIdiomaCaixaMensagem([] {
-        const Parametros parametros;
-        return parametros.disponivel() ? parametros.idioma() : IdiomaAtual;
-    });
 }

@@ -103,8 +103,3 @@ private:
     ClientDataSet *m_cds;
     bool m_falhou = false;
 };
-
-// Has the message box take its button captions from the settings row's
-// IDIOMA while the row is there (the current language otherwise). Start-up
-// calls it once the data module exists.
-void LigaCaixaMensagemAoBanco();

@@ -1,12 +1,8 @@
 #include "core/planilhacadastros.h"
 
-#include "core/arquivoexcel.h"
-#include "core/caixamensagem.h"
 #include "core/globals.h"
 #include "core/relcadastrostexts.h"
-#include "core/retencaocursor.h"
 #include "platform/clientdataset.h"
-#include "platform/xlsx/desktopfiles.h"
 #include "platform/xlsx/sheetlayout.h"
 
 using namespace RelCadastrosTexts;
@@ -57,23 +53,4 @@ bool PlanilhaCadastro::grava(const QString &arquivo)
     }
     m_erro.clear();
     return true;
-}
-
-bool ExportaCadastroExcel(TipoCadastro tipo, ClientDataSet *dados, const QString &ordem, QWidget *parent)
-{
-    const QString arquivo = SelecionaArquivoExcel(parent);
-    if (CancelaExcel == QLatin1String("S"))
-        return false;
-    bool gravou = false;
-    {
-        RetencaoCursor retencao(dados);
-        PlanilhaCadastro planilha(dados, ContextoCadastroAtual(tipo, ordem, DestinoCadastro::Planilha));
-        gravou = planilha.grava(arquivo);
-        if (!gravou)
-            CaixaMensagem(TituloMensagem(IdiomaAtual), PlanilhaNaoGravada.em(IdiomaAtual) + planilha.erro(),
-                          TipoInformacao);
-    }
-    if (gravou)
-        DesktopFiles::open(arquivo);
-    return gravou;
 }

@@ -5,7 +5,6 @@
 #include <QString>
 
 class ClientDataSet;
-class QWidget;
 
 // The spreadsheet of one register in the common sheet layout: the logo,
 // the header text, the report name and the sort order, the headings of
@@ -32,12 +31,3 @@ private:
     QString m_erro;
     int m_registros = 0;
 };
-
-// The Excel button of a register window: asks for the file, writes the
-// register's dataset in its current order under the sort order in words
-// (the grid's hint), tells the user when the file could not be written and
-// opens it with the desktop's program otherwise. The dataset's controls are
-// held while it runs and its current row is restored afterwards. True when
-// the file was written.
-bool ExportaCadastroExcel(TipoCadastro tipo, ClientDataSet *dados, const QString &ordem,
-                          QWidget *parent = nullptr);

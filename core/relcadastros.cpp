@@ -3,11 +3,11 @@
 #include "core/dmprincipal.h"
 #include "core/globals.h"
 #include "core/parametros.h"
+#include "core/relatoriocomum.h"
 #include "core/relcadastrostexts.h"
 #include "core/retencaocursor.h"
 #include "platform/clientdataset.h"
 #include "platform/report/reportmetrics.h"
-#include "platform/report/reportpreview.h"
 
 using namespace RelCadastrosTexts;
 
@@ -63,6 +63,12 @@ QVariant FonteCadastro::value(int row, int column) const
 
 namespace {
 
+// The report component of each listing form: TfrmRelContaCadastro,
+// TfrmRelCategoriaCadastro and TfrmRelSubCategoriaCadastro are this one form
+// with the differences below.
+const char *const NomesRelatorio[3] = {"qrp_RelContaCadastro", "qrp_RelCategoriaCadastro",
+                                       "qrp_RelSubCategoriaCadastro"};
+
 // Where the three listings place what differs between them (report units).
 struct Disposicao
 {
@@ -107,6 +113,7 @@ TfrmRelCadastro::TfrmRelCadastro(const ClientDataSet *dados, const ContextoCadas
     m_relatorio.font = fonteArial(10);
     m_relatorio.setData(&m_fonte);
     m_relatorio.beforeRun = [](const ReportContext &) { LinhaRelatorio = 1; };
+    m_relatorio.name = QString::fromLatin1(NomesRelatorio[indice()]);
     m_relatorio.startPage = [this](const ReportContext &c) { qrpStartPage(c); };
 
     // Page header
@@ -135,8 +142,7 @@ TfrmRelCadastro::TfrmRelCadastro(const ClientDataSet *dados, const ContextoCadas
     pagina->width = 100;
     pagina->alignment = Qt::AlignRight;
     cab->addPageNumber(QStringLiteral("qsd_Pagina"), 633, 35);
-    cab->addLabel(QStringLiteral("QRLabel3"), 685, 35, QString())->onPrint =
-        [](ReportItem &, QString &texto, const ReportContext &) { texto = TextoTotalPaginas; };
+    MostraTotalPaginas(cab->addLabel(QStringLiteral("QRLabel3"), 685, 35, QString()));
 
     ReportItem *codigo = cab->addLabel(QStringLiteral("qlbl_Codigo"), d.cabecalhoCodigo, 110,
                                        CabecalhoCodigo[indice()].em(idioma));
@@ -147,7 +153,7 @@ TfrmRelCadastro::TfrmRelCadastro(const ClientDataSet *dados, const ContextoCadas
 
     // Detail
     ReportBand *det = m_relatorio.addBand(ReportBandKind::Detail, QStringLiteral("qba_Detalhe"), 17);
-    det->color = Qt::white;
+    SombreiaLinhas(det);
     det->beforePrint = [this](ReportBand &b, bool &p, const ReportContext &c) { qba_DetalheBeforePrint(b, p, c); };
     ReportItem *campoCodigo = det->addDataText(QStringLiteral("qdbt_Codigo"), d.campoCodigo, 0, campos.codigo);
     campoCodigo->width = d.larguraCodigo;
@@ -195,10 +201,9 @@ void TfrmRelCadastro::qba_CabecalhoBeforePrint(ReportBand &banda, bool &, const 
     }
 }
 
-void TfrmRelCadastro::qba_DetalheBeforePrint(ReportBand &banda, bool &, const ReportContext &)
+void TfrmRelCadastro::qba_DetalheBeforePrint(ReportBand &, bool &, const ReportContext &contexto)
 {
-    banda.color = LinhaRelatorio % 2 != 0 ? QColor(Qt::white) : corLinhaPar();
-    ++LinhaRelatorio;
+    AcompanhaLinhaRelatorio(contexto);
 }
 
 void TfrmRelCadastro::qba_RodapeAfterPrint(ReportBand &, const ReportContext &)
@@ -232,61 +237,7 @@ void TfrmRelCadastro::qexp_TotalPrint(ReportItem &item, QString &texto, const Re
     }
 }
 
-TfrmRelContaCadastro::TfrmRelContaCadastro(const ClientDataSet *dados, const ContextoCadastro &contexto)
-    : TfrmRelCadastro(dados, [&] { ContextoCadastro c = contexto; c.tipo = TipoCadastro::Conta; return c; }()),
-      qrp_RelContaCadastro(m_relatorio)
-{
-}
-
-TfrmRelCategoriaCadastro::TfrmRelCategoriaCadastro(const ClientDataSet *dados, const ContextoCadastro &contexto)
-    : TfrmRelCadastro(dados, [&] { ContextoCadastro c = contexto; c.tipo = TipoCadastro::Categoria; return c; }()),
-      qrp_RelCategoriaCadastro(m_relatorio)
-{
-}
-
-TfrmRelSubCategoriaCadastro::TfrmRelSubCategoriaCadastro(const ClientDataSet *dados,
-                                                         const ContextoCadastro &contexto)
-    : TfrmRelCadastro(dados, [&] { ContextoCadastro c = contexto; c.tipo = TipoCadastro::SubCategoria; return c; }()),
-      qrp_RelSubCategoriaCadastro(m_relatorio)
-{
-}
-
 std::unique_ptr<TfrmRelCadastro> CriaRelatorioCadastro(const ClientDataSet *dados, const ContextoCadastro &contexto)
 {
-    switch (contexto.tipo) {
-    case TipoCadastro::Conta:
-        return std::make_unique<TfrmRelContaCadastro>(dados, contexto);
-    case TipoCadastro::Categoria:
-        return std::make_unique<TfrmRelCategoriaCadastro>(dados, contexto);
-    case TipoCadastro::SubCategoria:
-        break;
-    }
-    return std::make_unique<TfrmRelSubCategoriaCadastro>(dados, contexto);
-}
-
-// --- Imprimir -------------------------------------------------------------------
-
-namespace {
-VisualizaRelatorio &visualizacao()
-{
-    static VisualizaRelatorio v;
-    return v;
-}
-} // namespace
-
-void DefineVisualizacaoRelatorio(VisualizaRelatorio visualiza)
-{
-    visualizacao() = std::move(visualiza);
-}
-
-void ImprimeCadastro(TipoCadastro tipo, ClientDataSet *dados, const QString &ordem, QWidget *parent)
-{
-    RetencaoCursor retencao(dados);
-    std::unique_ptr<TfrmRelCadastro> form = CriaRelatorioCadastro(dados, ContextoCadastroAtual(tipo, ordem, DestinoCadastro::Relatorio));
-    Report &relatorio = form->relatorio();
-    TextoTotalPaginas = QStringLiteral("/ ") + QString::number(relatorio.prepare());
-    if (visualizacao())
-        visualizacao()(relatorio, parent);
-    else
-        ReportPreview::showModal(relatorio, IdiomaAtual, parent);
+    return std::make_unique<TfrmRelCadastro>(dados, contexto);
 }

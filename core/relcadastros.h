@@ -9,7 +9,6 @@
 #include <memory>
 
 class ClientDataSet;
-class QWidget;
 
 // The three registers that print and export their lists.
 enum class TipoCadastro { Conta = 0, Categoria = 1, SubCategoria = 2 };
@@ -72,7 +71,6 @@ public:
     Report &relatorio() { return m_relatorio; }
     const ContextoCadastro &contexto() const { return m_contexto; }
 
-    static QColor corLinhaPar() { return QColor(227, 227, 227); }  // light grey
     static QColor corRodape() { return QColor(128, 128, 128); }    // medium grey
 
 protected:
@@ -95,40 +93,6 @@ protected:
     qreal m_fimRotuloTotal = 0;
 };
 
-class TfrmRelContaCadastro : public TfrmRelCadastro
-{
-public:
-    TfrmRelContaCadastro(const ClientDataSet *dados, const ContextoCadastro &contexto);
-    Report &qrp_RelContaCadastro;
-};
-
-class TfrmRelCategoriaCadastro : public TfrmRelCadastro
-{
-public:
-    TfrmRelCategoriaCadastro(const ClientDataSet *dados, const ContextoCadastro &contexto);
-    Report &qrp_RelCategoriaCadastro;
-};
-
-class TfrmRelSubCategoriaCadastro : public TfrmRelCadastro
-{
-public:
-    TfrmRelSubCategoriaCadastro(const ClientDataSet *dados, const ContextoCadastro &contexto);
-    Report &qrp_RelSubCategoriaCadastro;
-};
-
 // The listing form of a register.
 std::unique_ptr<TfrmRelCadastro> CriaRelatorioCadastro(const ClientDataSet *dados,
                                                        const ContextoCadastro &contexto);
-
-// The Imprimir button of a register window: the list of the register's
-// dataset in its current order, under the sort order in words (the grid's
-// hint), counted once for "page X / N" and shown in the modal preview.
-// The dataset's controls are held while it runs and its current row is
-// restored afterwards.
-void ImprimeCadastro(TipoCadastro tipo, ClientDataSet *dados, const QString &ordem,
-                     QWidget *parent = nullptr);
-
-// Shows a prepared report; the preview by default. Tests take the report
-// instead. An empty function brings the preview back.
-using VisualizaRelatorio = std::function<void(Report &relatorio, QWidget *parent)>;
-void DefineVisualizacaoRelatorio(VisualizaRelatorio visualiza);

@@ -45,6 +45,8 @@ public:
     Report(const Report &) = delete;
     Report &operator=(const Report &) = delete;
 
+    // The report's own name in the program (the form's report component).
+    QString name;
     // The print job's and the exported documents' name. Unlike the bands,
     // it keeps what a handler sets during a pass, so a page-start handler
     // can name the job in the user's language.

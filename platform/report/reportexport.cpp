@@ -3,7 +3,7 @@
 #include "platform/report/report.h"
 #include "platform/report/reportpainter.h"
 #include "platform/report/reportsinks.h"
-#include "platform/xlsx/outputfile.h"
+#include "platform/outputfile.h"
 
 #include <QFileInfo>
 #include <QPageLayout>

@@ -4,7 +4,7 @@
 
 #include "platform/report/reportsinks.h"
 
-#include "platform/xlsx/outputfile.h"
+#include "platform/outputfile.h"
 #include "platform/xlsx/xlsxworkbook.h"
 
 #include <QFile>

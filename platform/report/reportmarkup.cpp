@@ -6,7 +6,7 @@
 
 #include "platform/report/reportmetrics.h"
 #include "platform/report/reportpainter.h"
-#include "platform/xlsx/outputfile.h"
+#include "platform/outputfile.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "platform/xlsx/xlsxworkbook.h"
 
-#include "platform/xlsx/outputfile.h"
+#include "platform/outputfile.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -1,5 +1,8 @@
 #include "core/globals.h"
+#include "core/listagemcadastro.h"
 #include "core/parametros.h"
+#include "core/previarelatorio.h"
+#include "core/relatoriocomum.h"
 #include "core/relcadastros.h"
 #include "platform/report/reportexport.h"
 #include "platform/report/reportmetrics.h"
@@ -282,7 +285,7 @@ void TestRelCadastros::sombreamento()
         }
         QCOMPARE(cores.size(), 70);
         for (int i = 0; i < cores.size(); ++i)
-            QCOMPARE(cores[i], i % 2 == 0 ? QColor(Qt::white) : TfrmRelCadastro::corLinhaPar());
+            QCOMPARE(cores[i], i % 2 == 0 ? QColor(Qt::white) : CorLinhaPar);
         QCOMPARE(LinhaRelatorio, 1);
     }
 }

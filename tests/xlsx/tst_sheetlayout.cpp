@@ -1,7 +1,7 @@
 // The frame every spreadsheet export shares, built from its blocks the way
 // the register exports use them, read back through openpyxl.
 
-#include "platform/xlsx/desktopfiles.h"
+#include "platform/desktopfiles.h"
 #include "platform/xlsx/sheetlayout.h"
 #include "tests/xlsx/xlsxdump.h"
 

@@ -1,7 +1,7 @@
 // The spreadsheet writer: what is written comes back the same when the file
 // is read by another program (openpyxl), and saving is safe.
 
-#include "platform/xlsx/desktopfiles.h"
+#include "platform/desktopfiles.h"
 #include "platform/xlsx/xlsxworkbook.h"
 #include "tests/xlsx/xlsxdump.h"
 

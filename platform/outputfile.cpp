@@ -1,4 +1,4 @@
-#include "platform/xlsx/outputfile.h"
+#include "platform/outputfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/xlsx/desktopfiles.h"
+#include "platform/desktopfiles.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>

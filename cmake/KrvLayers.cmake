@@ -1,0 +1,48 @@
+# The program's libraries come in two layers per folder:
+#
+#   logic   no windows: Qt Core, Gui, Sql, Network, Svg and the C libraries.
+#           SQL building, balances, plans, texts, report and sheet content.
+#   windows the forms and dialogs of the folder, on top of its logic and of
+#           the window libraries below it.
+#
+# A logic library does not link Qt Widgets, so a widget header is not on its
+# include path; a header named through its module folder (<QtWidgets/...>)
+# or a link to a window library is refused when the project is configured.
+
+set(KRV_WINDOW_MODULES Qt6::Widgets Qt6::PrintSupport Qt6::Charts Qt6::SvgWidgets)
+
+# krv_logic_library(name SOURCES file... LINKS target...)
+function(krv_logic_library name)
+    cmake_parse_arguments(L "" "" "SOURCES;LINKS" ${ARGN})
+    foreach(link ${L_LINKS})
+        if(link IN_LIST KRV_WINDOW_MODULES)
+            message(FATAL_ERROR "${name}: a logic library may not link ${link}")
+        endif()
+        if(TARGET ${link})
+            get_target_property(layer ${link} KRV_LAYER)
+            if(layer STREQUAL "windows")
+                message(FATAL_ERROR "${name}: a logic library may not link the window library ${link}")
+            endif()
+        endif()
+    endforeach()
+    foreach(source ${L_SOURCES})
+        file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/${source} hits
+             REGEX "^[ \t]*#[ \t]*include[ \t]*<Qt(Widgets|PrintSupport|Charts|SvgWidgets)/")
+        if(hits)
+            message(FATAL_ERROR "${name}: ${source} includes a window header: ${hits}")
+        endif()
+    endforeach()
+    add_library(${name} STATIC ${L_SOURCES})
+    set_target_properties(${name} PROPERTIES KRV_LAYER logic)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${L_LINKS})
+endfunction()
+
+# krv_window_library(name SOURCES file... LINKS target...)
+function(krv_window_library name)
+    cmake_parse_arguments(L "" "" "SOURCES;LINKS" ${ARGN})
+    add_library(${name} STATIC ${L_SOURCES})
+    set_target_properties(${name} PROPERTIES KRV_LAYER windows)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${L_LINKS})
+endfunction()
