@@ -47,11 +47,6 @@ SchemaUpgrade::SchemaUpgrade(TdmPrincipal *dm, QLocale::Language systemLanguage)
 {
 }
 
-QString SchemaUpgrade::versaoBanco(const QString &reserva)
-{
-    return Reserva::VersaoBanco(reserva);
-}
-
 QString SchemaUpgrade::reservaComVersao(const QString &reserva, const QString &versao)
 {
     QString r;
@@ -145,7 +140,7 @@ bool SchemaUpgrade::readVersion()
         m_error = q->lastError();
         return false;
     }
-    m_versao = versaoBanco(q->value(QStringLiteral("RESERVA")).toString());
+    m_versao = Reserva::VersaoBanco(q->value(QStringLiteral("RESERVA")).toString());
     q->close();
     return true;
 }
@@ -202,7 +197,7 @@ bool SchemaUpgrade::settingsColumns()
 bool SchemaUpgrade::versionedSettingsColumns()
 {
     const QString T = QStringLiteral("PARAMETROS");
-    if (atLeast(QStringLiteral("2.39.00"))) {
+    if (storedVersionAtMost(QStringLiteral("2.39.00"))) {
         if (!addColumn(T, QStringLiteral("CONTAFIXAINICIAL"), QStringLiteral("INTEGER"))
             || !addColumn(T, QStringLiteral("CONTAFIXAFINAL"), QStringLiteral("INTEGER"))
             || !exec(QStringLiteral("UPDATE PARAMETROS SET CONTAFIXAINICIAL = 1 WHERE CONTAFIXAINICIAL IS NULL"))
@@ -211,19 +206,19 @@ bool SchemaUpgrade::versionedSettingsColumns()
             || !addColumn(T, QStringLiteral("LOCALIMAGEMUSU"), QStringLiteral("VARCHAR(200)") + WIN1252))
             return false;
     }
-    if (atLeast(QStringLiteral("2.49.00")) && !addColumn(T, QStringLiteral("MOSTRASITE"), QStringLiteral("VARCHAR(1)")))
+    if (storedVersionAtMost(QStringLiteral("2.49.00")) && !addColumn(T, QStringLiteral("MOSTRASITE"), QStringLiteral("VARCHAR(1)")))
         return false;
-    if (atLeast(QStringLiteral("2.50.00"))
+    if (storedVersionAtMost(QStringLiteral("2.50.00"))
         && !addColumn(T, QStringLiteral("ESCONDEBOTOES"), QStringLiteral("VARCHAR(1)") + WIN1252))
         return false;
-    if (atLeast(QStringLiteral("2.51.00"))
+    if (storedVersionAtMost(QStringLiteral("2.51.00"))
         && !addColumn(T, QStringLiteral("ESCONDESENHA"), QStringLiteral("VARCHAR(1)") + WIN1252))
         return false;
-    if (atLeast(QStringLiteral("2.52.00"))
+    if (storedVersionAtMost(QStringLiteral("2.52.00"))
         && (!addColumn(T, QStringLiteral("SEQ_MOVIMENTO"), QStringLiteral("INTEGER"))
             || !addColumn(T, QStringLiteral("SEQ_RECIBO"), QStringLiteral("INTEGER"))))
         return false;
-    if (atLeast(QStringLiteral("2.69.00"))
+    if (storedVersionAtMost(QStringLiteral("2.69.00"))
         && !addColumn(T, QStringLiteral("CORRIGE_SEQUENCIAL"), QStringLiteral("VARCHAR(1)") + WIN1252))
         return false;
     return true;
@@ -231,7 +226,7 @@ bool SchemaUpgrade::versionedSettingsColumns()
 
 bool SchemaUpgrade::categories()
 {
-    if (!atLeast(QStringLiteral("2.18.00")))
+    if (!storedVersionAtMost(QStringLiteral("2.18.00")))
         return true;
     const QString CAT = QStringLiteral("CATEGORIA");
     const bool oldTable = hasColumn(QStringLiteral("OCORRENCIA"));
@@ -288,7 +283,7 @@ bool SchemaUpgrade::categories()
 
 bool SchemaUpgrade::subcategories()
 {
-    if (!atLeast(QStringLiteral("2.18.00")))
+    if (!storedVersionAtMost(QStringLiteral("2.18.00")))
         return true;
     const QString MOV = QStringLiteral("MOVIMENTO");
     if (!hasColumn(QStringLiteral("SUBCATEGORIA"))
@@ -342,7 +337,7 @@ bool SchemaUpgrade::subcategories()
 
 bool SchemaUpgrade::receipts()
 {
-    if (!atLeast(QStringLiteral("2.18.00")))
+    if (!storedVersionAtMost(QStringLiteral("2.18.00")))
         return true;
     const QString REC = QStringLiteral("RECIBO");
     if (!hasColumn(REC) && !exec(QStringLiteral("CREATE TABLE RECIBO (REC_SEQUEN INTEGER NOT NULL)")))
@@ -366,7 +361,7 @@ bool SchemaUpgrade::receipts()
 
 bool SchemaUpgrade::images()
 {
-    if (!atLeast(QStringLiteral("2.18.00")))
+    if (!storedVersionAtMost(QStringLiteral("2.18.00")))
         return true;
     for (int i = 1; i <= 4; ++i) {
         if (!addColumn(QStringLiteral("MOVIMENTO"), QStringLiteral("MOV_IMAGEM%1").arg(i), QStringLiteral("BLOB SUB_TYPE 0"))

@@ -22,8 +22,6 @@ public:
     bool run();
     QString lastError() const { return m_error; }
 
-    // The stored version: characters 12 to 18 of RESERVA (empty when shorter).
-    static QString versaoBanco(const QString &reserva);
     // RESERVA rewritten to carry the given version, keeping characters 1 to
     // 11 and 19 to 21; a text of 2 to 10 characters is left as it is.
     static QString reservaComVersao(const QString &reserva, const QString &versao);
@@ -36,7 +34,10 @@ public:
     static int statementsRun() { return s_statementsRun; }
 
 private:
-    bool atLeast(const QString &limit) const { return m_versao <= limit; }
+    // The stored version is the given one or older (a database never
+    // stamped counts as older than every version): the steps of the
+    // versions after it are still to run.
+    bool storedVersionAtMost(const QString &limit) const { return m_versao <= limit; }
     bool addColumn(const QString &table, const QString &column, const QString &type, bool *added = nullptr);
     bool exec(const QString &sql, const QList<QVariant> &values = {});
     bool hasColumn(const QString &table, const QString &column = QString());

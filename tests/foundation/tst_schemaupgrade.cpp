@@ -1,3 +1,4 @@
+#include "core/reserva.h"
 #include "core/schemaupgrade.h"
 #include "tests/support/dmfixture.h"
 
@@ -155,7 +156,7 @@ void TestSchemaUpgrade::reservaComVersao()
     QFETCH(QString, reserva);
     QFETCH(QString, expected);
     QCOMPARE(SchemaUpgrade::reservaComVersao(reserva, QStringLiteral("2.72.00")), expected);
-    QCOMPARE(SchemaUpgrade::versaoBanco(expected), expected.size() >= 18 ? QStringLiteral("2.72.00") : QString());
+    QCOMPARE(Reserva::VersaoBanco(expected), expected.size() >= 18 ? QStringLiteral("2.72.00") : QString());
 }
 
 void TestSchemaUpgrade::bringsEachVersionToTheCurrentSchema_data()
