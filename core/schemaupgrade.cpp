@@ -3,6 +3,7 @@
 #include "core/dmprincipal.h"
 #include "core/globals.h"
 #include "core/reserva.h"
+#include "core/schemaupgradetexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,24 +16,6 @@ const char *FiltrosIniciais = "SNNSSNSSSNSSSSSSSSNDSNNSNJBJJ";
 const char *ReservadoInicio = "0000000000"; // characters 2 to 11
 const char *ReservadoFim = "0";             // character 19
 const char *LogoEmbutido = "LogoKrvOficial.JPG";
-
-struct DefaultNames
-{
-    const char *code, *category, *subcategory, *account;
-};
-
-const DefaultNames Nomes[] = {
-    {"I", "CATEGORY NOT DEFINED", "SUBCATEGORY NOT DEFINED", "PERSONAL ACCOUNT"},
-    {"E", "CATEGORÍA NO SE DEFINE", "SUBCATEGORÍA NO SE DEFINE", "CUENTA PERSONAL"},
-    {"F", "CATÉGORIE NON DÉFINIE", "SOUS-CATÉGORIE NON DÉFINIE", "COMPTE PERSONNEL"},
-    {"T", "CATEGORIA NON DEFINITA", "SOTTOCATEGORIA NON DEFINITA", "CONTO PERSONALE"},
-};
-
-// The names the shipped database carries; only rows that still hold them
-// are renamed for another language.
-const char *CategoriaPadrao = "SEM CATEGORIA";
-const char *SubCategoriaPadrao = "SEM SUBCATEGORIA";
-const char *ContaPadrao = "CONTA PESSOAL";
 
 bool isVersionText(const QString &v)
 {
@@ -273,7 +256,7 @@ bool SchemaUpgrade::categories()
     if (cds->isEmpty() || cds->asInteger(QStringLiteral("CAT_CODIGO")) != 0) {
         cds->append();
         cds->setValue(QStringLiteral("CAT_CODIGO"), 0);
-        cds->setValue(QStringLiteral("CAT_NOME"), QString::fromLatin1(CategoriaPadrao));
+        cds->setValue(QStringLiteral("CAT_NOME"), SchemaUpgradeTexts::CategoriaPadrao.em(QStringLiteral("P")));
         cds->setValue(QStringLiteral("CAT_OBSERVACAO"), QStringLiteral(""));
         m_dm->Grava(cds);
     }
@@ -302,7 +285,7 @@ bool SchemaUpgrade::subcategories()
         }
         if (q.value(QStringLiteral("N")).toInt() == 0
             && !exec(QStringLiteral("INSERT INTO SUBCATEGORIA (SUB_CODIGO, SUB_NOME, SUB_OBSERVACAO) VALUES (0, ?, '')"),
-                     {QString::fromLatin1(SubCategoriaPadrao)}))
+                     {SchemaUpgradeTexts::SubCategoriaPadrao.em(QStringLiteral("P"))}))
             return false;
     }
     if (!addColumn(MOV, QStringLiteral("MOV_SUBCAT"), QStringLiteral("INTEGER")))
@@ -483,32 +466,32 @@ bool SchemaUpgrade::language()
         cds->setValue(QStringLiteral("IDIOMA"), code);
         m_dm->Grava(cds);
         if (code != QLatin1String("P")) {
-            for (const DefaultNames &n : Nomes) {
-                if (code != QLatin1String(n.code))
-                    continue;
-                auto rename = [&](ClientDataSet *set, const QString &codeField, const QString &nameField,
-                                  bool onlyCodeZero, const char *shipped, const char *name) {
-                    if (!set->open()) {
-                        m_error = set->lastError();
-                        return false;
-                    }
-                    if (!set->isEmpty() && (!onlyCodeZero || set->asInteger(codeField) == 0)
-                        && set->asString(nameField).trimmed() == QString::fromUtf8(shipped)) {
-                        set->edit();
-                        set->setValue(nameField, QString::fromUtf8(name));
-                        m_dm->Grava(set);
-                    }
-                    set->close();
-                    return true;
-                };
-                if (!rename(m_dm->cds_CategoriaCadastra, QStringLiteral("CAT_CODIGO"), QStringLiteral("CAT_NOME"),
-                            true, CategoriaPadrao, n.category)
-                    || !rename(m_dm->cds_SubCategoriaCadastra, QStringLiteral("SUB_CODIGO"), QStringLiteral("SUB_NOME"),
-                               true, SubCategoriaPadrao, n.subcategory)
-                    || !rename(m_dm->cds_ContaCadastra, QStringLiteral("CON_CODIGO"), QStringLiteral("CON_NOME"),
-                               false, ContaPadrao, n.account))
+            // Only a row that still holds the shipped name takes the name
+            // of the new language.
+            auto rename = [&](ClientDataSet *set, const QString &codeField, const QString &nameField,
+                              bool onlyCodeZero, const TextoIdiomas &names) {
+                if (!set->open()) {
+                    m_error = set->lastError();
                     return false;
-            }
+                }
+                const QString name = names.em(code);
+                if (!name.isEmpty() && !set->isEmpty() && (!onlyCodeZero || set->asInteger(codeField) == 0)
+                    && set->asString(nameField).trimmed() == QString::fromUtf8(names.p)) {
+                    set->edit();
+                    set->setValue(nameField, name);
+                    m_dm->Grava(set);
+                }
+                set->close();
+                return true;
+            };
+            using namespace SchemaUpgradeTexts;
+            if (!rename(m_dm->cds_CategoriaCadastra, QStringLiteral("CAT_CODIGO"), QStringLiteral("CAT_NOME"),
+                        true, CategoriaPadrao)
+                || !rename(m_dm->cds_SubCategoriaCadastra, QStringLiteral("SUB_CODIGO"), QStringLiteral("SUB_NOME"),
+                           true, SubCategoriaPadrao)
+                || !rename(m_dm->cds_ContaCadastra, QStringLiteral("CON_CODIGO"), QStringLiteral("CON_NOME"),
+                           false, ContaPadrao))
+                return false;
         }
     }
     const QString idioma = cds->isEmpty() ? QString() : cds->asString(QStringLiteral("IDIOMA")).trimmed();
