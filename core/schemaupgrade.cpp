@@ -98,7 +98,9 @@ bool SchemaUpgrade::run()
 {
     VersaoSistema = QString::fromLatin1(VersaoPrograma);
     s_statementsRun = 0;
-    return readVersion()
+    // The version is stamped last: a step that fails leaves the database
+    // stamped as before, and the next start runs the upgrade again.
+    const bool done = readVersion()
         && settingsColumns()
         && versionedSettingsColumns()
         && categories()
@@ -106,10 +108,22 @@ bool SchemaUpgrade::run()
         && receipts()
         && images()
         && settingsDefaults()
-        && stampVersion()
         && builtInLogo()
         && logoPath()
-        && language();
+        && language()
+        && stampVersion();
+    m_dm->cds_Parametros->close();
+    return done;
+}
+
+bool SchemaUpgrade::store(ClientDataSet *cds)
+{
+    if (cds->postAndApply())
+        return true;
+    m_error = cds->lastApplyError();
+    if (m_error.isEmpty())
+        m_error = QStringLiteral("%1: the change was not stored").arg(cds->objectName());
+    return false;
 }
 
 bool SchemaUpgrade::readVersion()
@@ -258,7 +272,10 @@ bool SchemaUpgrade::categories()
         cds->setValue(QStringLiteral("CAT_CODIGO"), 0);
         cds->setValue(QStringLiteral("CAT_NOME"), SchemaUpgradeTexts::CategoriaPadrao.em(QStringLiteral("P")));
         cds->setValue(QStringLiteral("CAT_OBSERVACAO"), QStringLiteral(""));
-        m_dm->Grava(cds);
+        if (!store(cds)) {
+            cds->close();
+            return false;
+        }
     }
     cds->close();
     return true;
@@ -405,8 +422,7 @@ bool SchemaUpgrade::settingsDefaults()
         cds->setValue(QStringLiteral("SEQ_MOVIMENTO"), seqMovimento);
     if (cds->asInteger(QStringLiteral("SEQ_RECIBO")) == 0)
         cds->setValue(QStringLiteral("SEQ_RECIBO"), seqRecibo);
-    m_dm->Grava(cds);
-    return true;
+    return store(cds);
 }
 
 bool SchemaUpgrade::stampVersion()
@@ -422,8 +438,7 @@ bool SchemaUpgrade::stampVersion()
         return true;
     cds->edit();
     cds->setValue(QStringLiteral("RESERVA"), novo);
-    m_dm->Grava(cds);
-    return true;
+    return store(cds);
 }
 
 bool SchemaUpgrade::builtInLogo()
@@ -439,8 +454,7 @@ bool SchemaUpgrade::builtInLogo()
         return true;
     cds->edit();
     cds->setValue(QStringLiteral("IMAGKRV"), bytes);
-    m_dm->Grava(cds);
-    return true;
+    return store(cds);
 }
 
 bool SchemaUpgrade::logoPath()
@@ -453,8 +467,7 @@ bool SchemaUpgrade::logoPath()
         return true;
     cds->edit();
     cds->setValue(QStringLiteral("LOCALIMAGEMKRV"), path);
-    m_dm->Grava(cds);
-    return true;
+    return store(cds);
 }
 
 bool SchemaUpgrade::language()
@@ -462,9 +475,8 @@ bool SchemaUpgrade::language()
     ClientDataSet *cds = m_dm->cds_Parametros;
     if (!cds->isEmpty() && cds->asString(QStringLiteral("IDIOMA")).trimmed().isEmpty()) {
         const QString code = idiomaDoSistema(m_systemLanguage);
-        cds->edit();
-        cds->setValue(QStringLiteral("IDIOMA"), code);
-        m_dm->Grava(cds);
+        // The rows are renamed before the language is stored: a refused
+        // rename leaves the language empty, so the next start tries again.
         if (code != QLatin1String("P")) {
             // Only a row that still holds the shipped name takes the name
             // of the new language.
@@ -479,7 +491,10 @@ bool SchemaUpgrade::language()
                     && set->asString(nameField).trimmed() == QString::fromUtf8(names.p)) {
                     set->edit();
                     set->setValue(nameField, name);
-                    m_dm->Grava(set);
+                    if (!store(set)) {
+                        set->close();
+                        return false;
+                    }
                 }
                 set->close();
                 return true;
@@ -493,9 +508,12 @@ bool SchemaUpgrade::language()
                            false, ContaPadrao))
                 return false;
         }
+        cds->edit();
+        cds->setValue(QStringLiteral("IDIOMA"), code);
+        if (!store(cds))
+            return false;
     }
     const QString idioma = cds->isEmpty() ? QString() : cds->asString(QStringLiteral("IDIOMA")).trimmed();
     IdiomaAtual = idioma.isEmpty() ? QStringLiteral("P") : idioma;
-    cds->close();
     return true;
 }

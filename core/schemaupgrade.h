@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 
+class ClientDataSet;
 class TdmPrincipal;
 
 // Brings the database the program connected to up to the program's
@@ -12,7 +13,8 @@ class TdmPrincipal;
 //
 // Every step checks its own effect in the catalogue before it acts, so an
 // upgrade that was cut short completes at the next start, and the version
-// is stamped only after every version-guarded step succeeded.
+// is stamped last, only after every step succeeded: a refused statement or
+// store stops the upgrade with the database's own text in lastError().
 class SchemaUpgrade
 {
 public:
@@ -40,6 +42,9 @@ private:
     bool storedVersionAtMost(const QString &limit) const { return m_versao <= limit; }
     bool addColumn(const QString &table, const QString &column, const QString &type, bool *added = nullptr);
     bool exec(const QString &sql, const QList<QVariant> &values = {});
+    // Posts and applies the dataset's row; a refusal is cancelled and ends
+    // the upgrade with the database's own text (start-up tells the user).
+    bool store(ClientDataSet *cds);
     bool hasColumn(const QString &table, const QString &column = QString());
     bool tableHasRows(const QString &table);
 
