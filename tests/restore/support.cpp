@@ -109,6 +109,8 @@ void EngineHolder::stop()
     }
 }
 
+StandIn::StandIn() : m_program(QStringLiteral(KRV_STANDIN)) {}
+
 StandIn::~StandIn()
 {
     if (m_process.state() != QProcess::NotRunning) {
@@ -121,7 +123,7 @@ bool StandIn::start(const QStringList &arguments, const QProcessEnvironment &env
 {
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
-    m_process.start(QStringLiteral(KRV_STANDIN), arguments);
+    m_process.start(m_program, arguments);
     if (!m_process.waitForStarted(5000))
         return false;
     return waitUntil([&] { return output().contains(QLatin1String("ready")); }, 15000);

@@ -35,7 +35,12 @@ private:
 class StandIn
 {
 public:
+    StandIn();
     ~StandIn();
+    // Another program to run the same way, from the given folder.
+    void setProgram(const QString &program) { m_program = program; }
+    void setWorkingDirectory(const QString &folder) { m_process.setWorkingDirectory(folder); }
+    qint64 processId() const { return m_process.processId(); }
     // Starts it and waits until it reports that it is ready.
     bool start(const QStringList &arguments = {}, const QProcessEnvironment &environment =
                                                      QProcessEnvironment::systemEnvironment());
@@ -47,6 +52,7 @@ public:
 
 private:
     QProcess m_process;
+    QString m_program;
     QString m_output;
 };
 
