@@ -12,12 +12,28 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// value * 10 + digit, refusing what does not fit.
-bool appendDigit(qint64 &value, QChar digit)
+// Amounts are read as a magnitude and signed at the end: the lowest amount
+// has no positive counterpart, so the limit depends on the sign.
+quint64 magnitudeLimit(bool negative)
 {
-    qint64 shifted;
-    return !qMulOverflow(value, qint64(10), &shifted)
-        && !qAddOverflow(shifted, qint64(digit.unicode() - u'0'), &value);
+    const quint64 max = quint64(std::numeric_limits<qint64>::max());
+    return negative ? max + 1 : max;
+}
+
+// magnitude * 10 + digit, refusing what goes past the limit.
+bool appendDigit(quint64 &magnitude, QChar digit, quint64 limit)
+{
+    const quint64 d = digit.unicode() - u'0';
+    if (magnitude > (limit - d) / 10)
+        return false;
+    magnitude = magnitude * 10 + d;
+    return true;
+}
+
+qint64 signedAmount(quint64 magnitude, bool negative)
+{
+    // Two's complement: 0 - 2^63 is the lowest amount.
+    return negative ? qint64(quint64(0) - magnitude) : qint64(magnitude);
 }
 
 QString groupThousands(const QString &digits)
@@ -48,7 +64,8 @@ std::optional<Money> Money::parse(QStringView text)
     if (decimals.size() > 2 || (whole.isEmpty() && decimals.isEmpty()))
         return std::nullopt;
 
-    qint64 cents = 0;
+    const quint64 limit = magnitudeLimit(negative);
+    quint64 cents = 0;
     for (qsizetype i = 0; i < whole.size(); ++i) {
         const QChar c = whole[i];
         if (c == u'.') {
@@ -57,15 +74,15 @@ std::optional<Money> Money::parse(QStringView text)
                 return std::nullopt;
             continue;
         }
-        if (!isDigit(c) || !appendDigit(cents, c))
+        if (!isDigit(c) || !appendDigit(cents, c, limit))
             return std::nullopt;
     }
     for (qsizetype i = 0; i < 2; ++i) {
         const QChar c = i < decimals.size() ? decimals[i] : QChar(u'0');
-        if (!isDigit(c) || !appendDigit(cents, c))
+        if (!isDigit(c) || !appendDigit(cents, c, limit))
             return std::nullopt;
     }
-    return Money(negative ? -cents : cents);
+    return Money(signedAmount(cents, negative));
 }
 
 std::optional<Money> Money::fromDecimalText(QStringView text)
@@ -103,18 +120,20 @@ std::optional<Money> Money::fromDecimalText(QStringView text)
     // Value = digits * 10^(shift); we want cents, so two places more.
     const qsizetype intDigits = pointAt < 0 ? digits.size() : pointAt;
     const qsizetype centsEnd = intDigits + exponent + 2; // digits before this are whole cents
-    qint64 cents = 0;
+    const quint64 limit = magnitudeLimit(negative);
+    quint64 cents = 0;
     for (qsizetype k = 0; k < centsEnd; ++k) {
         const QChar c = k < digits.size() ? digits[k] : QChar(u'0');
-        if (!appendDigit(cents, c))
+        if (!appendDigit(cents, c, limit))
             return std::nullopt;
     }
     // Anything past the cents rounds half away from zero, as the driver does.
     if (centsEnd >= 0 && centsEnd < digits.size() && digits[centsEnd] >= u'5') {
-        if (qAddOverflow(cents, qint64(1), &cents))
+        if (cents == limit)
             return std::nullopt;
+        ++cents;
     }
-    return Money(negative ? -cents : cents);
+    return Money(signedAmount(cents, negative));
 }
 
 std::optional<Money> Money::fromSqlValue(const QVariant &value)

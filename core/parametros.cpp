@@ -44,7 +44,6 @@ QString Parametros::emailUsuario() const { return texto("EMAILUSU"); }
 QString Parametros::pastaBackup() const { return texto("BACKUP"); }
 QString Parametros::reserva() const { return texto("RESERVA"); }
 QString Parametros::contadorAcessos() const { return Reserva::ContadorAcessos(reserva()); }
-QString Parametros::versaoBanco() const { return Reserva::VersaoBanco(reserva()); }
 QByteArray Parametros::imagemKrv() const { return le("IMAGKRV").toByteArray(); }
 QByteArray Parametros::imagemUsuario() const { return le("IMAGUSU").toByteArray(); }
 QString Parametros::idioma() const { return texto("IDIOMA").trimmed(); }

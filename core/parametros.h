@@ -43,7 +43,6 @@ public:
     QString pastaBackup() const;         // BACKUP
     QString reserva() const;             // RESERVA as stored
     QString contadorAcessos() const;     // RESERVA character 1
-    QString versaoBanco() const;         // RESERVA characters 12 to 18
     QByteArray imagemKrv() const;        // IMAGKRV, the built-in logo's bytes
     QByteArray imagemUsuario() const;    // IMAGUSU, the user's logo; empty: none
     bool temImagemUsuario() const { return !imagemUsuario().isEmpty(); }

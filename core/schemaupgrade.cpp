@@ -3,6 +3,7 @@
 #include "core/dmprincipal.h"
 #include "core/globals.h"
 #include "core/reserva.h"
+#include "core/schemaupgradetexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,24 +17,6 @@ const char *ReservadoInicio = "0000000000"; // characters 2 to 11
 const char *ReservadoFim = "0";             // character 19
 const char *LogoEmbutido = "LogoKrvOficial.JPG";
 
-struct DefaultNames
-{
-    const char *code, *category, *subcategory, *account;
-};
-
-const DefaultNames Nomes[] = {
-    {"I", "CATEGORY NOT DEFINED", "SUBCATEGORY NOT DEFINED", "PERSONAL ACCOUNT"},
-    {"E", "CATEGORÍA NO SE DEFINE", "SUBCATEGORÍA NO SE DEFINE", "CUENTA PERSONAL"},
-    {"F", "CATÉGORIE NON DÉFINIE", "SOUS-CATÉGORIE NON DÉFINIE", "COMPTE PERSONNEL"},
-    {"T", "CATEGORIA NON DEFINITA", "SOTTOCATEGORIA NON DEFINITA", "CONTO PERSONALE"},
-};
-
-// The names the shipped database carries; only rows that still hold them
-// are renamed for another language.
-const char *CategoriaPadrao = "SEM CATEGORIA";
-const char *SubCategoriaPadrao = "SEM SUBCATEGORIA";
-const char *ContaPadrao = "CONTA PESSOAL";
-
 bool isVersionText(const QString &v)
 {
     static const QRegularExpression re(QStringLiteral("^\\d\\.\\d\\d\\.\\d\\d$"));
@@ -45,11 +28,6 @@ bool isVersionText(const QString &v)
 SchemaUpgrade::SchemaUpgrade(TdmPrincipal *dm, QLocale::Language systemLanguage)
     : m_dm(dm), m_systemLanguage(systemLanguage)
 {
-}
-
-QString SchemaUpgrade::versaoBanco(const QString &reserva)
-{
-    return Reserva::VersaoBanco(reserva);
 }
 
 QString SchemaUpgrade::reservaComVersao(const QString &reserva, const QString &versao)
@@ -120,7 +98,9 @@ bool SchemaUpgrade::run()
 {
     VersaoSistema = QString::fromLatin1(VersaoPrograma);
     s_statementsRun = 0;
-    return readVersion()
+    // The version is stamped last: a step that fails leaves the database
+    // stamped as before, and the next start runs the upgrade again.
+    const bool done = readVersion()
         && settingsColumns()
         && versionedSettingsColumns()
         && categories()
@@ -128,10 +108,22 @@ bool SchemaUpgrade::run()
         && receipts()
         && images()
         && settingsDefaults()
-        && stampVersion()
         && builtInLogo()
         && logoPath()
-        && language();
+        && language()
+        && stampVersion();
+    m_dm->cds_Parametros->close();
+    return done;
+}
+
+bool SchemaUpgrade::store(ClientDataSet *cds)
+{
+    if (cds->postAndApply())
+        return true;
+    m_error = cds->lastApplyError();
+    if (m_error.isEmpty())
+        m_error = QStringLiteral("%1: the change was not stored").arg(cds->objectName());
+    return false;
 }
 
 bool SchemaUpgrade::readVersion()
@@ -145,7 +137,7 @@ bool SchemaUpgrade::readVersion()
         m_error = q->lastError();
         return false;
     }
-    m_versao = versaoBanco(q->value(QStringLiteral("RESERVA")).toString());
+    m_versao = Reserva::VersaoBanco(q->value(QStringLiteral("RESERVA")).toString());
     q->close();
     return true;
 }
@@ -202,7 +194,7 @@ bool SchemaUpgrade::settingsColumns()
 bool SchemaUpgrade::versionedSettingsColumns()
 {
     const QString T = QStringLiteral("PARAMETROS");
-    if (atLeast(QStringLiteral("2.39.00"))) {
+    if (storedVersionAtMost(QStringLiteral("2.39.00"))) {
         if (!addColumn(T, QStringLiteral("CONTAFIXAINICIAL"), QStringLiteral("INTEGER"))
             || !addColumn(T, QStringLiteral("CONTAFIXAFINAL"), QStringLiteral("INTEGER"))
             || !exec(QStringLiteral("UPDATE PARAMETROS SET CONTAFIXAINICIAL = 1 WHERE CONTAFIXAINICIAL IS NULL"))
@@ -211,19 +203,19 @@ bool SchemaUpgrade::versionedSettingsColumns()
             || !addColumn(T, QStringLiteral("LOCALIMAGEMUSU"), QStringLiteral("VARCHAR(200)") + WIN1252))
             return false;
     }
-    if (atLeast(QStringLiteral("2.49.00")) && !addColumn(T, QStringLiteral("MOSTRASITE"), QStringLiteral("VARCHAR(1)")))
+    if (storedVersionAtMost(QStringLiteral("2.49.00")) && !addColumn(T, QStringLiteral("MOSTRASITE"), QStringLiteral("VARCHAR(1)")))
         return false;
-    if (atLeast(QStringLiteral("2.50.00"))
+    if (storedVersionAtMost(QStringLiteral("2.50.00"))
         && !addColumn(T, QStringLiteral("ESCONDEBOTOES"), QStringLiteral("VARCHAR(1)") + WIN1252))
         return false;
-    if (atLeast(QStringLiteral("2.51.00"))
+    if (storedVersionAtMost(QStringLiteral("2.51.00"))
         && !addColumn(T, QStringLiteral("ESCONDESENHA"), QStringLiteral("VARCHAR(1)") + WIN1252))
         return false;
-    if (atLeast(QStringLiteral("2.52.00"))
+    if (storedVersionAtMost(QStringLiteral("2.52.00"))
         && (!addColumn(T, QStringLiteral("SEQ_MOVIMENTO"), QStringLiteral("INTEGER"))
             || !addColumn(T, QStringLiteral("SEQ_RECIBO"), QStringLiteral("INTEGER"))))
         return false;
-    if (atLeast(QStringLiteral("2.69.00"))
+    if (storedVersionAtMost(QStringLiteral("2.69.00"))
         && !addColumn(T, QStringLiteral("CORRIGE_SEQUENCIAL"), QStringLiteral("VARCHAR(1)") + WIN1252))
         return false;
     return true;
@@ -231,7 +223,7 @@ bool SchemaUpgrade::versionedSettingsColumns()
 
 bool SchemaUpgrade::categories()
 {
-    if (!atLeast(QStringLiteral("2.18.00")))
+    if (!storedVersionAtMost(QStringLiteral("2.18.00")))
         return true;
     const QString CAT = QStringLiteral("CATEGORIA");
     const bool oldTable = hasColumn(QStringLiteral("OCORRENCIA"));
@@ -278,9 +270,12 @@ bool SchemaUpgrade::categories()
     if (cds->isEmpty() || cds->asInteger(QStringLiteral("CAT_CODIGO")) != 0) {
         cds->append();
         cds->setValue(QStringLiteral("CAT_CODIGO"), 0);
-        cds->setValue(QStringLiteral("CAT_NOME"), QString::fromLatin1(CategoriaPadrao));
+        cds->setValue(QStringLiteral("CAT_NOME"), SchemaUpgradeTexts::CategoriaPadrao.em(QStringLiteral("P")));
         cds->setValue(QStringLiteral("CAT_OBSERVACAO"), QStringLiteral(""));
-        m_dm->Grava(cds);
+        if (!store(cds)) {
+            cds->close();
+            return false;
+        }
     }
     cds->close();
     return true;
@@ -288,7 +283,7 @@ bool SchemaUpgrade::categories()
 
 bool SchemaUpgrade::subcategories()
 {
-    if (!atLeast(QStringLiteral("2.18.00")))
+    if (!storedVersionAtMost(QStringLiteral("2.18.00")))
         return true;
     const QString MOV = QStringLiteral("MOVIMENTO");
     if (!hasColumn(QStringLiteral("SUBCATEGORIA"))
@@ -307,7 +302,7 @@ bool SchemaUpgrade::subcategories()
         }
         if (q.value(QStringLiteral("N")).toInt() == 0
             && !exec(QStringLiteral("INSERT INTO SUBCATEGORIA (SUB_CODIGO, SUB_NOME, SUB_OBSERVACAO) VALUES (0, ?, '')"),
-                     {QString::fromLatin1(SubCategoriaPadrao)}))
+                     {SchemaUpgradeTexts::SubCategoriaPadrao.em(QStringLiteral("P"))}))
             return false;
     }
     if (!addColumn(MOV, QStringLiteral("MOV_SUBCAT"), QStringLiteral("INTEGER")))
@@ -342,7 +337,7 @@ bool SchemaUpgrade::subcategories()
 
 bool SchemaUpgrade::receipts()
 {
-    if (!atLeast(QStringLiteral("2.18.00")))
+    if (!storedVersionAtMost(QStringLiteral("2.18.00")))
         return true;
     const QString REC = QStringLiteral("RECIBO");
     if (!hasColumn(REC) && !exec(QStringLiteral("CREATE TABLE RECIBO (REC_SEQUEN INTEGER NOT NULL)")))
@@ -366,7 +361,7 @@ bool SchemaUpgrade::receipts()
 
 bool SchemaUpgrade::images()
 {
-    if (!atLeast(QStringLiteral("2.18.00")))
+    if (!storedVersionAtMost(QStringLiteral("2.18.00")))
         return true;
     for (int i = 1; i <= 4; ++i) {
         if (!addColumn(QStringLiteral("MOVIMENTO"), QStringLiteral("MOV_IMAGEM%1").arg(i), QStringLiteral("BLOB SUB_TYPE 0"))
@@ -427,8 +422,7 @@ bool SchemaUpgrade::settingsDefaults()
         cds->setValue(QStringLiteral("SEQ_MOVIMENTO"), seqMovimento);
     if (cds->asInteger(QStringLiteral("SEQ_RECIBO")) == 0)
         cds->setValue(QStringLiteral("SEQ_RECIBO"), seqRecibo);
-    m_dm->Grava(cds);
-    return true;
+    return store(cds);
 }
 
 bool SchemaUpgrade::stampVersion()
@@ -444,8 +438,7 @@ bool SchemaUpgrade::stampVersion()
         return true;
     cds->edit();
     cds->setValue(QStringLiteral("RESERVA"), novo);
-    m_dm->Grava(cds);
-    return true;
+    return store(cds);
 }
 
 bool SchemaUpgrade::builtInLogo()
@@ -461,8 +454,7 @@ bool SchemaUpgrade::builtInLogo()
         return true;
     cds->edit();
     cds->setValue(QStringLiteral("IMAGKRV"), bytes);
-    m_dm->Grava(cds);
-    return true;
+    return store(cds);
 }
 
 bool SchemaUpgrade::logoPath()
@@ -475,8 +467,7 @@ bool SchemaUpgrade::logoPath()
         return true;
     cds->edit();
     cds->setValue(QStringLiteral("LOCALIMAGEMKRV"), path);
-    m_dm->Grava(cds);
-    return true;
+    return store(cds);
 }
 
 bool SchemaUpgrade::language()
@@ -484,40 +475,45 @@ bool SchemaUpgrade::language()
     ClientDataSet *cds = m_dm->cds_Parametros;
     if (!cds->isEmpty() && cds->asString(QStringLiteral("IDIOMA")).trimmed().isEmpty()) {
         const QString code = idiomaDoSistema(m_systemLanguage);
-        cds->edit();
-        cds->setValue(QStringLiteral("IDIOMA"), code);
-        m_dm->Grava(cds);
+        // The rows are renamed before the language is stored: a refused
+        // rename leaves the language empty, so the next start tries again.
         if (code != QLatin1String("P")) {
-            for (const DefaultNames &n : Nomes) {
-                if (code != QLatin1String(n.code))
-                    continue;
-                auto rename = [&](ClientDataSet *set, const QString &codeField, const QString &nameField,
-                                  bool onlyCodeZero, const char *shipped, const char *name) {
-                    if (!set->open()) {
-                        m_error = set->lastError();
+            // Only a row that still holds the shipped name takes the name
+            // of the new language.
+            auto rename = [&](ClientDataSet *set, const QString &codeField, const QString &nameField,
+                              bool onlyCodeZero, const TextoIdiomas &names) {
+                if (!set->open()) {
+                    m_error = set->lastError();
+                    return false;
+                }
+                const QString name = names.em(code);
+                if (!name.isEmpty() && !set->isEmpty() && (!onlyCodeZero || set->asInteger(codeField) == 0)
+                    && set->asString(nameField).trimmed() == QString::fromUtf8(names.p)) {
+                    set->edit();
+                    set->setValue(nameField, name);
+                    if (!store(set)) {
+                        set->close();
                         return false;
                     }
-                    if (!set->isEmpty() && (!onlyCodeZero || set->asInteger(codeField) == 0)
-                        && set->asString(nameField).trimmed() == QString::fromUtf8(shipped)) {
-                        set->edit();
-                        set->setValue(nameField, QString::fromUtf8(name));
-                        m_dm->Grava(set);
-                    }
-                    set->close();
-                    return true;
-                };
-                if (!rename(m_dm->cds_CategoriaCadastra, QStringLiteral("CAT_CODIGO"), QStringLiteral("CAT_NOME"),
-                            true, CategoriaPadrao, n.category)
-                    || !rename(m_dm->cds_SubCategoriaCadastra, QStringLiteral("SUB_CODIGO"), QStringLiteral("SUB_NOME"),
-                               true, SubCategoriaPadrao, n.subcategory)
-                    || !rename(m_dm->cds_ContaCadastra, QStringLiteral("CON_CODIGO"), QStringLiteral("CON_NOME"),
-                               false, ContaPadrao, n.account))
-                    return false;
-            }
+                }
+                set->close();
+                return true;
+            };
+            using namespace SchemaUpgradeTexts;
+            if (!rename(m_dm->cds_CategoriaCadastra, QStringLiteral("CAT_CODIGO"), QStringLiteral("CAT_NOME"),
+                        true, CategoriaPadrao)
+                || !rename(m_dm->cds_SubCategoriaCadastra, QStringLiteral("SUB_CODIGO"), QStringLiteral("SUB_NOME"),
+                           true, SubCategoriaPadrao)
+                || !rename(m_dm->cds_ContaCadastra, QStringLiteral("CON_CODIGO"), QStringLiteral("CON_NOME"),
+                           false, ContaPadrao))
+                return false;
         }
+        cds->edit();
+        cds->setValue(QStringLiteral("IDIOMA"), code);
+        if (!store(cds))
+            return false;
     }
     const QString idioma = cds->isEmpty() ? QString() : cds->asString(QStringLiteral("IDIOMA")).trimmed();
     IdiomaAtual = idioma.isEmpty() ? QStringLiteral("P") : idioma;
-    cds->close();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 
+class ClientDataSet;
 class TdmPrincipal;
 
 // Brings the database the program connected to up to the program's
@@ -12,7 +13,8 @@ class TdmPrincipal;
 //
 // Every step checks its own effect in the catalogue before it acts, so an
 // upgrade that was cut short completes at the next start, and the version
-// is stamped only after every version-guarded step succeeded.
+// is stamped last, only after every step succeeded: a refused statement or
+// store stops the upgrade with the database's own text in lastError().
 class SchemaUpgrade
 {
 public:
@@ -22,8 +24,6 @@ public:
     bool run();
     QString lastError() const { return m_error; }
 
-    // The stored version: characters 12 to 18 of RESERVA (empty when shorter).
-    static QString versaoBanco(const QString &reserva);
     // RESERVA rewritten to carry the given version, keeping characters 1 to
     // 11 and 19 to 21; a text of 2 to 10 characters is left as it is.
     static QString reservaComVersao(const QString &reserva, const QString &versao);
@@ -36,9 +36,15 @@ public:
     static int statementsRun() { return s_statementsRun; }
 
 private:
-    bool atLeast(const QString &limit) const { return m_versao <= limit; }
+    // The stored version is the given one or older (a database never
+    // stamped counts as older than every version): the steps of the
+    // versions after it are still to run.
+    bool storedVersionAtMost(const QString &limit) const { return m_versao <= limit; }
     bool addColumn(const QString &table, const QString &column, const QString &type, bool *added = nullptr);
     bool exec(const QString &sql, const QList<QVariant> &values = {});
+    // Posts and applies the dataset's row; a refusal is cancelled and ends
+    // the upgrade with the database's own text (start-up tells the user).
+    bool store(ClientDataSet *cds);
     bool hasColumn(const QString &table, const QString &column = QString());
     bool tableHasRows(const QString &table);
 

@@ -1,14 +1,8 @@
 #include "platform/closerequest.h"
 
-#include <QApplication>
-#include <QDeadlineTimer>
-#include <QDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSocketNotifier>
-#include <QThread>
-#include <QTimer>
-#include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <X11/Xatom.h>
@@ -17,7 +11,18 @@
 #include <unistd.h>
 
 CloseRequestWindow::CloseRequestWindow(std::function<void()> onQuit, QObject *parent)
-    : QObject(parent), m_onQuit(std::move(onQuit))
+    : QObject(parent), m_quit(new OrderlyQuit(std::move(onQuit), this))
+{
+    createWindow();
+}
+
+CloseRequestWindow::CloseRequestWindow(OrderlyQuit *quit, QObject *parent)
+    : QObject(parent), m_quit(quit)
+{
+    createWindow();
+}
+
+void CloseRequestWindow::createWindow()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
@@ -88,43 +93,5 @@ void CloseRequestWindow::readEvents()
             request = true;
     }
     if (request)
-        quitApplication();
-}
-
-void CloseRequestWindow::quitApplication()
-{
-    if (m_requested)
-        return;
-    m_requested = true;
-    m_unwindDeadline = QDeadlineTimer(UnwindMs);
-    finishQuit();
-}
-
-void CloseRequestWindow::finishQuit()
-{
-    // Hiding a modal window ends its event loop; as a dialog it reports
-    // "rejected". Its own reject and close handlers are not run, so none of
-    // them can save or ask anything. A window that the code after it opens
-    // is hidden the same way at the next round.
-    for (int guard = 0; guard < 64; ++guard) {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            break;
-        if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->setResult(QDialog::Rejected);
-        modal->hide();
-    }
-    const bool inMainLoop = QThread::currentThread()->loopLevel() <= 1;
-    if (!inMainLoop && !m_unwindDeadline.hasExpired()) {
-        // Let the modal windows' loops return first.
-        QTimer::singleShot(UnwindPollMs, this, &CloseRequestWindow::finishQuit);
-        return;
-    }
-    // Back in the main loop, nothing that the quit function closes or frees
-    // is in use by a modal window's loop any more.
-    if (inMainLoop && m_onQuit)
-        m_onQuit();
-    // Ends every running event loop, the main one included; a loop started
-    // from here on returns at once.
-    QCoreApplication::exit(0);
+        m_quit->request();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDeadlineTimer>
+#include "platform/orderlyquit.h"
+
 #include <QObject>
 #include <QString>
 
@@ -14,14 +15,10 @@ class QSocketNotifier;
 // window, never mapped, titled after the program file ("Krv" for krv), that
 // takes the window manager's close request (WM_DELETE_WINDOW). It lives on
 // an X connection of its own, watched from the event loop, so the request
-// is also served while a modal window runs its own loop. On a request the
-// program quits in order: every modal window is hidden without its own
-// close or cancel handlers running (nothing is saved); once their event
-// loops have returned to the main loop, the quit function given at
-// construction is called (the place to close the main window), and then
-// the application's event loop ends. Should some other nested event loop
-// not return within a few seconds, every loop is ended without the quit
-// function. On other platforms (offscreen) the object does nothing.
+// is also served while a modal window runs its own loop. A request starts
+// the program's orderly quit (see OrderlyQuit): modal windows cancelled
+// without their own handlers, then the quit function, then the end of the
+// event loop. On other platforms (offscreen) the object does nothing.
 //
 // Create it once the main window exists, just before the application's
 // event loop runs (a request is served from the event loop; one served in a
@@ -33,7 +30,10 @@ class CloseRequestWindow : public QObject
     Q_OBJECT
 
 public:
+    // With a quit of its own that calls onQuit.
     explicit CloseRequestWindow(std::function<void()> onQuit = {}, QObject *parent = nullptr);
+    // Requests the given quit, which other requesters may share.
+    explicit CloseRequestWindow(OrderlyQuit *quit, QObject *parent = nullptr);
     ~CloseRequestWindow() override;
 
     // True while the hidden window exists.
@@ -46,12 +46,8 @@ public:
     static QString titleForProgram(const QString &programPath);
 
 private:
+    void createWindow();
     void readEvents();
-    void quitApplication();
-    void finishQuit();
-
-    static constexpr int UnwindMs = 5000;
-    static constexpr int UnwindPollMs = 10;
 
     struct _XDisplay *m_display = nullptr;
     unsigned long m_window = 0;
@@ -59,7 +55,5 @@ private:
     unsigned long m_deleteAtom = 0;
     QSocketNotifier *m_notifier = nullptr;
     QString m_title;
-    std::function<void()> m_onQuit;
-    bool m_requested = false;
-    QDeadlineTimer m_unwindDeadline;
+    OrderlyQuit *m_quit;
 };

@@ -1,5 +1,6 @@
 #include "restore/frmrestaurabackup.h"
 
+#include "restore/databasefile.h"
 #include "restore/pellummessage.h"
 #include "restore/restorechecks.h"
 #include "restore/safecopy.h"
@@ -206,6 +207,11 @@ void TfrmRestauraBackup::sbt_RestauraBackupClick()
     const RestoreCheck check = checkRestorePaths(source, destination);
     if (check != RestoreCheck::Ok) {
         message(messageFor(check));
+        return;
+    }
+    // A source that is no database is refused before krv is asked to close.
+    if (DatabaseFile::check(source) != DatabaseFileCheck::Ok) {
+        message(PellumText::CopyFailed);
         return;
     }
 

@@ -1,5 +1,7 @@
 #include "restore/safecopy.h"
 
+#include "restore/databasefile.h"
+
 #include <QDeadlineTimer>
 #include <QFileInfo>
 
@@ -218,6 +220,9 @@ RestoreCopyResult restoreDatabaseFile(const QString &source, const QString &dest
                                       int lockWaitMs, const WaitFunction &wait, int pollMs,
                                       QString *error)
 {
+    // Only a database the engine can attach replaces the live one.
+    if (DatabaseFile::check(source, error) != DatabaseFileCheck::Ok)
+        return RestoreCopyResult::Failed;
     FileLock lock;
     QDeadlineTimer deadline(lockWaitMs);
     for (;;) {

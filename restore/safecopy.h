@@ -52,10 +52,12 @@ enum class RestoreCopyResult {
     Failed,
 };
 
-// Copies the backup over the database file: waits up to lockWaitMs for the
-// engine to let go of the destination (polling every pollMs through wait),
-// keeps it locked so that nobody opens it meanwhile, and then copies with
-// safeCopy. Never copies over a database file that is open.
+// Copies the backup over the database file: refuses at once, touching
+// nothing, a source that is no database the engine can attach (see
+// DatabaseFile::check); waits up to lockWaitMs for the engine to let go of
+// the destination (polling every pollMs through wait), keeps it locked so
+// that nobody opens it meanwhile, and then copies with safeCopy. Never
+// copies over a database file that is open.
 RestoreCopyResult restoreDatabaseFile(const QString &source, const QString &destination,
                                       int lockWaitMs, const WaitFunction &wait,
                                       int pollMs = 100, QString *error = nullptr);

@@ -395,6 +395,15 @@ quint16 XlsxWorkbook::styleId(const XlsxStyle &style)
 bool XlsxWorkbook::save(const QString &path)
 {
     m_error.clear();
+    // A sheet that refused a call (a bad reference, an overlapping merge, an
+    // unreadable picture) is not the sheet that was asked for: nothing is
+    // written.
+    for (const auto &sheet : m_sheets) {
+        if (!sheet->m_error.isEmpty()) {
+            m_error = QStringLiteral("The sheet %1 is incomplete: %2").arg(sheet->m_name, sheet->m_error);
+            return false;
+        }
+    }
     OutputFile output(path);
     if (!output.isValid()) {
         m_error = output.errorString();

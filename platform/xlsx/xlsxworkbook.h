@@ -116,6 +116,7 @@ public:
     XlsxStyle style(const XlsxRange &cell) const;
     int rowCount() const { return int(m_rows.size()); }
 
+    // The last call the sheet refused; the workbook will not save it then.
     QString errorString() const { return m_error; }
 
 private:
@@ -172,7 +173,8 @@ public:
     QString title() const { return m_title; }
 
     // Writes the file under a temporary name in the target folder and
-    // renames it over the target once complete. False when anything failed;
+    // renames it over the target once complete. False when anything failed,
+    // a call that a sheet refused included (see XlsxSheet::errorString());
     // errorString() then says what, and the target is left as it was.
     bool save(const QString &path);
     QString errorString() const { return m_error; }

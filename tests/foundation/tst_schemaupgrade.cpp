@@ -1,3 +1,4 @@
+#include "core/reserva.h"
 #include "core/schemaupgrade.h"
 #include "tests/support/dmfixture.h"
 
@@ -32,6 +33,8 @@ private slots:
     void languageOfANewDatabase();
     void reservaKeptAsStored_data();
     void reservaKeptAsStored();
+    void refusedStoreStopsTheUpgrade_data();
+    void refusedStoreStopsTheUpgrade();
 
 private:
     // Runs a statement on a connection of its own to the fixture's file.
@@ -155,7 +158,7 @@ void TestSchemaUpgrade::reservaComVersao()
     QFETCH(QString, reserva);
     QFETCH(QString, expected);
     QCOMPARE(SchemaUpgrade::reservaComVersao(reserva, QStringLiteral("2.72.00")), expected);
-    QCOMPARE(SchemaUpgrade::versaoBanco(expected), expected.size() >= 18 ? QStringLiteral("2.72.00") : QString());
+    QCOMPARE(Reserva::VersaoBanco(expected), expected.size() >= 18 ? QStringLiteral("2.72.00") : QString());
 }
 
 void TestSchemaUpgrade::bringsEachVersionToTheCurrentSchema_data()
@@ -375,6 +378,82 @@ void TestSchemaUpgrade::reservaKeptAsStored()
     // A newer program's database is left to its own defaults.
     const int seq = rows(f.db.path(), QStringLiteral("select SEQ_MOVIMENTO from PARAMETROS")).at(0).at(0).toInt();
     QCOMPARE(seq, reserva.size() > 10 ? 0 : 3);
+}
+
+void TestSchemaUpgrade::refusedStoreStopsTheUpgrade_data()
+{
+    // A trigger on a 2.45.00 database refuses one of the upgrade's stores.
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("refuses");   // the trigger's condition
+    QTest::addColumn<QString>("before");    // run before the trigger is made
+    QTest::addColumn<bool>("logo");         // the built-in logo file is there
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("probe");     // a value read after the failure...
+    QTest::addColumn<QString>("probed");    // ...and what it holds
+
+    QTest::newRow("settings defaults") << "PARAMETROS" << "1 = 1" << "" << false << int(QLocale::Portuguese)
+        << "select coalesce(MOSTRASITE, '<null>') from PARAMETROS" << "<null>";
+    QTest::newRow("built-in logo") << "PARAMETROS" << "octet_length(new.IMAGKRV) is distinct from octet_length(old.IMAGKRV)"
+        << "" << true << int(QLocale::Portuguese)
+        << "select coalesce(octet_length(IMAGKRV), 0) from PARAMETROS" << "0";
+    // Stores after the settings defaults: those are kept, the version is not.
+    QTest::newRow("logo path") << "PARAMETROS" << "new.LOCALIMAGEMKRV is distinct from old.LOCALIMAGEMKRV"
+        << "" << false << int(QLocale::Portuguese)
+        << "select coalesce(MOSTRASITE, '<null>') from PARAMETROS" << "S";
+    QTest::newRow("language") << "PARAMETROS" << "new.IDIOMA is distinct from old.IDIOMA"
+        << "UPDATE PARAMETROS SET IDIOMA = NULL" << false << int(QLocale::Spanish)
+        << "select coalesce(IDIOMA, '<null>') from PARAMETROS" << "<null>";
+    QTest::newRow("name in the new language") << "SUBCATEGORIA" << "1 = 1"
+        << "UPDATE PARAMETROS SET IDIOMA = NULL" << false << int(QLocale::Spanish)
+        << "select coalesce(IDIOMA, '<null>') from PARAMETROS" << "<null>";
+    QTest::newRow("version stamp") << "PARAMETROS" << "new.RESERVA is distinct from old.RESERVA"
+        << "" << false << int(QLocale::Portuguese)
+        << "select coalesce(LOCALIMAGEMKRV, '<null>') <> '<null>' from PARAMETROS" << "true";
+}
+
+void TestSchemaUpgrade::refusedStoreStopsTheUpgrade()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, refuses);
+    QFETCH(QString, before);
+    QFETCH(bool, logo);
+    QFETCH(int, language);
+    QFETCH(QString, probe);
+    QFETCH(QString, probed);
+    DataModuleFixture f(QStringLiteral("v245"));
+    if (logo)
+        QVERIFY(QFile::copy(QStringLiteral(KRV_SOURCE_DIR "/core/resources/LogoKrvOficial.JPG"),
+                            f.db.folder() + QStringLiteral("/LogoKrvOficial.JPG")));
+    if (!before.isEmpty())
+        exec(f.db.path(), before);
+    exec(f.db.path(), QStringLiteral("CREATE EXCEPTION E_REFUSED 'kept as it is by the test'"));
+    exec(f.db.path(), QStringLiteral("CREATE TRIGGER T_REFUSED FOR %1 BEFORE UPDATE AS BEGIN "
+                                     "IF (%2) THEN EXCEPTION E_REFUSED; END").arg(table, refuses));
+
+    QVERIFY(!f.start(QLocale::Language(language)));
+    // One message: the upgrade failed, with the database's own words.
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY2(f.messages.at(0).startsWith(QStringLiteral("Atenção|Erro ao atualizar o Banco de dados\r")),
+             qPrintable(f.messages.at(0)));
+    QVERIFY2(f.messages.at(0).contains(QStringLiteral("kept as it is by the test")), qPrintable(f.messages.at(0)));
+    f.stop();
+    QCOMPARE(rows(f.db.path(), QStringLiteral("select RESERVA from PARAMETROS")),
+             (QList<QVariantList>{{"4ABCDEFGHIJ2.45.00XYZ"}}));
+    QCOMPARE(rows(f.db.path(), probe).at(0).at(0).toString(), probed);
+
+    // Once the database takes the change, the next start finishes the upgrade.
+    exec(f.db.path(), QStringLiteral("DROP TRIGGER T_REFUSED"));
+    f.messages.clear();
+    QVERIFY2(f.start(QLocale::Language(language)), qPrintable(f.messages.join(QLatin1Char('\n'))));
+    QVERIFY(f.messages.isEmpty());
+    f.stop();
+    QCOMPARE(rows(f.db.path(), QStringLiteral("select RESERVA from PARAMETROS")),
+             (QList<QVariantList>{{"4ABCDEFGHIJ2.72.00XYZ"}}));
+    if (language == QLocale::Spanish) {
+        QCOMPARE(rows(f.db.path(), QStringLiteral("select IDIOMA from PARAMETROS")), (QList<QVariantList>{{"E"}}));
+        QCOMPARE(rows(f.db.path(), QStringLiteral("select SUB_NOME from SUBCATEGORIA where SUB_CODIGO = 0")),
+                 (QList<QVariantList>{{"SUBCATEGORÍA NO SE DEFINE"}}));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSchemaUpgrade)

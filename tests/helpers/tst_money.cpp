@@ -27,6 +27,7 @@ private slots:
 };
 
 static constexpr qint64 Max = std::numeric_limits<qint64>::max();
+static constexpr qint64 Min = std::numeric_limits<qint64>::min();
 
 void TestMoney::parse_data()
 {
@@ -50,6 +51,9 @@ void TestMoney::parse_data()
     QTest::newRow("point left after a deleted digit") << "1.34,50" << true << qint64(13450);
     QTest::newRow("largest") << "92.233.720.368.547.758,07" << true << Max;
     QTest::newRow("most negative") << "-92233720368547758,07" << true << -Max;
+    QTest::newRow("lowest") << "-92.233.720.368.547.758,08" << true << Min;
+    QTest::newRow("lowest without points") << "-92233720368547758,08" << true << Min;
+    QTest::newRow("lowest with leading zeros") << "-0092233720368547758,08" << true << Min;
 
     QTest::newRow("empty") << "" << false << qint64(0);
     QTest::newRow("minus alone") << "-" << false << qint64(0);
@@ -72,6 +76,9 @@ void TestMoney::parse_data()
     QTest::newRow("exponent") << "1e3" << false << qint64(0);
     QTest::newRow("other digits") << QString::fromUtf8("١٢") << false << qint64(0);
     QTest::newRow("one cent too large") << "92233720368547758,08" << false << qint64(0);
+    QTest::newRow("one cent below the lowest") << "-92233720368547758,09" << false << qint64(0);
+    QTest::newRow("ten below the lowest") << "-92.233.720.368.547.759,08" << false << qint64(0);
+    QTest::newRow("very negative") << "-99999999999999999999" << false << qint64(0);
     QTest::newRow("very large") << "99999999999999999999" << false << qint64(0);
 }
 
@@ -107,6 +114,10 @@ void TestMoney::fromDecimalText_data()
     QTest::newRow("half a cent rounds up") << "0.005" << true << qint64(1);
     QTest::newRow("negative half a cent") << "-0.005" << true << qint64(-1);
     QTest::newRow("below half a cent") << "0.0049" << true << qint64(0);
+    QTest::newRow("largest") << "92233720368547758.07" << true << Max;
+    QTest::newRow("lowest") << "-92233720368547758.08" << true << Min;
+    QTest::newRow("rounds to the lowest") << "-92233720368547758.075" << true << Min;
+    QTest::newRow("lowest as exponent") << "-9.223372036854775808e+16" << true << Min;
 
     QTest::newRow("empty") << "" << false << qint64(0);
     QTest::newRow("comma") << "1,5" << false << qint64(0);
@@ -115,6 +126,10 @@ void TestMoney::fromDecimalText_data()
     QTest::newRow("exponent alone") << "e5" << false << qint64(0);
     QTest::newRow("exponent without digits") << "1e" << false << qint64(0);
     QTest::newRow("too large") << "1e+20" << false << qint64(0);
+    QTest::newRow("one cent too large") << "92233720368547758.08" << false << qint64(0);
+    QTest::newRow("rounds past the largest") << "92233720368547758.075" << false << qint64(0);
+    QTest::newRow("one cent below the lowest") << "-92233720368547758.09" << false << qint64(0);
+    QTest::newRow("rounds below the lowest") << "-92233720368547758.085" << false << qint64(0);
 }
 
 void TestMoney::fromDecimalText()
@@ -181,8 +196,18 @@ void TestMoney::toString_data()
                               << "1234567890.12";
     QTest::newRow("largest") << Max << "92.233.720.368.547.758,07" << "92233720368547758,07"
                              << "92233720368547758.07";
-    QTest::newRow("lowest") << std::numeric_limits<qint64>::min() << "-92.233.720.368.547.758,08"
+    QTest::newRow("largest less one cent") << Max - 1 << "92.233.720.368.547.758,06" << "92233720368547758,06"
+                                           << "92233720368547758.06";
+    QTest::newRow("largest less one unit") << Max - 100 << "92.233.720.368.547.757,07"
+                                           << "92233720368547757,07" << "92233720368547757.07";
+    QTest::newRow("lowest") << Min << "-92.233.720.368.547.758,08"
                             << "-92233720368547758,08" << "-92233720368547758.08";
+    QTest::newRow("lowest plus one cent") << Min + 1 << "-92.233.720.368.547.758,07"
+                                          << "-92233720368547758,07" << "-92233720368547758.07";
+    QTest::newRow("lowest plus one unit") << Min + 100 << "-92.233.720.368.547.757,08"
+                                          << "-92233720368547757,08" << "-92233720368547757.08";
+    QTest::newRow("minus one cent") << qint64(-1) << "-0,01" << "-0,01" << "-0.01";
+    QTest::newRow("minus one unit") << qint64(-100) << "-1,00" << "-1,00" << "-1.00";
 }
 
 void TestMoney::toString()
@@ -196,11 +221,10 @@ void TestMoney::toString()
     QCOMPARE(m.toString(), grouped);
     QCOMPARE(m.toString(Money::Plain), plain);
     QCOMPARE(m.toDecimalText(), decimal);
-    if (cents != std::numeric_limits<qint64>::min()) {
-        QCOMPARE(Money::parse(grouped), m);
-        QCOMPARE(Money::parse(plain), m);
-        QCOMPARE(Money::fromDecimalText(decimal), m);
-    }
+    // Every amount the type holds reads back from each of its texts.
+    QCOMPARE(Money::parse(grouped), m);
+    QCOMPARE(Money::parse(plain), m);
+    QCOMPARE(Money::fromDecimalText(decimal), m);
 }
 
 // What a money edit holds after it is left, and the amount the program reads

@@ -3,6 +3,7 @@
 #include "core/dmprincipaltexts.h"
 #include "core/globals.h"
 #include "core/parametros.h"
+#include "core/reserva.h"
 #include "tests/helpers/modulodados.h"
 
 #include <QTest>
@@ -52,7 +53,7 @@ void TestParametros::leitura()
     QCOMPARE(p.pastaBackup(), QStringLiteral("/srv/copias"));
     QCOMPARE(p.reserva(), QStringLiteral("3ABCDEFGHIJ2.72.00rst"));
     QCOMPARE(p.contadorAcessos(), QStringLiteral("3"));
-    QCOMPARE(p.versaoBanco(), QStringLiteral("2.72.00"));
+    QCOMPARE(Reserva::VersaoBanco(p.reserva()), QStringLiteral("2.72.00"));
     QCOMPARE(p.imagemUsuario(), QByteArray("jpeg bytes"));
     QVERIFY(p.temImagemUsuario());
     QCOMPARE(p.idioma(), QStringLiteral("E"));
@@ -76,7 +77,7 @@ void TestParametros::leitura()
     QCOMPARE(p.contaFixaInicial(), 0);
     QCOMPARE(p.seqRecibo(), 0);
     QCOMPARE(p.contadorAcessos(), QString());
-    QCOMPARE(p.versaoBanco(), QString());
+    QCOMPARE(Reserva::VersaoBanco(p.reserva()), QString());
 }
 
 // Each switch counts as set only when it holds exactly 'S'.
@@ -261,7 +262,7 @@ void TestParametros::chavesDesligadasSobrevivemAoReinicio()
     QVERIFY(m.executa(QStringLiteral("update PARAMETROS set RESERVA = "
                                      "substring(RESERVA from 1 for 11) || '2.71.00' || substring(RESERVA from 19)")));
     QVERIFY(m.reinicia());
-    QCOMPARE(Parametros(m.dm.get()).versaoBanco(), QStringLiteral("2.72.00"));
+    QCOMPARE(Reserva::VersaoBanco(Parametros(m.dm.get()).reserva()), QStringLiteral("2.72.00"));
     Parametros p(m.dm.get());
     QVERIFY(!p.escondeBotoes());
     QVERIFY(!p.mostraSite());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -34,7 +35,12 @@ private:
 class StandIn
 {
 public:
+    StandIn();
     ~StandIn();
+    // Another program to run the same way, from the given folder.
+    void setProgram(const QString &program) { m_program = program; }
+    void setWorkingDirectory(const QString &folder) { m_process.setWorkingDirectory(folder); }
+    qint64 processId() const { return m_process.processId(); }
     // Starts it and waits until it reports that it is ready.
     bool start(const QStringList &arguments = {}, const QProcessEnvironment &environment =
                                                      QProcessEnvironment::systemEnvironment());
@@ -46,8 +52,23 @@ public:
 
 private:
     QProcess m_process;
+    QString m_program;
     QString m_output;
 };
+
+// Files a restore must not put in place of the live database, made from the
+// shipped database or from nothing, each with what the database-file check
+// says of it.
+struct NotADatabaseSample
+{
+    const char *name;
+    QByteArray bytes;
+    int check; // a DatabaseFileCheck
+};
+QList<NotADatabaseSample> notADatabaseSamples();
+// The bytes of a database made from a fixture script: a backup that differs
+// from a fresh copy of the shipped database.
+QByteArray backupDatabaseBytes();
 
 // Runs the event loop until the condition holds or the time is up.
 bool waitUntil(const std::function<bool()> &condition, int milliseconds);

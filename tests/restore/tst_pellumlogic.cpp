@@ -3,6 +3,7 @@
 // database file that the engine holds open.
 #include "support.h"
 
+#include "restore/databasefile.h"
 #include "restore/pellumtexts.h"
 #include "restore/restorechecks.h"
 #include "restore/safecopy.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 
 #include <csignal>
 #include <fcntl.h>
@@ -64,6 +66,12 @@ private slots:
     void restoreRefusedWhileDatabaseOpen();
     void restoreWaitsForEngineToLetGo();
     void sourceOpenInEngineIsNotCopied();
+
+    void databaseFileChecked_data();
+    void databaseFileChecked();
+    void noDatabaseIsRestored_data();
+    void noDatabaseIsRestored();
+    void shippedDatabaseRestores();
 };
 
 void TestPellumLogic::languageFromSystem_data()
@@ -240,7 +248,8 @@ void TestPellumLogic::copyRefused()
     QTemporaryDir dir;
     const QString source = dir.filePath("MOVIMENTOCAIXA.FDB");
     const QString other = dir.filePath("other.FDB");
-    QVERIFY(writeFile(source, "backup"));
+    const QByteArray backup = backupDatabaseBytes();
+    QVERIFY(writeFile(source, backup));
     QVERIFY(writeFile(other, "live"));
     const QString target = destination.startsWith('/') ? destination : dir.filePath(destination);
     const QByteArray name = QFile::encodeName(target);
@@ -256,7 +265,7 @@ void TestPellumLogic::copyRefused()
     QString error;
     QVERIFY(!safeCopy(source, target, &error));
     QVERIFY(!error.isEmpty());
-    QCOMPARE(readFile(source), QByteArray("backup"));
+    QCOMPARE(readFile(source), backup);
     QCOMPARE(readFile(other), QByteArray("live"));
     if (kind == "symlink")
         QCOMPARE(QFileInfo(target).symLinkTarget(), other);
@@ -332,7 +341,7 @@ void TestPellumLogic::restoreRefusedWhileDatabaseOpen()
     const qint64 liveSize = QFileInfo(db.path()).size();
     const QString backup = db.folder() + "/backup/MOVIMENTOCAIXA.FDB";
     QDir(db.folder()).mkpath("backup");
-    QVERIFY(writeFile(backup, "backup"));
+    QVERIFY(writeFile(backup, backupDatabaseBytes()));
 
     EngineHolder engine;
     QVERIFY(engine.start(db.path()));
@@ -343,7 +352,7 @@ void TestPellumLogic::restoreRefusedWhileDatabaseOpen()
 
     engine.stop();
     QCOMPARE(restoreDatabaseFile(backup, db.path(), 300, runEvents), RestoreCopyResult::Done);
-    QCOMPARE(readFile(db.path()), QByteArray("backup"));
+    QCOMPARE(readFile(db.path()), backupDatabaseBytes());
 }
 
 void TestPellumLogic::restoreWaitsForEngineToLetGo()
@@ -352,13 +361,13 @@ void TestPellumLogic::restoreWaitsForEngineToLetGo()
     QVERIFY(db.isValid());
     const QString backup = db.folder() + "/backup/MOVIMENTOCAIXA.FDB";
     QDir(db.folder()).mkpath("backup");
-    QVERIFY(writeFile(backup, "backup"));
+    QVERIFY(writeFile(backup, backupDatabaseBytes()));
 
     EngineHolder engine;
     QVERIFY(engine.start(db.path()));
     QTimer::singleShot(300, [&] { engine.stop(); });
     QCOMPARE(restoreDatabaseFile(backup, db.path(), 15000, runEvents), RestoreCopyResult::Done);
-    QCOMPARE(readFile(db.path()), QByteArray("backup"));
+    QCOMPARE(readFile(db.path()), backupDatabaseBytes());
 }
 
 void TestPellumLogic::sourceOpenInEngineIsNotCopied()
@@ -373,6 +382,80 @@ void TestPellumLogic::sourceOpenInEngineIsNotCopied()
     QCOMPARE(restoreDatabaseFile(source.path(), destination, 300, runEvents), RestoreCopyResult::Failed);
     QCOMPARE(readFile(destination), QByteArray("live"));
     QVERIFY(copyLeftovers(dir.path()).isEmpty());
+}
+
+void TestPellumLogic::databaseFileChecked_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("check");
+    for (const NotADatabaseSample &sample : notADatabaseSamples())
+        QTest::newRow(sample.name) << sample.bytes << sample.check;
+    QTest::newRow("the shipped database") << readFile(TestDatabase::shippedDatabase()) << int(DatabaseFileCheck::Ok);
+    QTest::newRow("an upgraded database") << backupDatabaseBytes() << int(DatabaseFileCheck::Ok);
+    // What later Firebird 3 releases write; the engine attaches it as well.
+    QByteArray ods122 = readFile(TestDatabase::shippedDatabase());
+    qToUnaligned(quint16(2), ods122.data() + DatabaseFile::OdsMinorAt);
+    QTest::newRow("ODS 12.2") << ods122 << int(DatabaseFileCheck::Ok);
+}
+
+void TestPellumLogic::databaseFileChecked()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, check);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("MOVIMENTOCAIXA.FDB");
+    QVERIFY(writeFile(path, bytes));
+    QString error;
+    QCOMPARE(int(DatabaseFile::check(path, &error)), check);
+    QCOMPARE(error.isEmpty(), check == int(DatabaseFileCheck::Ok));
+    QCOMPARE(int(DatabaseFile::check(dir.path())), int(DatabaseFileCheck::Unreadable));
+    QCOMPARE(int(DatabaseFile::check(dir.filePath("none.FDB"))), int(DatabaseFileCheck::Unreadable));
+}
+
+void TestPellumLogic::noDatabaseIsRestored_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    for (const NotADatabaseSample &sample : notADatabaseSamples())
+        QTest::newRow(sample.name) << sample.bytes;
+}
+
+void TestPellumLogic::noDatabaseIsRestored()
+{
+    QFETCH(QByteArray, bytes);
+    TestDatabase live;
+    QVERIFY(live.isValid());
+    const QByteArray before = readFile(live.path());
+    const QString backup = live.folder() + "/backup/MOVIMENTOCAIXA.FDB";
+    QDir(live.folder()).mkpath("backup");
+    QVERIFY(writeFile(backup, bytes));
+    // The live database is held too: the refusal comes before any wait.
+    FileLock held;
+    QCOMPARE(held.tryLock(live.path()), FileLock::Locked);
+    int waits = 0;
+    QString error;
+    QCOMPARE(restoreDatabaseFile(backup, live.path(), 10000, [&](int) { ++waits; }, 100, &error),
+             RestoreCopyResult::Failed);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(waits, 0);
+    QCOMPARE(readFile(live.path()), before);
+    QCOMPARE(readFile(backup), bytes);
+    QVERIFY(copyLeftovers(live.folder()).isEmpty());
+}
+
+void TestPellumLogic::shippedDatabaseRestores()
+{
+    TestDatabase live(QStringLiteral("v245"));
+    QVERIFY(live.isValid());
+    const QString backup = live.folder() + "/backup/MOVIMENTOCAIXA.FDB";
+    QDir(live.folder()).mkpath("backup");
+    QVERIFY(QFile::copy(TestDatabase::shippedDatabase(), backup));
+    QString error;
+    QCOMPARE(restoreDatabaseFile(backup, live.path(), 300, runEvents, 100, &error), RestoreCopyResult::Done);
+    QCOMPARE(readFile(live.path()), readFile(TestDatabase::shippedDatabase()));
+    QVERIFY(copyLeftovers(live.folder()).isEmpty());
+    // The restored file is a database the engine attaches.
+    EngineHolder engine;
+    QVERIFY(engine.start(live.path()));
 }
 
 QTEST_GUILESS_MAIN(TestPellumLogic)

@@ -120,6 +120,8 @@ private slots:
     void sameFileOrNoRegularFileIsNotCopiedOver();
     void openDatabaseIsNotCopiedOver();
     void destinationFolderAloneFailsTheCopy();
+    void noDatabaseIsRefusedBeforeKrvIsAsked_data();
+    void noDatabaseIsRefusedBeforeKrvIsAsked();
 
     void programInSystemLanguage_data();
     void programInSystemLanguage();
@@ -130,6 +132,7 @@ private:
     QStringList m_messages;
     QTemporaryDir *m_dir = nullptr;
     QString m_backup;
+    QByteArray m_backupBytes;
     TfrmRestauraBackup *m_window = nullptr;
 };
 
@@ -140,7 +143,9 @@ void TestPellumWindow::init()
     m_dir = new QTemporaryDir;
     QDir(m_dir->path()).mkpath("backup");
     m_backup = m_dir->filePath("backup/MOVIMENTOCAIXA.FDB");
-    QVERIFY(writeFile(m_backup, "the backup"));
+    m_backupBytes = backupDatabaseBytes();
+    QVERIFY(!m_backupBytes.isEmpty());
+    QVERIFY(writeFile(m_backup, m_backupBytes));
 }
 
 void TestPellumWindow::cleanup()
@@ -312,7 +317,7 @@ void TestPellumWindow::withoutKrvTheCopyStartsAtOnce()
     w->edt_LocalDestino->setText(live + " ");
     w->sbt_RestauraBackupClick();
     QCOMPARE(m_messages, QStringList{text(PellumText::CopyDone, 'E')});
-    QCOMPARE(readFile(live), QByteArray("the backup"));
+    QCOMPARE(readFile(live), m_backupBytes);
     QVERIFY(copyLeftovers(m_dir->path()).isEmpty());
     QVERIFY(w->isVisible()); // pellum stays open
 }
@@ -360,7 +365,7 @@ void TestPellumWindow::krvThatClosesAfterThirdRequest()
     w->sbt_RestauraBackupClick();
     QCOMPARE(m_messages, (QStringList{text(PellumText::KrvClosing), text(PellumText::CopyDone)}));
     QCOMPARE(krv.requests(), 3);
-    QCOMPARE(readFile(live), QByteArray("the backup"));
+    QCOMPARE(readFile(live), m_backupBytes);
 }
 
 void TestPellumWindow::krvThatDoesNotCloseIsReported()
@@ -396,7 +401,7 @@ void TestPellumWindow::krvClosedByHandDuringMessage()
     w->sbt_RestauraBackupClick();
     QCOMPARE(m_messages, (QStringList{text(PellumText::KrvClosing), text(PellumText::KrvNotClosed),
                                       text(PellumText::CopyDone)}));
-    QCOMPARE(readFile(live), QByteArray("the backup"));
+    QCOMPARE(readFile(live), m_backupBytes);
 }
 
 void TestPellumWindow::sameFileOrNoRegularFileIsNotCopiedOver_data()
@@ -421,7 +426,7 @@ void TestPellumWindow::sameFileOrNoRegularFileIsNotCopiedOver()
     w->edt_LocalDestino->setText(live);
     w->sbt_RestauraBackupClick();
     QCOMPARE(m_messages, QStringList{text(PellumText::CopyFailed)});
-    QCOMPARE(readFile(m_backup), QByteArray("the backup"));
+    QCOMPARE(readFile(m_backup), m_backupBytes);
     QCOMPARE(readFile(other), QByteArray("another file"));
     QVERIFY(copyLeftovers(m_dir->path()).isEmpty());
 }
@@ -447,7 +452,7 @@ void TestPellumWindow::openDatabaseIsNotCopiedOver()
     m_messages.clear();
     w->sbt_RestauraBackupClick();
     QCOMPARE(m_messages, QStringList{text(PellumText::CopyDone, 'T')});
-    QCOMPARE(readFile(db.path()), QByteArray("the backup"));
+    QCOMPARE(readFile(db.path()), m_backupBytes);
 }
 
 void TestPellumWindow::destinationFolderAloneFailsTheCopy()
@@ -458,6 +463,41 @@ void TestPellumWindow::destinationFolderAloneFailsTheCopy()
     w->sbt_RestauraBackupClick();
     QCOMPARE(m_messages, QStringList{text(PellumText::CopyFailed)});
     QVERIFY(QFileInfo(m_dir->path()).isDir());
+}
+
+void TestPellumWindow::noDatabaseIsRefusedBeforeKrvIsAsked_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("restored");
+    for (const NotADatabaseSample &sample : notADatabaseSamples())
+        QTest::newRow(sample.name) << sample.bytes << false;
+    QTest::newRow("the shipped database") << readFile(TestDatabase::shippedDatabase()) << true;
+}
+
+void TestPellumWindow::noDatabaseIsRefusedBeforeKrvIsAsked()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, restored);
+    QVERIFY(writeFile(m_backup, bytes));
+    StubbornWindow krv(1);
+    TfrmRestauraBackup *w = makeWindow('E');
+    const QString live = m_dir->filePath("MOVIMENTOCAIXA.FDB");
+    QVERIFY(writeFile(live, "the live database"));
+    w->edt_LocalOrigem->setText(m_backup);
+    w->edt_LocalDestino->setText(live);
+    w->sbt_RestauraBackupClick();
+    if (restored) {
+        QCOMPARE(m_messages, (QStringList{text(PellumText::KrvClosing, 'E'), text(PellumText::CopyDone, 'E')}));
+        QCOMPARE(krv.requests(), 1);
+        QCOMPARE(readFile(live), bytes);
+    } else {
+        // krv is not asked to close and the live file stays as it was.
+        QCOMPARE(m_messages, QStringList{text(PellumText::CopyFailed, 'E')});
+        QCOMPARE(krv.requests(), 0);
+        QCOMPARE(readFile(live), QByteArray("the live database"));
+    }
+    QCOMPARE(readFile(m_backup), bytes);
+    QVERIFY(copyLeftovers(m_dir->path()).isEmpty());
 }
 
 void TestPellumWindow::programInSystemLanguage_data()

@@ -38,6 +38,8 @@ private slots:
     void saveReplacesFileWithoutLeftovers();
     void failedSaveReported_data();
     void failedSaveReported();
+    void sheetErrorFailsTheSave_data();
+    void sheetErrorFailsTheSave();
     void desktopOpeningSkippedWithoutDesktop();
 
 private:
@@ -102,7 +104,7 @@ void TestXlsxWorkbook::initTestCase()
     QVERIFY(sheet.merge("A7:A9"));
     sheet.writeMoney("A7", 150);
     QVERIFY(sheet.merge("E5:F5")); // touches B5:D5 without overlapping it
-    QVERIFY(!sheet.merge("C5:E6"));
+    // An overlapping merge would make the save fail (sheetErrorFailsTheSave).
 
     sheet.setColumnWidth(0, 20);
     sheet.setColumnWidth(1, 60);
@@ -361,6 +363,62 @@ void TestXlsxWorkbook::failedSaveReported()
     QStringList left = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     QCOMPARE(left, QStringList{QStringLiteral("taken.xlsx")});
     QVERIFY(QFileInfo(folder.filePath(QStringLiteral("taken.xlsx"))).isDir());
+}
+
+void TestXlsxWorkbook::sheetErrorFailsTheSave_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("sheet"); // the sheet the fault is on; the others are sound
+    enum { Merge, Reference, Range, Picture, Width };
+    QTest::newRow("overlapping merge") << int(Merge) << 0;
+    QTest::newRow("bad cell reference") << int(Reference) << 0;
+    QTest::newRow("bad range") << int(Range) << 0;
+    QTest::newRow("unreadable picture") << int(Picture) << 0;
+    QTest::newRow("bad column") << int(Width) << 0;
+    QTest::newRow("on the second sheet") << int(Merge) << 1;
+}
+
+void TestXlsxWorkbook::sheetErrorFailsTheSave()
+{
+    QFETCH(int, fault);
+    QFETCH(int, sheet);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Excel.xlsx"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an older file");
+    old.close();
+
+    XlsxWorkbook book;
+    book.sheet(0).writeText("A1", QStringLiteral("first"));
+    book.sheet(1).writeText("A1", QStringLiteral("second"));
+    XlsxSheet &faulty = book.sheet(sheet);
+    faulty.merge("B2:C3");
+    switch (fault) {
+    case 0: faulty.merge("C3:D4"); break;
+    case 1: faulty.writeText("not a cell", QStringLiteral("x")); break;
+    case 2: faulty.setBold("A1:", true); break;
+    case 3: faulty.insertPicture("A5", m_dir.filePath(QStringLiteral("missing.png")), 108, 62); break;
+    case 4: faulty.setColumnWidth(-1, 10); break;
+    }
+    // Whatever comes after the refused call, the sheet is not what was asked for.
+    faulty.writeText("A9", QStringLiteral("after"));
+    QVERIFY(!faulty.errorString().isEmpty());
+
+    QVERIFY(!book.save(path));
+    QVERIFY2(book.errorString().contains(faulty.errorString()), qPrintable(book.errorString()));
+    QVERIFY2(book.errorString().contains(faulty.name()), qPrintable(book.errorString()));
+    // The file that was there stays, and no temporary file is left.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Excel.xlsx")});
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("an older file"));
+
+    // A new target: no file at all.
+    const QString fresh = folder.filePath(QStringLiteral("Novo.xlsx"));
+    QVERIFY(!book.save(fresh));
+    QVERIFY(!QFile::exists(fresh));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
 }
 
 void TestXlsxWorkbook::desktopOpeningSkippedWithoutDesktop()
