@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -189,7 +190,7 @@ void TfrmCadastro::montaComponentes()
     dbg_Cadastra->setSelectionMode(QAbstractItemView::SingleSelection);
     dbg_Cadastra->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbg_Cadastra->verticalHeader()->setDefaultSectionSize(18);
-    dbg_Cadastra->verticalHeader()->setFixedWidth(12);
+    dbg_Cadastra->verticalHeader()->hide();
     dbg_Cadastra->horizontalHeader()->setSectionsClickable(true);
     dbg_Cadastra->horizontalHeader()->setHighlightSections(false);
     dbg_Cadastra->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -331,7 +332,15 @@ void TfrmCadastro::aplicaTextos()
     dts_Cadastra->setTitle(0, texto(t.tituloCodigo));
     dts_Cadastra->setTitle(1, texto(t.tituloNome));
     dts_Cadastra->setTitle(2, texto(t.tituloObservacao));
-    dbg_Cadastra->setColumnWidth(0, t.larguraCodigo[i] > 0 ? t.larguraCodigo[i] : LarguraCodigoPadrao);
+    // Without a width of its own the code column takes the grid's default,
+    // widened to its (bold) title.
+    int larguraCodigo = t.larguraCodigo[i];
+    if (larguraCodigo <= 0) {
+        QFont negrito = dbg_Cadastra->horizontalHeader()->font();
+        negrito.setBold(true);
+        larguraCodigo = qMax(LarguraCodigoPadrao, QFontMetrics(negrito).horizontalAdvance(texto(t.tituloCodigo)) + 14);
+    }
+    dbg_Cadastra->setColumnWidth(0, larguraCodigo);
     dbg_Cadastra->setColumnWidth(1, t.larguraNome[i]);
     dbg_Cadastra->setColumnWidth(2, LarguraObservacao);
 

@@ -64,13 +64,13 @@ TfrmPesquisa::TfrmPesquisa(QWidget *parent) : QDialog(parent)
     dbg_Pesquisa->setSelectionMode(QAbstractItemView::SingleSelection);
     dbg_Pesquisa->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbg_Pesquisa->verticalHeader()->setDefaultSectionSize(18);
-    dbg_Pesquisa->verticalHeader()->setFixedWidth(12);
+    dbg_Pesquisa->verticalHeader()->hide();
     dbg_Pesquisa->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     dbg_Pesquisa->installEventFilter(this);
 
     sbt_ContaCategoriaInclui = new QToolButton(this);
     sbt_ContaCategoriaInclui->setObjectName(QStringLiteral("sbt_ContaCategoriaInclui"));
-    sbt_ContaCategoriaInclui->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    sbt_ContaCategoriaInclui->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     sbt_ContaCategoriaInclui->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
     sbt_ContaCategoriaInclui->setGeometry((482 - 167) / 2, 372 - 41 - 8, 167, 41);
     sbt_ContaCategoriaInclui->setFocusPolicy(Qt::NoFocus);
@@ -201,7 +201,9 @@ void TfrmPesquisa::FormShow()
         m_fonte->setTitle(0, texto(r.tituloCodigo));
         m_fonte->setTitle(1, texto(r.tituloNome));
     }
-    dbg_Pesquisa->setColumnWidth(0, 70);
+    // The code column as wide as its title needs.
+    dbg_Pesquisa->setColumnWidth(0, qMax(60, dbg_Pesquisa->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                                 texto(r.tituloCodigo)) + 14));
     dbg_Pesquisa->setColumnWidth(1, 387);
 
     gbo_ContaNomePesquisa->setTitle(texto(PesquisaTexts::caixaPesquisa));
