@@ -356,6 +356,7 @@ void TfrmCadastro::aplicaTextos()
 
     if (IdiomaAtual != QLatin1String("P"))
         edt_NomePesquisa->setGeometry(77, edt_NomePesquisa->y(), 510, edt_NomePesquisa->height());
+    lbl_Pesquisa->resize(edt_NomePesquisa->x() - 2 - lbl_Pesquisa->x(), lbl_Pesquisa->height());
     if (IdiomaAtual == QLatin1String("F")) {
         desloca(sbt_Excluir, 0, 53);
         desloca(sbt_Gravar, 5, 58);
@@ -871,6 +872,8 @@ TfrmCadastro *CadastroAberto(TipoCadastro tipo)
 
 TfrmCadastro *AbreCadastro(TipoCadastro tipo, QWidget *parent, bool modal)
 {
+    if (!TemDireito(QLatin1String(Diferencas(tipo).itemMenu)))
+        return nullptr;
     if (TfrmCadastro *aberto = CadastroAberto(tipo)) {
         aberto->show();
         aberto->raise();

@@ -172,11 +172,13 @@ extern QPointer<TfrmSubCategoriaCadastro> frmSubCategoriaCadastro;
 // The open window of a register, or null.
 TfrmCadastro *CadastroAberto(TipoCadastro tipo);
 
-// Opens a register, the one way every window does it: a register that is
-// already open is brought forward instead of opening a second one.
+// Opens a register, the one way every window does it. Nothing opens (null)
+// while the user lacks the right of the register's menu item ("Contas1",
+// "Categorias1", "SubCategorias"). A register that is already open is
+// brought forward instead of opening a second one.
 // Otherwise the window is created over parent, centred on the main window,
 // and shown: modal (the main window's menu and buttons; returns when it has
 // been left, with null) or not (the lookup dialog; returns the window at
-// once). The caller checks the right of the register's menu item and, from
-// the main window, disables its button first; Sair enables it again.
+// once). From the main window the caller disables its button first; Sair
+// enables it again.
 TfrmCadastro *AbreCadastro(TipoCadastro tipo, QWidget *parent, bool modal);

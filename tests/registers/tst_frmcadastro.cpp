@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -112,6 +113,7 @@ private slots:
     void sair_data() { colunaCadastros(); }
     void sair();
     void sairSemDireito();
+    void abreModal();
     void textosPorIdioma();
 };
 
@@ -694,11 +696,19 @@ void TestFrmCadastro::teclas()
     QVERIFY(f->sbt_Gravar->isEnabled());
     QTest::keyClick(f->edt_Codigo, Qt::Key_Escape);
     QCOMPARE(botoes(f.f), QStringLiteral("110101111"));
-    // Insert includes; the code field takes digits only.
+    // Insert includes; the code field takes digits only; Enter and the right
+    // arrow go on to the name, the left arrow at its start comes back.
     QTest::keyClick(f->dbg_Cadastra, Qt::Key_Insert);
     QCOMPARE(f->ModoCadastro, QStringLiteral("I"));
     QTest::keyClicks(f->edt_Codigo, QStringLiteral("1a2-3 "));
     QCOMPARE(f->edt_Codigo->text(), QStringLiteral("123"));
+    f->edt_Codigo->setFocus();
+    QTest::keyClick(f->edt_Codigo, Qt::Key_Return);
+    QCOMPARE(f->focusWidget(), static_cast<QWidget *>(f->edt_Nome));
+    QTest::keyClick(f->edt_Nome, Qt::Key_Left);
+    QCOMPARE(f->focusWidget(), static_cast<QWidget *>(f->edt_Codigo));
+    QTest::keyClick(f->edt_Codigo, Qt::Key_Right);
+    QCOMPARE(f->focusWidget(), static_cast<QWidget *>(f->edt_Nome));
     // Enter in the name field saves and leaves include mode, even when the
     // save was refused.
     QTest::keyClick(f->edt_Nome, Qt::Key_Return);
@@ -785,7 +795,6 @@ void TestFrmCadastro::sairSemDireito()
     CadastroTeste c;
     QVERIFY(c.criaComLancamentos());
     JanelaPrincipalTeste principal;
-    DefineVerificacaoDireitos([](const QString &item) { return item != QLatin1String("Contas1"); });
     // A register left without saving does not refresh the lookup's list.
     OrigemPesquisa = QStringLiteral("C");
     ClientDataSet *pesquisa = c.m.dm->cds_Pesquisa;
@@ -795,9 +804,42 @@ void TestFrmCadastro::sairSemDireito()
     QVERIFY(pesquisa->open());
     QVERIFY(c.insere(TipoCadastro::Conta, 60, QStringLiteral("DE FORA")));
     Aberto f(TipoCadastro::Conta);
+    // The right taken away while the register is open.
+    DefineVerificacaoDireitos([](const QString &item) { return item != QLatin1String("Contas1"); });
     f->sbt_Sair->click();
     QVERIFY(!principal.habilitado("sbt_Contas"));
     QCOMPARE(pesquisa->recordCount(), 4);
+    // Without the right the register does not open at all.
+    QVERIFY(!AbreCadastro(TipoCadastro::Conta, nullptr, false));
+    QVERIFY(!CadastroAberto(TipoCadastro::Conta));
+    QVERIFY(AbreCadastro(TipoCadastro::Categoria, nullptr, false));
+    CadastroAberto(TipoCadastro::Categoria)->close();
+    delete CadastroAberto(TipoCadastro::Categoria);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestFrmCadastro::abreModal()
+{
+    CadastroTeste c;
+    QVERIFY(c.criaComLancamentos());
+    JanelaPrincipalTeste principal;
+    bool modal = false, mesma = false;
+    QTimer::singleShot(0, [&] {
+        TfrmCadastro *f = CadastroAberto(TipoCadastro::SubCategoria);
+        if (!f)
+            return;
+        modal = QApplication::activeModalWidget() == f && f->isModal();
+        // Asked for again while open: the same window comes forward.
+        mesma = AbreCadastro(TipoCadastro::SubCategoria, &principal.janela, true) == f;
+        f->sbt_Sair->click();
+    });
+    QVERIFY(!AbreCadastro(TipoCadastro::SubCategoria, &principal.janela, true));
+    QVERIFY(modal);
+    QVERIFY(mesma);
+    QVERIFY(!CadastroAberto(TipoCadastro::SubCategoria));
+    QVERIFY(principal.habilitado("sbt_SubCategorias"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(principal.janela.findChildren<TfrmCadastro *>().isEmpty());
 }
 
 void TestFrmCadastro::textosPorIdioma()

@@ -317,7 +317,8 @@ void TestFrmPesquisa::legendas()
     Chamador chamador;
     QString vBotao, vCodigo, vNome, vCaixa, vSair, vDica;
     QRect campo, rBotao;
-    int larguraDialogo = 0;
+    int larguraDialogo = 0, maximo = 0;
+    QRect rotulo;
     TipoCadastro registro;
     QVERIFY(CadastroDaOrigem(origem, &registro));
     pesquisa(c, chamador, TipoPesquisa(registro), [&](TfrmPesquisa *d) {
@@ -329,6 +330,8 @@ void TestFrmPesquisa::legendas()
         vSair = d->sbt_PesquisaNomeSair->text();
         vDica = d->sbt_PesquisaNomeSair->toolTip();
         campo = d->edt_PesquisaNome->geometry();
+        maximo = d->edt_PesquisaNome->maxLength();
+        rotulo = d->lbl_Pesquisa->geometry();
         larguraDialogo = d->width();
         d->reject();
     });
@@ -340,6 +343,8 @@ void TestFrmPesquisa::legendas()
     QCOMPARE(vCaixa, caixa);
     QCOMPARE(vSair, sair);
     QCOMPARE(vDica.isEmpty(), idioma == QLatin1String("P"));
+    QCOMPARE(maximo, 50);
+    QVERIFY(rotulo.right() < campo.left());
     if (idioma == QLatin1String("P"))
         QVERIFY(campo.left() != 82);
     else
