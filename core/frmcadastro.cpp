@@ -405,12 +405,19 @@ void TfrmCadastro::closeEvent(QCloseEvent *event)
 
 void TfrmCadastro::FormClose()
 {
+    esqueceJanela();
     m_fechado = true;
     // The shared dataset goes back to code order, which the other windows
     // rely on.
+    if (!m_dados)
+        return;
     if (m_dados->state() == ClientDataSet::State::Edit || m_dados->state() == ClientDataSet::State::Insert)
         m_dados->cancel();
     m_dados->setIndexName(QString());
+}
+
+void TfrmCadastro::esqueceJanela()
+{
     switch (m_tipo) {
     case TipoCadastro::Conta:
         if (frmCadastroContas == this)

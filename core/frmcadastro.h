@@ -124,6 +124,7 @@ public slots:
 
 private:
     void montaComponentes();
+    void esqueceJanela();
     void aplicaTextos();
     void alturaGrade(int altura);
     void mostraPainel(bool mostra);
@@ -136,7 +137,7 @@ private:
     bool teclaGrade(int tecla, const QString &texto, Qt::KeyboardModifiers mods);
 
     TipoCadastro m_tipo;
-    ClientDataSet *m_dados;
+    QPointer<ClientDataSet> m_dados;
     bool m_mostrado = false;
     bool m_fechado = false;
     bool m_sincronizando = false;
