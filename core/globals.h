@@ -11,6 +11,12 @@ extern QString VersaoSistema;
 // Interface language: "P", "I", "E", "F" or "T".
 extern QString IdiomaAtual;
 
+// The register the lookup dialog in progress searches: "C" accounts, "O"
+// categories, "S" subcategories; a register that saved something while it
+// was open turns it into "CC", "OC" or "SC", so that leaving it refreshes
+// the lookup's list. Every caller of the lookup sets it first.
+extern QString OrigemPesquisa;
+
 // The row counter of the report being laid out, for the alternating shading
 // of its detail rows; every listing sets it back to 1 after its summary.
 extern int LinhaRelatorio;
