@@ -1,15 +1,13 @@
 #include "core/caixamensagem.h"
 #include "core/dmprincipal.h"
+#include "core/frmprincipal.h"
 #include "core/globals.h"
 #include "core/instalacao.h"
 #include "core/parametros.h"
 #include "platform/closerequest.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 #include <QPointer>
-#include <QStatusBar>
 
 int main(int argc, char *argv[])
 {
@@ -25,16 +23,18 @@ int main(int argc, char *argv[])
     LigaCaixaMensagemAoBanco();
     dm.SiteFabricante = Instalacao::le(PastaPrograma).siteFabricante;
 
-    QPointer<QMainWindow> frmPrincipal = new QMainWindow;
-    frmPrincipal->setObjectName(QStringLiteral("frmPrincipal"));
-    frmPrincipal->setAttribute(Qt::WA_DeleteOnClose);
-    frmPrincipal->statusBar()->addWidget(new QLabel(QStringLiteral("KRV %1").arg(VersaoSistema)));
-    frmPrincipal->showMaximized();
+    QPointer<TfrmPrincipal> principal = new TfrmPrincipal;
+    if (!principal->FormCreate()) {
+        // The login was cancelled: the program ends without its window.
+        delete principal.data();
+        return 0;
+    }
+    principal->showMaximized();
 
     // The restore program asks a running program to close through this window.
     CloseRequestWindow closeRequest([&] {
-        if (frmPrincipal)
-            frmPrincipal->close();
+        if (principal)
+            principal->close();
     });
     return app.exec();
 }
