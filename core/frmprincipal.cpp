@@ -107,7 +107,7 @@ QStyle::StandardPixmap iconeDoBotao(const QString &botao)
         {QStringLiteral("sbt_Lancamentos"), QStyle::SP_FileDialogNewFolder},
         {QStringLiteral("sbt_ConciliacaoBancaria"), QStyle::SP_BrowserReload},
         {QStringLiteral("sbt_MovimentoPeriodo"), QStyle::SP_FileDialogContentsView},
-        {QStringLiteral("sbt_SaldoContas"), QStyle::SP_DriveHDIcon},
+        {QStringLiteral("sbt_SaldoContas"), QStyle::SP_ComputerIcon},
         {QStringLiteral("sbt_Recibo"), QStyle::SP_FileIcon},
         {QStringLiteral("sbt_Configuracoes"), QStyle::SP_FileDialogInfoView},
         {QStringLiteral("sbt_MensagemDoUsuario"), QStyle::SP_MessageBoxInformation},
@@ -126,6 +126,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(QLatin1String(FrmPrincipalTexts::Titulo));
     setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(800, 560);
     m_instalacao = Instalacao::le(PastaPrograma);
 
     QFont fonte(QStringLiteral("DejaVu Sans"));

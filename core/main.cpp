@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 
 int main(int argc, char *argv[])
 {
@@ -29,6 +30,10 @@ int main(int argc, char *argv[])
         delete principal.data();
         return 0;
     }
+    // Without a window manager to maximise it, the window still covers the
+    // screen's free area.
+    if (QScreen *tela = principal->screen())
+        principal->setGeometry(tela->availableGeometry());
     principal->showMaximized();
 
     // The restore program asks a running program to close through this window.
