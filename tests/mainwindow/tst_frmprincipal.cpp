@@ -45,6 +45,8 @@ private slots:
     void manualERestauracao();
     void escNadaGrava();
     void chamadasDeOutrasJanelas();
+    void cadastroDeUsuarios();
+    void trocarSenhaPeloMenu();
 };
 
 namespace {
@@ -777,6 +779,106 @@ void TestFrmPrincipal::chamadasDeOutrasJanelas()
     w->botao(QStringLiteral("sbt_Backup"))->setEnabled(false);
     HabilitaBotaoPrincipal(QStringLiteral("sbt_Backup"));
     QVERIFY(w->botao(QStringLiteral("sbt_Backup"))->isEnabled());
+}
+
+// The users window, from the menu of a run without login (every right):
+// the tables are made when it opens; a user is added with rights, the
+// administrator cannot be deleted and shows every right.
+void TestFrmPrincipal::cadastroDeUsuarios()
+{
+    ProgramaPrincipal p;
+    QVERIFY(p.prepara(QStringLiteral("update PARAMETROS set IDIOMA = 'I'")));
+    TfrmPrincipal *w = p.inicia();
+    QVERIFY(w);
+    QStringList passos;
+    QTimer::singleShot(0, w, [&] {
+        auto *j = qobject_cast<TfrmCadastroUsuarios *>(QApplication::activeModalWidget());
+        if (!j) {
+            passos << QStringLiteral("no window");
+            return;
+        }
+        passos << j->windowTitle() << QString::number(j->lst_Usuarios->count())
+               << QString::number(j->lst_Direitos->count());
+        // the administrator: every right, not editable, not deletable
+        bool todos = true;
+        for (int i = 0; i < j->lst_Direitos->count(); ++i)
+            todos = todos && j->lst_Direitos->item(i)->checkState() == Qt::Checked
+                    && !(j->lst_Direitos->item(i)->flags() & Qt::ItemIsEnabled);
+        passos << QStringLiteral("admin %1 %2").arg(todos).arg(j->btn_Excluir->isEnabled());
+        passos << QStringLiteral("exclui admin %1").arg(j->btn_ExcluirClick());
+
+        j->btn_NovoClick();
+        j->edt_Nome->setText(QStringLiteral("Paula"));
+        j->edt_Login->setText(QStringLiteral("paula"));
+        j->edt_Senha->setText(QStringLiteral("p4"));
+        for (int i = 0; i < j->lst_Direitos->count(); ++i) {
+            QListWidgetItem *linha = j->lst_Direitos->item(i);
+            if (linha->data(Qt::UserRole).toString() == QLatin1String("Recibo1"))
+                linha->setCheckState(Qt::Checked);
+        }
+        passos << QStringLiteral("grava %1").arg(j->btn_GravarClick());
+        passos << j->lst_Usuarios->currentItem()->text();
+        // the same login again is refused
+        j->btn_NovoClick();
+        j->edt_Login->setText(QStringLiteral("PAULA"));
+        passos << QStringLiteral("repetido %1").arg(j->btn_GravarClick());
+        j->btn_Sair->click();
+    });
+    w->item(QStringLiteral("CadastroDeUsuarios"))->trigger();
+    QCOMPARE(passos, (QStringList{"User Register", "1", "15", "admin 1 0", "exclui admin 0", "grava 1", "paula",
+                                  "repetido 0"}));
+    QCOMPARE(p.caixa.chamadas().size(), 2);
+    QCOMPARE(p.caixa.chamadas().at(0).texto, QStringLiteral("The Administrator\rCannot Be Deleted"));
+    QCOMPARE(p.caixa.chamadas().at(1).texto, QStringLiteral("Login Empty or\rAlready Registered"));
+
+    ControleUsuarios c(p.m.dm->database(), ProgramaPrincipal::Admin, ProgramaPrincipal::Inicial);
+    const auto paula = c.autentica(QStringLiteral("paula"), QStringLiteral("p4"));
+    QVERIFY(paula && !paula->privilegiado);
+    QCOMPARE(paula->nome, QStringLiteral("Paula"));
+    QCOMPARE(c.direitos(paula->id), QStringList{QStringLiteral("Recibo1")});
+    QVERIFY(!p.conteudo(QStringLiteral("UCTABUSERS")).join(QString()).contains(QLatin1String("p4")));
+}
+
+// The change of password of the menu, through its real window.
+void TestFrmPrincipal::trocarSenhaPeloMenu()
+{
+    ProgramaPrincipal p;
+    QVERIFY(p.prepara(QStringLiteral("update PARAMETROS set RESERVA = '6' || substring(RESERVA from 2)")));
+    {
+        ControleUsuarios c(p.m.dm->database(), ProgramaPrincipal::Admin, ProgramaPrincipal::Inicial);
+        QVERIFY(c.preparaTabelas());
+        Usuario u;
+        u.login = QStringLiteral("leo");
+        QVERIFY(c.inclui(u, QStringLiteral("velha"), {QStringLiteral("TrocarSenha")}));
+    }
+    p.roteiriza();
+    p.pares = {{QStringLiteral("leo"), QStringLiteral("velha")}};
+    TfrmPrincipal *w = p.inicia();
+    QVERIFY(w);
+    int vezes = 0;
+    std::function<void()> digita = [&] {
+        auto *j = qobject_cast<TfrmTrocarSenha *>(QApplication::activeModalWidget());
+        if (!j)
+            return;
+        ++vezes;
+        j->edt_SenhaAtual->setText(vezes == 1 ? QStringLiteral("errada") : QStringLiteral("velha"));
+        j->edt_NovaSenha->setText(QStringLiteral("nova"));
+        j->edt_ConfirmaSenha->setText(vezes == 2 ? QStringLiteral("outra") : QStringLiteral("nova"));
+        QTest::mouseClick(j->btn_OK, Qt::LeftButton);
+        if (j->isVisible())
+            QTimer::singleShot(0, digita);
+    };
+    QTimer::singleShot(0, digita);
+    w->item(QStringLiteral("TrocarSenha"))->trigger();
+    QCOMPARE(vezes, 3);
+    QStringList textos;
+    for (const auto &c : p.caixa.chamadas())
+        textos << c.texto;
+    QCOMPARE(textos, (QStringList{"Senha Atual Inválida", "A Confirmação Não\rConfere com a Nova Senha",
+                                  "Senha Alterada"}));
+    ControleUsuarios c(p.m.dm->database(), ProgramaPrincipal::Admin, ProgramaPrincipal::Inicial);
+    QVERIFY(c.autentica(QStringLiteral("leo"), QStringLiteral("nova")));
+    QVERIFY(!c.autentica(QStringLiteral("leo"), QStringLiteral("velha")));
 }
 
 QTEST_MAIN(TestFrmPrincipal)
