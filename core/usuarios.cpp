@@ -275,8 +275,13 @@ std::optional<Usuario> ControleUsuarios::autentica(const QString &login, const Q
         m_erro = q.lastError().text();
         return std::nullopt;
     }
-    if (!q.next())
+    if (!q.next()) {
+        // An unknown login takes as long as a wrong password, so the time
+        // of the answer does not tell which logins exist.
+        static const QString semUsuario = SenhaHash::gera(QStringLiteral("-"));
+        SenhaHash::confere(senha, semUsuario);
         return std::nullopt;
+    }
     const Usuario u = leUsuario(q);
     const QString armazenada = q.value(5).toString();
     q.finish();

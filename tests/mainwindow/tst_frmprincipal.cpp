@@ -250,6 +250,10 @@ void TestFrmPrincipal::menuEBotoes()
     // Image1 centred, its place remembered
     QCOMPARE(w->Image1->x(), (w->centralWidget()->width() - 323) / 2);
     QCOMPARE(w->Image1->y(), (w->centralWidget()->height() - 323) / 2);
+    // the registers' datasets stay open for the whole run
+    QVERIFY(p.m.dm->cds_ContaCadastra->isActive());
+    QVERIFY(p.m.dm->cds_CategoriaCadastra->isActive());
+    QVERIFY(p.m.dm->cds_SubCategoriaCadastra->isActive());
     // CORRIGE_SEQUENCIAL not set: hidden and disabled
     QVERIFY(!w->item(QStringLiteral("CorrigeSequencial1"))->isVisible());
     QVERIFY(!w->item(QStringLiteral("CorrigeSequencial1"))->isEnabled());
