@@ -10,5 +10,8 @@ Instalacao Instalacao::le(const QString &programFolder)
                                             QStringLiteral("KRV"));
     Instalacao i;
     i.siteFabricante = ini.value(QStringLiteral("SiteFabricante"));
+    i.siteInternacional = ini.value(QStringLiteral("SiteInternacional"));
+    i.loginAdministrador = ini.value(QStringLiteral("AdministradorLogin"));
+    i.senhaInicialAdministrador = ini.value(QStringLiteral("AdministradorSenhaInicial"));
     return i;
 }

@@ -2,6 +2,8 @@
 
 #include "core/caixamensagem.h"
 #include "core/dmprincipal.h"
+#include "core/frmcadastro.h"
+#include "core/frmprincipal.h"
 #include "core/globals.h"
 #include "core/instalacao.h"
 #include "core/parametros.h"
@@ -10,14 +12,30 @@
 #include "platform/quitsignals.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 #include <QPointer>
-#include <QStatusBar>
+#include <QScreen>
+
+namespace {
+
+// The windows the main window's items open, as far as they are there.
+void registraJanelas()
+{
+    const auto cadastro = [](TipoCadastro tipo) {
+        return [tipo](QWidget *principal) -> QDialog * {
+            AbreCadastro(tipo, principal, true);
+            return nullptr;
+        };
+    };
+    TfrmPrincipal::DefineJanela(QStringLiteral("Contas1"), cadastro(TipoCadastro::Conta));
+    TfrmPrincipal::DefineJanela(QStringLiteral("Categorias1"), cadastro(TipoCadastro::Categoria));
+    TfrmPrincipal::DefineJanela(QStringLiteral("SubCategorias"), cadastro(TipoCadastro::SubCategoria));
+}
+
+} // namespace
 
 int runKrv(QApplication &app, const KrvRun &run)
 {
-    QPointer<QMainWindow> frmPrincipal;
+    QPointer<TfrmPrincipal> frmPrincipal;
     OrderlyQuit quit([&] {
         if (frmPrincipal)
             frmPrincipal->close();
@@ -41,10 +59,17 @@ int runKrv(QApplication &app, const KrvRun &run)
     LigaCaixaMensagemAoBanco();
     dm.SiteFabricante = Instalacao::le(PastaPrograma).siteFabricante;
 
-    frmPrincipal = new QMainWindow;
-    frmPrincipal->setObjectName(QStringLiteral("frmPrincipal"));
-    frmPrincipal->setAttribute(Qt::WA_DeleteOnClose);
-    frmPrincipal->statusBar()->addWidget(new QLabel(QStringLiteral("KRV %1").arg(VersaoSistema)));
+    registraJanelas();
+    frmPrincipal = new TfrmPrincipal;
+    if (!frmPrincipal->FormCreate()) {
+        // The login was cancelled: the program ends without its window.
+        delete frmPrincipal.data();
+        return 0;
+    }
+    // Without a window manager to maximise it, the window still covers the
+    // screen's free area.
+    if (QScreen *tela = frmPrincipal->screen())
+        frmPrincipal->setGeometry(tela->availableGeometry());
     frmPrincipal->showMaximized();
     if (run.mainWindowShown)
         run.mainWindowShown(frmPrincipal);
