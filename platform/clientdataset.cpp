@@ -233,34 +233,34 @@ void bindParams(QSqlQuery &q, const QString &sql, const QHash<QString, QVariant>
 } // namespace
 
 // ---------------------------------------------------------------------------
-// Writer: prepared statements of one dataset, kept across applies.
+// Writer: prepared statements of one dataset, one per change shape.
+
+struct ClientDataSet::Statement
+{
+    QSqlQuery query;
+    std::vector<std::pair<int, bool>> binds; // field, from the value as read
+    bool expectOneRow = true;
+    bool prepared = false;
+    QString error;
+};
 
 class ClientDataSet::Writer
 {
 public:
     explicit Writer(const QString &connection) : m_connection(connection) {}
 
-    struct Plan
-    {
-        QSqlQuery query;
-        std::vector<std::pair<int, bool>> binds; // field, from the value as read
-        bool expectOneRow = true;
-        bool prepared = false;
-        QString error;
-    };
-
     // The prepared statement of a shape, made by build on first use.
-    Plan &plan(const QByteArray &shape, const std::function<QString(Plan &)> &build)
+    Statement &statement(const QByteArray &shape, const std::function<QString(Statement &)> &build)
     {
-        auto it = m_plans.find(shape);
-        if (it == m_plans.end()) {
-            auto p = std::make_shared<Plan>();
-            p->query = QSqlQuery(QSqlDatabase::database(m_connection, false));
-            const QString sql = build(*p);
-            p->prepared = p->query.prepare(sql);
-            if (!p->prepared)
-                p->error = p->query.lastError().text();
-            it = m_plans.insert(shape, std::move(p));
+        auto it = m_statements.find(shape);
+        if (it == m_statements.end()) {
+            auto st = std::make_shared<Statement>();
+            st->query = QSqlQuery(QSqlDatabase::database(m_connection, false));
+            const QString sql = build(*st);
+            st->prepared = st->query.prepare(sql);
+            if (!st->prepared)
+                st->error = st->query.lastError().text();
+            it = m_statements.insert(shape, std::move(st));
         }
         return *it.value();
     }
@@ -277,12 +277,12 @@ public:
     // in, so statements live for one apply only.
     void clearStatements()
     {
-        m_plans.clear();
+        m_statements.clear();
     }
 
 private:
     QString m_connection;
-    QHash<QByteArray, std::shared_ptr<Plan>> m_plans;
+    QHash<QByteArray, std::shared_ptr<Statement>> m_statements;
     QHash<QString, QHash<QString, TableColumn>> m_columns;
 };
 
@@ -844,6 +844,123 @@ int ClientDataSet::changeCount() const
     return n;
 }
 
+// Each change is written by a statement of a "shape": which fields it
+// sets, and which it finds the row by (and whether those were empty).
+// Rows of the same shape share one prepared statement. The shape holds the
+// operation ('I', 'U' or 'D') and per field 's' set, then per field 'w'
+// found by value, 'n' found by NULL ('-' elsewhere).
+ClientDataSet::ChangePlan ClientDataSet::planChange(const Row &row, QByteArray &shape) const
+{
+    char op;
+    if (row.deleted)
+        op = row.status == Row::Inserted ? 0 : 'D';
+    else if (row.status == Row::Inserted)
+        op = 'I';
+    else if (row.status == Row::Modified)
+        op = 'U';
+    else
+        return ChangePlan::Skip;
+    if (op == 0)
+        return ChangePlan::NothingToWrite; // inserted and deleted again
+    auto findsBy = [&](int i) {
+        const FieldDef &def = m_fields.at(i);
+        return def.written && def.kind != FieldKind::Blob
+               && (m_updateMode == UpdateMode::WhereAll || def.key);
+    };
+    auto sameValue = [](const QVariant &a, const QVariant &b) {
+        return isEmptyValue(a) ? isEmptyValue(b) : (!isEmptyValue(b) && a == b);
+    };
+    const int nf = fieldCount();
+    shape.fill('-', 1 + 2 * nf);
+    shape[0] = op;
+    bool anySet = false, anyWhere = false;
+    for (int i = 0; i < nf; ++i) {
+        const FieldDef &def = m_fields.at(i);
+        if (op == 'I') {
+            if (def.written && !isEmptyValue(row.values.at(i))) {
+                shape[1 + i] = 's';
+                anySet = true;
+            }
+            continue;
+        }
+        if (op == 'U' && def.written && !sameValue(row.values.at(i), row.original.at(i))) {
+            shape[1 + i] = 's';
+            anySet = true;
+        }
+        if (findsBy(i)) {
+            shape[1 + nf + i] = isEmptyValue(row.original.at(i)) ? 'n' : 'w';
+            anyWhere = true;
+        }
+    }
+    if (op == 'U' && !anySet)
+        return ChangePlan::NothingToWrite; // only fields the table does not store changed
+    if (op != 'I' && !anyWhere)
+        return ChangePlan::NoKey;
+    return ChangePlan::Write;
+}
+
+ClientDataSet::Statement &ClientDataSet::statementFor(const QByteArray &shape, const QString &table)
+{
+    return m_writer->statement(shape, [&](Statement &st) {
+        const int nf = fieldCount();
+        const char op = shape[0];
+        QStringList sets, where, marks;
+        for (int i = 0; i < nf; ++i) {
+            if (shape[1 + i] == 's') {
+                sets << m_fields.at(i).name;
+                st.binds.push_back({i, false});
+            }
+        }
+        for (int i = 0; i < nf; ++i) {
+            const char w = shape[1 + nf + i];
+            if (w == 'w') {
+                where << m_fields.at(i).name + QStringLiteral(" = ?");
+                st.binds.push_back({i, true});
+            } else if (w == 'n') {
+                where << m_fields.at(i).name + QStringLiteral(" IS NULL");
+            }
+        }
+        QString sql;
+        if (op == 'I') {
+            for (int i = 0; i < sets.size(); ++i)
+                marks << QStringLiteral("?");
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table, sets.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        } else if (op == 'U') {
+            for (QString &c : sets)
+                c += QStringLiteral(" = ?");
+            sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                      .arg(table, sets.join(QLatin1Char(',')), where.join(QStringLiteral(" AND ")));
+        } else {
+            sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where.join(QStringLiteral(" AND ")));
+        }
+        st.expectOneRow = op != 'I';
+        return sql;
+    });
+}
+
+bool ClientDataSet::bindAndRun(Statement &st, const Row &row, QString *error)
+{
+    if (!st.prepared) {
+        *error = st.error;
+        return false;
+    }
+    for (int b = 0; b < int(st.binds.size()); ++b) {
+        const auto &src = st.binds[b];
+        const FieldDef &def = m_fields.at(src.first);
+        st.query.bindValue(b, bindable(src.second ? row.original.at(src.first) : row.values.at(src.first), def));
+    }
+    if (!st.query.exec()) {
+        *error = st.query.lastError().text();
+        return false;
+    }
+    if (st.expectOneRow && st.query.numRowsAffected() != 1) {
+        *error = QStringLiteral("Record not found or changed by another user");
+        return false;
+    }
+    return true;
+}
+
 int ClientDataSet::applyUpdates(int maxErrors)
 {
     m_lastApplyError.clear();
@@ -867,133 +984,34 @@ int ClientDataSet::applyUpdates(int maxErrors)
     if (!m_writer)
         m_writer = std::make_unique<Writer>(m_connectionName);
 
-
     const bool ownTransaction = db.transaction();
     int errors = 0;
     std::vector<int> applied;
     QStringList messages;
-
-    // Each change is written by a statement of a "shape": which fields it
-    // sets, and which it finds the row by (and whether those were empty).
-    // Rows of the same shape share one prepared statement.
-    const int nf = fieldCount();
-    auto findsBy = [&](int i) {
-        const FieldDef &def = m_fields.at(i);
-        return def.written && def.kind != FieldKind::Blob
-               && (m_updateMode == UpdateMode::WhereAll || def.key);
-    };
-    auto sameValue = [](const QVariant &a, const QVariant &b) {
-        return isEmptyValue(a) ? isEmptyValue(b) : (!isEmptyValue(b) && a == b);
-    };
     QByteArray shape;
     for (int ri : m_changeLog) {
         const Row &row = m_rows[ri];
-        char op;
-        if (row.deleted)
-            op = row.status == Row::Inserted ? 0 : 'D';
-        else if (row.status == Row::Inserted)
-            op = 'I';
-        else if (row.status == Row::Modified)
-            op = 'U';
-        else
+        QString error;
+        switch (planChange(row, shape)) {
+        case ChangePlan::Skip:
             continue;
-        if (op == 0) {
+        case ChangePlan::NothingToWrite:
             applied.push_back(ri);
             continue;
-        }
-        // Shape: per field, 's' set, 'w' found by value, 'n' found by NULL.
-        shape.fill('-', 1 + 2 * nf);
-        shape[0] = op;
-        bool anySet = false, anyWhere = false;
-        for (int i = 0; i < nf; ++i) {
-            const FieldDef &def = m_fields.at(i);
-            if (op == 'I') {
-                if (def.written && !isEmptyValue(row.values.at(i))) {
-                    shape[1 + i] = 's';
-                    anySet = true;
-                }
+        case ChangePlan::NoKey:
+            error = QStringLiteral("No key to find the row by");
+            break;
+        case ChangePlan::Write:
+            if (bindAndRun(statementFor(shape, table), row, &error)) {
+                applied.push_back(ri);
                 continue;
             }
-            if (op == 'U' && def.written && !sameValue(row.values.at(i), row.original.at(i))) {
-                shape[1 + i] = 's';
-                anySet = true;
-            }
-            if (findsBy(i)) {
-                shape[1 + nf + i] = isEmptyValue(row.original.at(i)) ? 'n' : 'w';
-                anyWhere = true;
-            }
+            break;
         }
-        if (op == 'U' && !anySet) {
-            applied.push_back(ri);
-            continue;
-        }
-        if (op != 'I' && !anyWhere) {
-            ++errors;
-            messages << QStringLiteral("No key to find the row by");
-            if (maxErrors >= 0 && errors > maxErrors)
-                break;
-            continue;
-        }
-
-        Writer::Plan &plan = m_writer->plan(shape, [&](Writer::Plan &np) {
-            QStringList sets, where, marks;
-            for (int i = 0; i < nf; ++i) {
-                if (shape[1 + i] == 's') {
-                    sets << m_fields.at(i).name;
-                    np.binds.push_back({i, false});
-                }
-            }
-            for (int i = 0; i < nf; ++i) {
-                const char w = shape[1 + nf + i];
-                if (w == 'w') {
-                    where << m_fields.at(i).name + QStringLiteral(" = ?");
-                    np.binds.push_back({i, true});
-                } else if (w == 'n') {
-                    where << m_fields.at(i).name + QStringLiteral(" IS NULL");
-                }
-            }
-            QString sql;
-            if (op == 'I') {
-                for (int i = 0; i < sets.size(); ++i)
-                    marks << QStringLiteral("?");
-                sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(table, sets.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-            } else if (op == 'U') {
-                for (QString &c : sets)
-                    c += QStringLiteral(" = ?");
-                sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                          .arg(table, sets.join(QLatin1Char(',')), where.join(QStringLiteral(" AND ")));
-            } else {
-                sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where.join(QStringLiteral(" AND ")));
-            }
-            np.expectOneRow = op != 'I';
-            return sql;
-        });
-
-        bool ok = plan.prepared;
-        QString error = plan.error;
-        if (ok) {
-            for (int b = 0; b < int(plan.binds.size()); ++b) {
-                const auto &src = plan.binds[b];
-                const FieldDef &def = m_fields.at(src.first);
-                plan.query.bindValue(b, bindable(src.second ? row.original.at(src.first) : row.values.at(src.first), def));
-            }
-            ok = plan.query.exec();
-            if (!ok)
-                error = plan.query.lastError().text();
-            else if (plan.expectOneRow && plan.query.numRowsAffected() != 1) {
-                ok = false;
-                error = QStringLiteral("Record not found or changed by another user");
-            }
-        }
-        if (ok) {
-            applied.push_back(ri);
-        } else {
-            ++errors;
-            messages << error.trimmed();
-            if (maxErrors >= 0 && errors > maxErrors)
-                break;
-        }
+        ++errors;
+        messages << error.trimmed();
+        if (maxErrors >= 0 && errors > maxErrors)
+            break;
     }
 
     m_writer->clearStatements();
@@ -1010,10 +1028,15 @@ int ClientDataSet::applyUpdates(int maxErrors)
         return errors + 1;
     }
     m_lastApplyError = messages.join(QLatin1Char('\n'));
+    mergeApplied(applied);
+    return errors;
+}
 
-    // Merge what was written: it becomes the rows as read. Values do not
-    // change on the way to the database, so the walk order stays; only rows
-    // whose deletion was written leave the dataset.
+// What was written becomes the rows as read. Values do not change on the
+// way to the database, so the walk order stays; only rows whose deletion
+// was written leave the dataset.
+void ClientDataSet::mergeApplied(const std::vector<int> &applied)
+{
     std::vector<bool> done(m_rows.size(), false);
     bool dropsRows = false;
     for (int ri : applied) {
@@ -1059,7 +1082,6 @@ int ClientDataSet::applyUpdates(int maxErrors)
     m_logged.clear();
     for (int ri : m_changeLog)
         m_logged.insert(ri);
-    return errors;
 }
 
 void ClientDataSet::cancelUpdates()

@@ -188,7 +188,10 @@ private:
         QList<int> fields;
         bool descending = false;
     };
+    struct Statement;
     class Writer;
+    // What applying a pending change takes.
+    enum class ChangePlan { Skip, NothingToWrite, NoKey, Write };
 
     QVariant convertRead(const QVariant &raw, const FieldDef &def) const;
     QVariant fitValue(const QVariant &value, const FieldDef &def) const;
@@ -200,6 +203,13 @@ private:
     int rowOf(int recNo) const { return m_order.at(recNo); }
     int findByBookmark(Bookmark bookmark) const;
     void markChanged(int rowIndex);
+    // The steps of applyUpdates(): the statement shape a change needs, its
+    // prepared statement, binding and running it, and taking in what was
+    // written.
+    ChangePlan planChange(const Row &row, QByteArray &shape) const;
+    Statement &statementFor(const QByteArray &shape, const QString &table);
+    bool bindAndRun(Statement &statement, const Row &row, QString *error);
+    void mergeApplied(const std::vector<int> &applied);
 
     QString m_connectionName;
     QString m_commandText;
