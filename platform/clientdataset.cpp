@@ -94,19 +94,28 @@ struct TableColumn
     int scale = 0;
 };
 
-QHash<QString, TableColumn> readTableColumns(const QSqlDatabase &db, const QString &table)
+// Reads the columns of a table from the catalogue into columns (empty when
+// the catalogue does not know the table); false with error when the
+// catalogue could not be read.
+bool readTableColumns(const QSqlDatabase &db, const QString &table, QHash<QString, TableColumn> *columns,
+                      QString *error)
 {
-    QHash<QString, TableColumn> columns;
+    columns->clear();
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "select trim(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SCALE, "
-        "F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_SUB_TYPE "
-        "from RDB$RELATION_FIELDS RF join RDB$FIELDS F on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-        "where RF.RDB$RELATION_NAME = ?"));
+    if (!q.prepare(QStringLiteral(
+            "select trim(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SCALE, "
+            "F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_SUB_TYPE "
+            "from RDB$RELATION_FIELDS RF join RDB$FIELDS F on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+            "where RF.RDB$RELATION_NAME = ?"))) {
+        *error = q.lastError().text().trimmed();
+        return false;
+    }
     q.addBindValue(table.toUpper());
-    if (!q.exec())
-        return columns;
+    if (!q.exec()) {
+        *error = q.lastError().text().trimmed();
+        return false;
+    }
     while (q.next()) {
         TableColumn c;
         const int type = q.value(1).toInt();
@@ -125,9 +134,13 @@ QHash<QString, TableColumn> readTableColumns(const QSqlDatabase &db, const QStri
         case 261: c.kind = FieldKind::Blob; break;
         default: c.kind = FieldKind::Text; break;
         }
-        columns.insert(q.value(0).toString().trimmed().toUpper(), c);
+        columns->insert(q.value(0).toString().trimmed().toUpper(), c);
     }
-    return columns;
+    if (q.lastError().isValid()) {
+        *error = q.lastError().text().trimmed();
+        return false;
+    }
+    return true;
 }
 
 FieldKind kindOfSqlField(const QSqlField &f)
@@ -265,14 +278,6 @@ public:
         return *it.value();
     }
 
-    QHash<QString, TableColumn> &columns(const QString &table)
-    {
-        auto it = m_columns.find(table);
-        if (it == m_columns.end())
-            it = m_columns.insert(table, readTableColumns(QSqlDatabase::database(m_connection, false), table));
-        return it.value();
-    }
-
     // The driver ties a prepared statement to the transaction it first ran
     // in, so statements live for one apply only.
     void clearStatements()
@@ -283,7 +288,6 @@ public:
 private:
     QString m_connection;
     QHash<QByteArray, std::shared_ptr<Statement>> m_statements;
-    QHash<QString, QHash<QString, TableColumn>> m_columns;
 };
 
 // ---------------------------------------------------------------------------
@@ -301,6 +305,7 @@ void ClientDataSet::setConnectionName(const QString &connectionName)
 {
     m_connectionName = connectionName;
     m_writer.reset();
+    m_columnsOf.clear(); // the columns read are those of the old connection
 }
 
 QString ClientDataSet::updateTable() const
@@ -391,6 +396,7 @@ bool ClientDataSet::open()
     if (isActive())
         close();
     m_lastError.clear();
+    m_columnsOf.clear();
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.isOpen()) {
         m_lastError = QStringLiteral("No open connection");
@@ -417,10 +423,27 @@ bool ClientDataSet::open()
     }
 
     // Field kinds and widths: declared ones first, then the table's
-    // catalogue, then what the driver says of the column.
+    // catalogue, then what the driver says of the column. The catalogue is
+    // read at every open: the schema upgrade adds columns after the first.
     const QSqlRecord rec = q.record();
     const QString table = updateTable();
-    const auto &tableColumns = table.isEmpty() ? QHash<QString, TableColumn>() : m_writer->columns(table);
+    QHash<QString, TableColumn> tableColumns;
+    if (!table.isEmpty()) {
+        QString error;
+        if (!readTableColumns(db, table, &tableColumns, &error)) {
+            m_lastError = QStringLiteral("The columns of %1 could not be read: %2").arg(table, error);
+            return false;
+        }
+        // A table named by the program must be there; the first FROM of a
+        // statement may name something else (a procedure, an EXTRACT's
+        // column), which leaves the dataset read-only.
+        if (tableColumns.isEmpty() && !m_updateTable.isEmpty()) {
+            m_lastError = QStringLiteral("%1 is not a table of the database").arg(table);
+            return false;
+        }
+    }
+    m_columnsOf = table;
+    m_columnsFound = !tableColumns.isEmpty();
     QList<FieldDef> columns;
     for (int i = 0; i < rec.count(); ++i) {
         const QSqlField f = rec.field(i);
@@ -473,6 +496,7 @@ bool ClientDataSet::open()
 void ClientDataSet::createDataSet(const QList<FieldDef> &fields)
 {
     close();
+    m_columnsOf.clear(); // nothing to write to
     m_declared = fields;
     buildFields(fields);
     for (FieldDef &def : m_fields)
@@ -979,6 +1003,16 @@ int ClientDataSet::applyUpdates(int maxErrors)
     const QString table = updateTable();
     if (!db.isOpen() || table.isEmpty()) {
         m_lastApplyError = QStringLiteral("No table to write the changes to");
+        return 1;
+    }
+    // Which fields are written was decided from the table's columns as
+    // open() read them; without them every change would "apply" unwritten.
+    if (m_columnsOf != table) {
+        m_lastApplyError = QStringLiteral("The columns of %1 were not read when the dataset was opened").arg(table);
+        return 1;
+    }
+    if (!m_columnsFound) {
+        m_lastApplyError = QStringLiteral("%1 is not a table of the database").arg(table);
         return 1;
     }
     if (!m_writer)

@@ -83,6 +83,11 @@ public:
     void setFieldDefs(const QList<FieldDef> &defs);
 
     // --- open and close ---------------------------------------------------
+    // Runs the statement and reads the update table's columns from the
+    // catalogue (again at every open). False with lastError() when either
+    // fails, or when the table set by setUpdateTable() is not there; a
+    // table taken from the statement that is not there leaves the dataset
+    // read-only (applying a change to it fails).
     bool open();
     void close();
     bool isActive() const { return m_state != State::Inactive; }
@@ -220,6 +225,8 @@ private:
     QList<FieldDef> m_fields;
     QHash<QString, int> m_fieldIndex;
     QHash<QString, DisplayHandler> m_displayHandlers;
+    QString m_columnsOf;        // the update table whose columns open() read
+    bool m_columnsFound = false; // whether the catalogue knows that table
 
     std::vector<Row> m_rows;
     std::vector<int> m_order;      // row positions in walk order

@@ -33,6 +33,9 @@ private slots:
     void whereAllFindsRowsWithNulls();
     void failedApplyRollsBackTheWholeBatch();
     void modelFollowsTheDataset();
+    void withoutTheTableColumnsNothingIsApplied_data();
+    void withoutTheTableColumnsNothingIsApplied();
+    void reopenWritesAColumnAddedSinceTheFirstOpen();
 
 private:
     std::unique_ptr<ClientDataSet> openT(const QString &connection, ClientDataSet::UpdateMode mode);
@@ -385,6 +388,85 @@ void TestClientDataSet::modelFollowsTheDataset()
     QCOMPARE(model.rowCount(), 0);
     cds->enableControls();
     QCOMPARE(model.rowCount(), 4);
+}
+
+void TestClientDataSet::withoutTheTableColumnsNothingIsApplied_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("openTable");  // update table at open; empty: the first FROM
+    QTest::addColumn<QString>("applyTable"); // update table at apply
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("message");    // part of the error given
+
+    const QString plain = QStringLiteral("select ID, NOME from T");
+    QTest::newRow("the statement's table") << plain << QString() << QString() << true << true << QString();
+    QTest::newRow("a table the program names is not there")
+        << plain << "NO_SUCH_TABLE" << QString() << false << false << "NO_SUCH_TABLE";
+    // Longer than a name can be: the catalogue query itself is refused.
+    QTest::newRow("the catalogue refuses the name")
+        << plain << QString(40, QLatin1Char('T')) << QString() << false << false << "could not be read";
+    QTest::newRow("the statement's first FROM names no table")
+        << "select extract(year from DATA) as ANO, ID, NOME from T" << QString() << QString() << true << false
+        << "DATA";
+    QTest::newRow("the update table changed after the open")
+        << plain << QString() << "NO_SUCH_TABLE" << true << false << "NO_SUCH_TABLE";
+}
+
+void TestClientDataSet::withoutTheTableColumnsNothingIsApplied()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, openTable);
+    QFETCH(QString, applyTable);
+    QFETCH(bool, opens);
+    QFETCH(bool, stored);
+    QFETCH(QString, message);
+    auto cds = std::make_unique<ClientDataSet>(QStringLiteral("cds_T"));
+    cds->setConnectionName(QStringLiteral("A"));
+    cds->setCommandText(command);
+    cds->setUpdateTable(openTable);
+    QCOMPARE(cds->open(), opens);
+    if (!opens) {
+        QVERIFY(!cds->isActive());
+        QVERIFY2(cds->lastError().contains(message), qPrintable(cds->lastError()));
+        return;
+    }
+    QVERIFY(cds->locate(QStringLiteral("ID"), 2));
+    cds->edit();
+    QVERIFY(cds->setValue(QStringLiteral("NOME"), QStringLiteral("mudado")));
+    QVERIFY(cds->post());
+    cds->setUpdateTable(applyTable);
+    QCOMPARE(cds->applyUpdates(0), stored ? 0 : 1);
+    QCOMPARE(scalar(QStringLiteral("select NOME from T where ID = 2")).toString(),
+             stored ? QStringLiteral("mudado") : QStringLiteral("banana"));
+    if (!stored) {
+        QVERIFY2(cds->lastApplyError().contains(message), qPrintable(cds->lastApplyError()));
+        QCOMPARE(cds->changeCount(), 1);
+    }
+}
+
+void TestClientDataSet::reopenWritesAColumnAddedSinceTheFirstOpen()
+{
+    // The way the schema upgrade meets it: a dataset opened, a column
+    // added, the dataset opened again with the new column.
+    auto cds = std::make_unique<ClientDataSet>(QStringLiteral("cds_T"));
+    cds->setConnectionName(QStringLiteral("A"));
+    cds->setCommandText(QStringLiteral("select ID, NOME from T"));
+    QVERIFY(cds->open());
+    cds->close();
+    QSqlQuery ddl(QSqlDatabase::database(QStringLiteral("A")));
+    QVERIFY2(ddl.exec(QStringLiteral("ALTER TABLE T ADD EXTRA VARCHAR(12)")), qPrintable(ddl.lastError().text()));
+
+    cds->setCommandText(QStringLiteral("select ID, NOME, EXTRA from T"));
+    QVERIFY2(cds->open(), qPrintable(cds->lastError()));
+    const int extra = cds->fieldIndex(QStringLiteral("EXTRA"));
+    QVERIFY(cds->field(extra).written);
+    QCOMPARE(cds->field(extra).size, 12);
+    QVERIFY(cds->locate(QStringLiteral("ID"), 3));
+    cds->edit();
+    QVERIFY(cds->setValue(QStringLiteral("EXTRA"), QStringLiteral("acrescentado")));
+    QVERIFY(cds->postAndApply());
+    QCOMPARE(scalar(QStringLiteral("select EXTRA from T where ID = 3")).toString(), QStringLiteral("acrescentado"));
 }
 
 QTEST_GUILESS_MAIN(TestClientDataSet)
