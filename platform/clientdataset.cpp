@@ -567,15 +567,30 @@ qint64 ClientDataSet::asScaled(const QString &name) const
 
 bool ClientDataSet::setValue(int field, const QVariant &value)
 {
-    if ((m_state != State::Edit && m_state != State::Insert) || field < 0 || field >= fieldCount())
+    if (m_state != State::Edit && m_state != State::Insert) {
+        m_lastError = QStringLiteral("%1 is not being edited").arg(objectName());
         return false;
+    }
+    if (field < 0 || field >= fieldCount()) {
+        m_lastError = QStringLiteral("%1 has no field %2").arg(objectName()).arg(field);
+        return false;
+    }
     m_buffer[field] = fitValue(value, m_fields.at(field));
     return true;
 }
 
 bool ClientDataSet::setValue(const QString &name, const QVariant &value)
 {
-    return setValue(fieldIndex(name), value);
+    const int field = fieldIndex(name);
+    // A misspelt field is a fault of the program, not of the data.
+    Q_ASSERT_X(field >= 0, "ClientDataSet::setValue",
+               qPrintable(QStringLiteral("%1 has no field %2").arg(objectName(), name)));
+    if (field < 0) {
+        m_lastError = QStringLiteral("%1 has no field %2").arg(objectName(), name);
+        qWarning("%s", qPrintable(m_lastError));
+        return false;
+    }
+    return setValue(field, value);
 }
 
 // --- navigation -------------------------------------------------------------

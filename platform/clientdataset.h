@@ -111,7 +111,9 @@ public:
     // A Decimal field's scaled integer (cents for two decimals); 0 when empty.
     qint64 asScaled(const QString &name) const;
     // Sets a field of the row being edited or inserted; texts are cut at
-    // the field's size. Returns false outside edit or insert.
+    // the field's size. Returns false with lastError() outside edit or
+    // insert, or for a field the dataset does not have (which also asserts
+    // in a debug build: a misspelt name is the program's fault).
     bool setValue(int field, const QVariant &value);
     bool setValue(const QString &name, const QVariant &value);
 

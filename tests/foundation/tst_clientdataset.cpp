@@ -36,6 +36,7 @@ private slots:
     void withoutTheTableColumnsNothingIsApplied_data();
     void withoutTheTableColumnsNothingIsApplied();
     void reopenWritesAColumnAddedSinceTheFirstOpen();
+    void setValueOfAFieldTheDatasetLacksFails();
 
 private:
     std::unique_ptr<ClientDataSet> openT(const QString &connection, ClientDataSet::UpdateMode mode);
@@ -467,6 +468,22 @@ void TestClientDataSet::reopenWritesAColumnAddedSinceTheFirstOpen()
     QVERIFY(cds->setValue(QStringLiteral("EXTRA"), QStringLiteral("acrescentado")));
     QVERIFY(cds->postAndApply());
     QCOMPARE(scalar(QStringLiteral("select EXTRA from T where ID = 3")).toString(), QStringLiteral("acrescentado"));
+}
+
+void TestClientDataSet::setValueOfAFieldTheDatasetLacksFails()
+{
+#ifndef QT_NO_DEBUG
+    QSKIP("A debug build stops at the assertion instead");
+#endif
+    auto cds = openT(QStringLiteral("A"), ClientDataSet::UpdateMode::WhereAll);
+    QVERIFY(cds->locate(QStringLiteral("ID"), 2));
+    cds->edit();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("NOMEE")));
+    QVERIFY(!cds->setValue(QStringLiteral("NOMEE"), QStringLiteral("typo")));
+    QVERIFY2(cds->lastError().contains(QStringLiteral("NOMEE")), qPrintable(cds->lastError()));
+    QCOMPARE(cds->state(), ClientDataSet::State::Edit);
+    QVERIFY(cds->post());
+    QCOMPARE(cds->changeCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestClientDataSet)
