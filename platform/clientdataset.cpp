@@ -1,5 +1,7 @@
 #include "platform/clientdataset.h"
 
+#include "platform/transactionguard.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -1033,7 +1035,13 @@ int ClientDataSet::applyUpdates(int maxErrors)
     if (!m_writer)
         m_writer = std::make_unique<Writer>(m_connectionName);
 
-    const bool ownTransaction = db.transaction();
+    // Inside a transaction a guard holds on the connection the changes join
+    // it: the outer guard commits them, or rolls them back with the rest.
+    TransactionGuard transaction(m_connectionName);
+    if (!transaction.isActive()) {
+        m_lastApplyError = transaction.lastError();
+        return 1;
+    }
     int errors = 0;
     std::vector<int> applied;
     QStringList messages;
@@ -1066,14 +1074,12 @@ int ClientDataSet::applyUpdates(int maxErrors)
     m_writer->clearStatements();
     const bool failed = maxErrors >= 0 && errors > maxErrors;
     if (failed) {
-        if (ownTransaction)
-            db.rollback();
         m_lastApplyError = messages.join(QLatin1Char('\n'));
+        transaction.rollback(m_lastApplyError);
         return errors;
     }
-    if (ownTransaction && !db.commit()) {
-        db.rollback();
-        m_lastApplyError = db.lastError().text();
+    if (!transaction.commit()) {
+        m_lastApplyError = transaction.lastError();
         return errors + 1;
     }
     m_lastApplyError = messages.join(QLatin1Char('\n'));

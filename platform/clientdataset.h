@@ -154,6 +154,11 @@ public:
     // error when maxErrors is 0; with a negative maxErrors every change is
     // tried. Returns the number of errors; on any error past maxErrors the
     // transaction is rolled back and the changes stay pending.
+    // While a TransactionGuard is active on the connection the changes join
+    // its transaction: they are stored when the guard commits, and an error
+    // past maxErrors leaves the guard's transaction failed (rolled back by
+    // the guard). Rows applied in a transaction that is then rolled back
+    // still read as stored: open the dataset again.
     int applyUpdates(int maxErrors = 0);
     QString lastApplyError() const { return m_lastApplyError; }
     void cancelUpdates();

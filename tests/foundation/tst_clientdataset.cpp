@@ -1,5 +1,6 @@
 #include "platform/clientdataset.h"
 #include "platform/datasetmodel.h"
+#include "platform/transactionguard.h"
 #include "tests/support/testdatabase.h"
 
 #include <QDate>
@@ -37,6 +38,10 @@ private slots:
     void withoutTheTableColumnsNothingIsApplied();
     void reopenWritesAColumnAddedSinceTheFirstOpen();
     void setValueOfAFieldTheDatasetLacksFails();
+    void guardCommitsOrRollsBack_data();
+    void guardCommitsOrRollsBack();
+    void appliesJoinAnOuterGuard_data();
+    void appliesJoinAnOuterGuard();
 
 private:
     std::unique_ptr<ClientDataSet> openT(const QString &connection, ClientDataSet::UpdateMode mode);
@@ -484,6 +489,95 @@ void TestClientDataSet::setValueOfAFieldTheDatasetLacksFails()
     QCOMPARE(cds->state(), ClientDataSet::State::Edit);
     QVERIFY(cds->post());
     QCOMPARE(cds->changeCount(), 0);
+}
+
+void TestClientDataSet::guardCommitsOrRollsBack_data()
+{
+    QTest::addColumn<bool>("commit");
+    QTest::newRow("committed") << true;
+    QTest::newRow("early return") << false;
+}
+
+void TestClientDataSet::guardCommitsOrRollsBack()
+{
+    QFETCH(bool, commit);
+    const QString a = QStringLiteral("A");
+    bool activeInside = false, activeElsewhere = true;
+    QString error;
+    auto write = [&]() -> bool {
+        TransactionGuard transaction(a);
+        if (!transaction.isActive())
+            return false;
+        activeInside = TransactionGuard::activeOn(a);
+        activeElsewhere = TransactionGuard::activeOn(QStringLiteral("B"));
+        QSqlQuery q(QSqlDatabase::database(a));
+        if (!q.exec(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (40, 'quarenta')"))
+            || !q.exec(QStringLiteral("UPDATE T SET NOME = 'mudado' WHERE ID = 1")))
+            return false;
+        if (!commit)
+            return false; // the guard rolls back on the way out
+        const bool ok = transaction.commit();
+        error = transaction.lastError();
+        return ok;
+    };
+    QVERIFY2(write() == commit, qPrintable(error));
+    QVERIFY(activeInside);
+    QVERIFY(!activeElsewhere);
+    QVERIFY(!TransactionGuard::activeOn(a));
+    QCOMPARE(scalar(QStringLiteral("select count(*) from T where ID = 40")).toInt(), commit ? 1 : 0);
+    QCOMPARE(scalar(QStringLiteral("select NOME from T where ID = 1")).toString(),
+             commit ? QStringLiteral("mudado") : QStringLiteral("Pão"));
+
+    // No connection, no transaction: said, not pretended.
+    TransactionGuard nowhere(QStringLiteral("NO_SUCH_CONNECTION"));
+    QVERIFY(!nowhere.isActive());
+    QVERIFY(!nowhere.commit());
+    QVERIFY(!nowhere.lastError().isEmpty());
+}
+
+void TestClientDataSet::appliesJoinAnOuterGuard_data()
+{
+    QTest::addColumn<bool>("secondFails");
+    QTest::addColumn<bool>("commit");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("committed together") << false << true << true;
+    QTest::newRow("rolled back together without a commit") << false << false << false;
+    QTest::newRow("a refused apply rolls the other back") << true << true << false;
+}
+
+void TestClientDataSet::appliesJoinAnOuterGuard()
+{
+    QFETCH(bool, secondFails);
+    QFETCH(bool, commit);
+    QFETCH(bool, stored);
+    auto first = openT(QStringLiteral("A"), ClientDataSet::UpdateMode::WhereKey);
+    auto second = openT(QStringLiteral("A"), ClientDataSet::UpdateMode::WhereKey);
+    QVERIFY(first->locate(QStringLiteral("ID"), 1));
+    first->edit();
+    first->setValue(QStringLiteral("NOME"), QStringLiteral("junto"));
+    QVERIFY(first->post());
+    second->append();
+    second->setValue(QStringLiteral("ID"), secondFails ? 2 : 50); // 2 is taken
+    second->setValue(QStringLiteral("NOME"), QStringLiteral("novo"));
+    QVERIFY(second->post());
+    {
+        TransactionGuard transaction(QStringLiteral("A"));
+        QVERIFY2(transaction.isActive(), qPrintable(transaction.lastError()));
+        QCOMPARE(first->applyUpdates(0), 0);
+        // Joined, not committed on its own.
+        QCOMPARE(scalar(QStringLiteral("select NOME from T where ID = 1")).toString(), QStringLiteral("Pão"));
+        QCOMPARE(second->applyUpdates(0), secondFails ? 1 : 0);
+        QCOMPARE(second->changeCount(), secondFails ? 1 : 0);
+        QVERIFY(TransactionGuard::activeOn(QStringLiteral("A")));
+        if (commit) {
+            QCOMPARE(transaction.commit(), stored);
+            QCOMPARE(transaction.lastError().isEmpty(), stored);
+        }
+    }
+    QVERIFY(!TransactionGuard::activeOn(QStringLiteral("A")));
+    QCOMPARE(scalar(QStringLiteral("select NOME from T where ID = 1")).toString(),
+             stored ? QStringLiteral("junto") : QStringLiteral("Pão"));
+    QCOMPARE(scalar(QStringLiteral("select count(*) from T where ID = 50")).toInt(), stored ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestClientDataSet)
