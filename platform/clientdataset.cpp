@@ -578,6 +578,17 @@ bool ClientDataSet::setValue(int field, const QVariant &value)
         return false;
     }
     m_buffer[field] = fitValue(value, m_fields.at(field));
+    // The row being edited shows its new values at once; a new row shows
+    // only when posted.
+    if (m_state == State::Edit && !controlsDisabled()) {
+        int at = m_current;
+        if (at < 0 || at >= int(m_order.size()) || m_order[at] != m_editRow) {
+            const auto it = std::find(m_order.cbegin(), m_order.cend(), m_editRow);
+            at = it == m_order.cend() ? -1 : int(it - m_order.cbegin());
+        }
+        if (at >= 0)
+            emit rowChanged(at);
+    }
     return true;
 }
 
@@ -1182,7 +1193,10 @@ bool ClientDataSet::postAndApply()
 
 void ClientDataSet::disableControls()
 {
-    ++m_disableCount;
+    // Grids let go of the rows until enableControls(): the walk that
+    // follows changes them without telling.
+    if (m_disableCount++ == 0)
+        emit dataReset();
 }
 
 void ClientDataSet::enableControls()
@@ -1203,6 +1217,8 @@ void ClientDataSet::notifyReset()
 void ClientDataSet::setDisplayHandler(const QString &field, DisplayHandler handler)
 {
     m_displayHandlers.insert(field.toUpper(), std::move(handler));
+    if (isActive())
+        notifyReset(); // the texts shown change
 }
 
 namespace {

@@ -181,7 +181,10 @@ public:
     QVariant valueAt(int row, int field) const;    // row in walk order
 
 signals:
+    // The rows shown changed: read them again. Also sent when the display
+    // is suspended by disableControls() and when it resumes.
     void dataReset();
+    // The values of one row (walk order) changed, the row staying in place.
     void rowChanged(int recNo);
     void currentChanged(int recNo);
     void stateChanged();

@@ -3,6 +3,7 @@
 #include "platform/transactionguard.h"
 #include "tests/support/testdatabase.h"
 
+#include <QAbstractItemModelTester>
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -42,6 +43,7 @@ private slots:
     void guardCommitsOrRollsBack();
     void appliesJoinAnOuterGuard_data();
     void appliesJoinAnOuterGuard();
+    void modelSignalsEveryChangeItShows();
 
 private:
     std::unique_ptr<ClientDataSet> openT(const QString &connection, ClientDataSet::UpdateMode mode);
@@ -578,6 +580,128 @@ void TestClientDataSet::appliesJoinAnOuterGuard()
     QCOMPARE(scalar(QStringLiteral("select NOME from T where ID = 1")).toString(),
              stored ? QStringLiteral("junto") : QStringLiteral("Pão"));
     QCOMPARE(scalar(QStringLiteral("select count(*) from T where ID = 50")).toInt(), stored ? 1 : 0);
+}
+
+namespace {
+
+// What a view knows of a model: the texts it was last told about. A change
+// the model makes without a signal leaves it behind.
+class ModelMirror : public QObject
+{
+public:
+    explicit ModelMirror(QAbstractItemModel *model) : m_model(model)
+    {
+        const auto all = [this] { m_cells = read(); };
+        connect(model, &QAbstractItemModel::modelReset, this, all);
+        connect(model, &QAbstractItemModel::layoutChanged, this, all);
+        connect(model, &QAbstractItemModel::rowsInserted, this, all);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, all);
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                    for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
+                        for (int c = topLeft.column(); c <= bottomRight.column(); ++c)
+                            m_cells[r][c] = m_model->index(r, c).data().toString();
+                });
+        all();
+    }
+
+    QList<QStringList> shown() const { return m_cells; }
+
+    QList<QStringList> read() const
+    {
+        QList<QStringList> cells;
+        for (int r = 0; r < m_model->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < m_model->columnCount(); ++c)
+                row << m_model->index(r, c).data().toString();
+            cells << row;
+        }
+        return cells;
+    }
+
+private:
+    QAbstractItemModel *m_model;
+    QList<QStringList> m_cells;
+};
+
+} // namespace
+
+void TestClientDataSet::modelSignalsEveryChangeItShows()
+{
+    auto cds = openT(QStringLiteral("A"), ClientDataSet::UpdateMode::WhereKey);
+    DataSetModel model(cds.get());
+    model.setColumns({QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("VALOR")});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ModelMirror view(&model);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    auto ids = [&] {
+        QStringList walked;
+        for (int r = 0; r < model.rowCount(); ++r)
+            walked << model.index(r, 0).data().toString();
+        return walked.join(QLatin1Char(','));
+    };
+
+    model.setTitle(5, QStringLiteral("a title set before its column"));
+    model.setTitle(1, QStringLiteral("Nome"));
+
+    cds->addIndex(QStringLiteral("NOME_DESC"), QStringLiteral("NOME"), true);
+    QVERIFY(cds->setIndexName(QStringLiteral("NOME_DESC")));
+    QCOMPARE(view.shown(), view.read());
+    QCOMPARE(ids(), QStringLiteral("1,2,4,3"));
+
+    // Editing shows each value as it is set; entering edit is no reset,
+    // which would take the view's current cell away.
+    QVERIFY(cds->locate(QStringLiteral("ID"), 2));
+    resets.clear();
+    cds->edit();
+    QCOMPARE(resets.count(), 0);
+    QVERIFY(cds->setValue(QStringLiteral("NOME"), QStringLiteral("zebra")));
+    QCOMPARE(view.shown(), view.read());
+    QCOMPARE(model.index(1, 1).data().toString(), QStringLiteral("zebra"));
+    QVERIFY(cds->post());
+    QCOMPARE(view.shown(), view.read());
+    QCOMPARE(ids(), QStringLiteral("2,1,4,3"));
+
+    cds->append();
+    cds->setValue(QStringLiteral("ID"), 7);
+    cds->setValue(QStringLiteral("NOME"), QStringLiteral("mamão"));
+    QCOMPARE(model.rowCount(), 4); // shown once posted
+    QVERIFY(cds->post());
+    QCOMPARE(view.shown(), view.read());
+    QCOMPARE(ids(), QStringLiteral("2,1,7,4,3"));
+
+    QVERIFY(cds->locate(QStringLiteral("ID"), 1));
+    cds->remove();
+    QCOMPARE(view.shown(), view.read());
+    QCOMPARE(ids(), QStringLiteral("2,7,4,3"));
+    QCOMPARE(cds->applyUpdates(0), 0);
+    QCOMPARE(view.shown(), view.read());
+
+    cds->setDisplayHandler(QStringLiteral("VALOR"), [](const QVariant &v) {
+        return v.isNull() ? QString() : QStringLiteral("R$ %1").arg(v.toLongLong());
+    });
+    QCOMPARE(view.shown(), view.read());
+
+    // A suspended display shows nothing, and says so both ways.
+    cds->disableControls();
+    QCOMPARE(view.shown(), view.read());
+    QVERIFY(cds->locate(QStringLiteral("ID"), 4));
+    cds->edit();
+    cds->setValue(QStringLiteral("NOME"), QStringLiteral("aaa"));
+    cds->post();
+    cds->enableControls();
+    QCOMPARE(view.shown(), view.read());
+    QCOMPARE(ids(), QStringLiteral("2,7,4,3"));
+
+    cds->cancelUpdates();
+    QCOMPARE(view.shown(), view.read());
+    cds->close();
+    QCOMPARE(view.shown(), view.read());
+    QVERIFY(cds->open());
+    QCOMPARE(view.shown(), view.read());
+    cds.reset();
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(view.shown(), view.read());
 }
 
 QTEST_GUILESS_MAIN(TestClientDataSet)
