@@ -34,13 +34,22 @@ public:
     // statements (-1: never), and read how many statements the last run made.
     static void setInterruptAfter(int statements) { s_interruptAfter = statements; }
     static int statementsRun() { return s_statementsRun; }
+    // For tests: make catalogue probes fail as if the catalogue could not
+    // be read, after that many answered (-1: never); and how many the last
+    // run made.
+    static void setProbeFailureAfter(int probes) { s_probeFailureAfter = probes; }
+    static int probesRun() { return s_probesRun; }
 
 private:
     bool atLeast(const QString &limit) const { return m_versao <= limit; }
     bool addColumn(const QString &table, const QString &column, const QString &type, bool *added = nullptr);
     bool exec(const QString &sql, const QList<QVariant> &values = {});
+    // Catalogue probes. One that gets no answer reads as "missing" to its
+    // caller but is kept: no statement runs after it and run() fails.
     bool hasColumn(const QString &table, const QString &column = QString());
+    bool hasConstraint(const QString &name);
     bool tableHasRows(const QString &table);
+    bool probeAnswered(bool answered, const QString &error);
 
     bool readVersion();
     bool settingsColumns();
@@ -57,9 +66,12 @@ private:
 
     static inline int s_interruptAfter = -1;
     static inline int s_statementsRun = 0;
+    static inline int s_probeFailureAfter = -1;
+    static inline int s_probesRun = 0;
 
     TdmPrincipal *m_dm;
     QLocale::Language m_systemLanguage;
     QString m_versao;
     QString m_error;
+    QString m_probeError;
 };
