@@ -421,12 +421,17 @@ bool TdmPrincipal::Verifica(const QString &mode, const QString &table, const QSt
                             const QString &column)
 {
     m_lastError.clear();
+    if (mode == QLatin1String("0"))
+        ExisteCampo = QChar();
     QSqlQuery q(database());
     q.setForwardOnly(true);
     QString sql = QStringLiteral("select FI.RDB$FIELD_NAME from RDB$RELATION_FIELDS FI where FI.RDB$RELATION_NAME = ?");
     if (!column.isEmpty())
         sql += QStringLiteral(" and FI.RDB$FIELD_NAME = ?");
-    q.prepare(sql);
+    if (!q.prepare(sql)) {
+        m_lastError = q.lastError().text();
+        return false;
+    }
     q.addBindValue(table.toUpper());
     if (!column.isEmpty())
         q.addBindValue(column.toUpper());
@@ -435,6 +440,10 @@ bool TdmPrincipal::Verifica(const QString &mode, const QString &table, const QSt
         return false;
     }
     const bool found = q.next();
+    if (!found && q.lastError().isValid()) {
+        m_lastError = q.lastError().text();
+        return false;
+    }
     q.finish();
     if (mode == QLatin1String("0")) {
         ExisteCampo = found ? QLatin1Char('S') : QLatin1Char('N');
@@ -443,19 +452,36 @@ bool TdmPrincipal::Verifica(const QString &mode, const QString &table, const QSt
     return ExecutaDireto(statement);
 }
 
-bool TdmPrincipal::existeCampo(const QString &table, const QString &column)
+bool TdmPrincipal::existeCampo(const QString &table, const QString &column, bool &exists)
 {
-    Verifica(QStringLiteral("0"), table, QString(), column);
-    return ExisteCampo == QLatin1Char('S');
+    exists = false;
+    if (!Verifica(QStringLiteral("0"), table, QString(), column))
+        return false;
+    exists = ExisteCampo == QLatin1Char('S');
+    return true;
 }
 
-bool TdmPrincipal::existeConstraint(const QString &name)
+bool TdmPrincipal::existeConstraint(const QString &name, bool &exists)
 {
+    m_lastError.clear();
+    exists = false;
     QSqlQuery q(database());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("select 1 from RDB$RELATION_CONSTRAINTS where RDB$CONSTRAINT_NAME = ?"));
+    if (!q.prepare(QStringLiteral("select 1 from RDB$RELATION_CONSTRAINTS where RDB$CONSTRAINT_NAME = ?"))) {
+        m_lastError = q.lastError().text();
+        return false;
+    }
     q.addBindValue(name.toUpper());
-    return q.exec() && q.next();
+    if (!q.exec()) {
+        m_lastError = q.lastError().text();
+        return false;
+    }
+    exists = q.next();
+    if (!exists && q.lastError().isValid()) {
+        m_lastError = q.lastError().text();
+        return false;
+    }
+    return true;
 }
 
 bool TdmPrincipal::ExecutaDireto(const QString &statement, const QList<QVariant> &values)

@@ -62,11 +62,16 @@ public:
     // --- catalogue probe and DDL ------------------------------------------
     // Mode "0": probe whether the table (and column, when given) exists and
     // set ExisteCampo to 'S' or 'N'. Any other mode: run the statement.
-    // Returns false (with lastError) when the database refused it.
+    // Returns false (with lastError) when the database refused it; a probe
+    // the catalogue could not answer leaves ExisteCampo empty (QChar()),
+    // never 'N'.
     bool Verifica(const QString &mode, const QString &table, const QString &statement,
                   const QString &column = QString());
-    bool existeCampo(const QString &table, const QString &column = QString());
-    bool existeConstraint(const QString &name);
+    // Whether the table (and the column, when given) or the constraint
+    // exists, in exists. False with lastError() when the catalogue could
+    // not be read: that is no answer, not "missing".
+    bool existeCampo(const QString &table, const QString &column, bool &exists);
+    bool existeConstraint(const QString &name, bool &exists);
     bool ExecutaDireto(const QString &statement, const QList<QVariant> &values = {});
     QChar ExisteCampo = QLatin1Char('N');
     QString lastError() const { return m_lastError; }

@@ -59,6 +59,10 @@ QString SchemaUpgrade::idiomaDoSistema(QLocale::Language language)
 
 bool SchemaUpgrade::exec(const QString &sql, const QList<QVariant> &values)
 {
+    if (!m_probeError.isEmpty()) {
+        m_error = m_probeError; // a statement chosen on an unanswered probe
+        return false;
+    }
     if (s_interruptAfter >= 0 && s_statementsRun >= s_interruptAfter) {
         m_error = QStringLiteral("interrupted");
         return false;
@@ -70,15 +74,35 @@ bool SchemaUpgrade::exec(const QString &sql, const QList<QVariant> &values)
     return false;
 }
 
+bool SchemaUpgrade::probeAnswered(bool answered, const QString &error)
+{
+    if (answered && s_probeFailureAfter >= 0 && s_probesRun >= s_probeFailureAfter)
+        return probeAnswered(false, QStringLiteral("catalogue probe interrupted"));
+    ++s_probesRun;
+    if (!answered && m_probeError.isEmpty())
+        m_probeError = error;
+    return answered;
+}
+
 bool SchemaUpgrade::hasColumn(const QString &table, const QString &column)
 {
-    return m_dm->existeCampo(table, column);
+    bool exists = false;
+    const bool answered = m_dm->existeCampo(table, column, exists);
+    return probeAnswered(answered, m_dm->lastError()) && exists;
+}
+
+bool SchemaUpgrade::hasConstraint(const QString &name)
+{
+    bool exists = false;
+    const bool answered = m_dm->existeConstraint(name, exists);
+    return probeAnswered(answered, m_dm->lastError()) && exists;
 }
 
 bool SchemaUpgrade::tableHasRows(const QString &table)
 {
     SingleQuery q(m_dm->connectionName(), QStringLiteral("select count(*) as N from ") + table);
-    return q.open() && q.value(QStringLiteral("N")).toInt() > 0;
+    const bool answered = q.open();
+    return probeAnswered(answered, q.lastError()) && q.value(QStringLiteral("N")).toInt() > 0;
 }
 
 bool SchemaUpgrade::addColumn(const QString &table, const QString &column, const QString &type, bool *added)
@@ -98,20 +122,26 @@ bool SchemaUpgrade::run()
 {
     VersaoSistema = QString::fromLatin1(VersaoPrograma);
     s_statementsRun = 0;
-    // The version is stamped last: a step that fails leaves the database
-    // stamped as before, and the next start runs the upgrade again.
-    const bool done = readVersion()
-        && settingsColumns()
-        && versionedSettingsColumns()
-        && categories()
-        && subcategories()
-        && receipts()
-        && images()
-        && settingsDefaults()
-        && builtInLogo()
-        && logoPath()
-        && language()
-        && stampVersion();
+    s_probesRun = 0;
+    m_probeError.clear();
+    // The version is stamped last: a step that fails, or that met an
+    // unanswered catalogue probe and may have skipped work, leaves the
+    // database stamped as before, and the next start runs the upgrade again.
+    bool done = true;
+    for (bool (SchemaUpgrade::*step)() : {&SchemaUpgrade::readVersion, &SchemaUpgrade::settingsColumns,
+                                          &SchemaUpgrade::versionedSettingsColumns, &SchemaUpgrade::categories,
+                                          &SchemaUpgrade::subcategories, &SchemaUpgrade::receipts,
+                                          &SchemaUpgrade::images, &SchemaUpgrade::settingsDefaults,
+                                          &SchemaUpgrade::builtInLogo, &SchemaUpgrade::logoPath,
+                                          &SchemaUpgrade::language, &SchemaUpgrade::stampVersion}) {
+        done = (this->*step)();
+        if (!m_probeError.isEmpty()) {
+            m_error = m_probeError;
+            done = false;
+        }
+        if (!done)
+            break;
+    }
     m_dm->cds_Parametros->close();
     return done;
 }
@@ -238,7 +268,7 @@ bool SchemaUpgrade::categories()
         if (hasColumn(CAT, QStringLiteral("OCO_CODIGO")) && !tableHasRows(CAT)
             && !exec(QStringLiteral("INSERT INTO CATEGORIA SELECT * FROM OCORRENCIA")))
             return false;
-        if (m_dm->existeConstraint(QStringLiteral("FK_MOVIMENTO1"))
+        if (hasConstraint(QStringLiteral("FK_MOVIMENTO1"))
             && !exec(QStringLiteral("ALTER TABLE MOVIMENTO DROP CONSTRAINT FK_MOVIMENTO1")))
             return false;
         if (!exec(QStringLiteral("DROP TABLE OCORRENCIA")))
@@ -253,10 +283,10 @@ bool SchemaUpgrade::categories()
     if (hasColumn(QStringLiteral("MOVIMENTO"), QStringLiteral("MOV_CODOCO"))
         && !exec(QStringLiteral("ALTER TABLE MOVIMENTO ALTER MOV_CODOCO TO MOV_CODCAT")))
         return false;
-    if (!m_dm->existeConstraint(QStringLiteral("PK_CATEGORIA"))
+    if (!hasConstraint(QStringLiteral("PK_CATEGORIA"))
         && !exec(QStringLiteral("ALTER TABLE CATEGORIA ADD CONSTRAINT PK_CATEGORIA PRIMARY KEY (CAT_CODIGO)")))
         return false;
-    if (!m_dm->existeConstraint(QStringLiteral("FK_MOVIMENTO_1"))
+    if (!hasConstraint(QStringLiteral("FK_MOVIMENTO_1"))
         && !exec(QStringLiteral("ALTER TABLE MOVIMENTO add constraint FK_MOVIMENTO_1 foreign key (MOV_CODCAT) "
                                 "references CATEGORIA(CAT_CODIGO) using index FK_MOVIMENTO1")))
         return false;
@@ -291,7 +321,7 @@ bool SchemaUpgrade::subcategories()
                                 "SUB_NOME VARCHAR(100) CHARACTER SET WIN1252 COLLATE WIN1252, "
                                 "SUB_OBSERVACAO VARCHAR(200) CHARACTER SET WIN1252 COLLATE WIN1252)")))
         return false;
-    if (!m_dm->existeConstraint(QStringLiteral("PK_SUBCATEGORIA"))
+    if (!hasConstraint(QStringLiteral("PK_SUBCATEGORIA"))
         && !exec(QStringLiteral("ALTER TABLE SUBCATEGORIA ADD CONSTRAINT PK_SUBCATEGORIA PRIMARY KEY (SUB_CODIGO)")))
         return false;
     {
@@ -318,7 +348,7 @@ bool SchemaUpgrade::subcategories()
     if (!exec(QStringLiteral("UPDATE MOVIMENTO SET MOV_DATEFE = MOV_DATMOV, MOV_VALPRE = MOV_VALREA, "
                              "MOV_BAIXADO = 'S', MOV_SUBCAT = 0 WHERE MOV_SUBCAT IS NULL")))
         return false;
-    if (!m_dm->existeConstraint(QStringLiteral("FK_MOVIMENTO_2"))
+    if (!hasConstraint(QStringLiteral("FK_MOVIMENTO_2"))
         && !exec(QStringLiteral("ALTER TABLE MOVIMENTO add constraint FK_MOVIMENTO_2 foreign key (MOV_SUBCAT) "
                                 "references SUBCATEGORIA(SUB_CODIGO) using index FK_MOVIMENTO2")))
         return false;
@@ -353,7 +383,7 @@ bool SchemaUpgrade::receipts()
     for (const auto &c : columns)
         if (!addColumn(REC, c.first, c.second))
             return false;
-    if (!m_dm->existeConstraint(QStringLiteral("PK_RECIBO"))
+    if (!hasConstraint(QStringLiteral("PK_RECIBO"))
         && !exec(QStringLiteral("ALTER TABLE RECIBO ADD CONSTRAINT PK_RECIBO PRIMARY KEY (REC_SEQUEN)")))
         return false;
     return true;

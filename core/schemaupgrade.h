@@ -34,6 +34,11 @@ public:
     // statements (-1: never), and read how many statements the last run made.
     static void setInterruptAfter(int statements) { s_interruptAfter = statements; }
     static int statementsRun() { return s_statementsRun; }
+    // For tests: make catalogue probes fail as if the catalogue could not
+    // be read, after that many answered (-1: never); and how many the last
+    // run made.
+    static void setProbeFailureAfter(int probes) { s_probeFailureAfter = probes; }
+    static int probesRun() { return s_probesRun; }
 
 private:
     // The stored version is the given one or older (a database never
@@ -45,8 +50,12 @@ private:
     // Posts and applies the dataset's row; a refusal is cancelled and ends
     // the upgrade with the database's own text (start-up tells the user).
     bool store(ClientDataSet *cds);
+    // Catalogue probes. One that gets no answer reads as "missing" to its
+    // caller but is kept: no statement runs after it and run() fails.
     bool hasColumn(const QString &table, const QString &column = QString());
+    bool hasConstraint(const QString &name);
     bool tableHasRows(const QString &table);
+    bool probeAnswered(bool answered, const QString &error);
 
     bool readVersion();
     bool settingsColumns();
@@ -63,9 +72,12 @@ private:
 
     static inline int s_interruptAfter = -1;
     static inline int s_statementsRun = 0;
+    static inline int s_probeFailureAfter = -1;
+    static inline int s_probesRun = 0;
 
     TdmPrincipal *m_dm;
     QLocale::Language m_systemLanguage;
     QString m_versao;
     QString m_error;
+    QString m_probeError;
 };

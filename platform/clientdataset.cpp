@@ -1,5 +1,7 @@
 #include "platform/clientdataset.h"
 
+#include "platform/transactionguard.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -94,19 +96,28 @@ struct TableColumn
     int scale = 0;
 };
 
-QHash<QString, TableColumn> readTableColumns(const QSqlDatabase &db, const QString &table)
+// Reads the columns of a table from the catalogue into columns (empty when
+// the catalogue does not know the table); false with error when the
+// catalogue could not be read.
+bool readTableColumns(const QSqlDatabase &db, const QString &table, QHash<QString, TableColumn> *columns,
+                      QString *error)
 {
-    QHash<QString, TableColumn> columns;
+    columns->clear();
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "select trim(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SCALE, "
-        "F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_SUB_TYPE "
-        "from RDB$RELATION_FIELDS RF join RDB$FIELDS F on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-        "where RF.RDB$RELATION_NAME = ?"));
+    if (!q.prepare(QStringLiteral(
+            "select trim(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SCALE, "
+            "F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_SUB_TYPE "
+            "from RDB$RELATION_FIELDS RF join RDB$FIELDS F on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+            "where RF.RDB$RELATION_NAME = ?"))) {
+        *error = q.lastError().text().trimmed();
+        return false;
+    }
     q.addBindValue(table.toUpper());
-    if (!q.exec())
-        return columns;
+    if (!q.exec()) {
+        *error = q.lastError().text().trimmed();
+        return false;
+    }
     while (q.next()) {
         TableColumn c;
         const int type = q.value(1).toInt();
@@ -125,9 +136,13 @@ QHash<QString, TableColumn> readTableColumns(const QSqlDatabase &db, const QStri
         case 261: c.kind = FieldKind::Blob; break;
         default: c.kind = FieldKind::Text; break;
         }
-        columns.insert(q.value(0).toString().trimmed().toUpper(), c);
+        columns->insert(q.value(0).toString().trimmed().toUpper(), c);
     }
-    return columns;
+    if (q.lastError().isValid()) {
+        *error = q.lastError().text().trimmed();
+        return false;
+    }
+    return true;
 }
 
 FieldKind kindOfSqlField(const QSqlField &f)
@@ -233,57 +248,48 @@ void bindParams(QSqlQuery &q, const QString &sql, const QHash<QString, QVariant>
 } // namespace
 
 // ---------------------------------------------------------------------------
-// Writer: prepared statements of one dataset, kept across applies.
+// Writer: prepared statements of one dataset, one per change shape.
+
+struct ClientDataSet::Statement
+{
+    QSqlQuery query;
+    std::vector<std::pair<int, bool>> binds; // field, from the value as read
+    bool expectOneRow = true;
+    bool prepared = false;
+    QString error;
+};
 
 class ClientDataSet::Writer
 {
 public:
     explicit Writer(const QString &connection) : m_connection(connection) {}
 
-    struct Plan
-    {
-        QSqlQuery query;
-        std::vector<std::pair<int, bool>> binds; // field, from the value as read
-        bool expectOneRow = true;
-        bool prepared = false;
-        QString error;
-    };
-
     // The prepared statement of a shape, made by build on first use.
-    Plan &plan(const QByteArray &shape, const std::function<QString(Plan &)> &build)
+    Statement &statement(const QByteArray &shape, const std::function<QString(Statement &)> &build)
     {
-        auto it = m_plans.find(shape);
-        if (it == m_plans.end()) {
-            auto p = std::make_shared<Plan>();
-            p->query = QSqlQuery(QSqlDatabase::database(m_connection, false));
-            const QString sql = build(*p);
-            p->prepared = p->query.prepare(sql);
-            if (!p->prepared)
-                p->error = p->query.lastError().text();
-            it = m_plans.insert(shape, std::move(p));
+        auto it = m_statements.find(shape);
+        if (it == m_statements.end()) {
+            auto st = std::make_shared<Statement>();
+            st->query = QSqlQuery(QSqlDatabase::database(m_connection, false));
+            const QString sql = build(*st);
+            st->prepared = st->query.prepare(sql);
+            if (!st->prepared)
+                st->error = st->query.lastError().text();
+            it = m_statements.insert(shape, std::move(st));
         }
         return *it.value();
-    }
-
-    QHash<QString, TableColumn> &columns(const QString &table)
-    {
-        auto it = m_columns.find(table);
-        if (it == m_columns.end())
-            it = m_columns.insert(table, readTableColumns(QSqlDatabase::database(m_connection, false), table));
-        return it.value();
     }
 
     // The driver ties a prepared statement to the transaction it first ran
     // in, so statements live for one apply only.
     void clearStatements()
     {
-        m_plans.clear();
+        m_statements.clear();
     }
 
 private:
     QString m_connection;
-    QHash<QByteArray, std::shared_ptr<Plan>> m_plans;
-    QHash<QString, QHash<QString, TableColumn>> m_columns;
+    QHash<QByteArray, std::shared_ptr<Statement>> m_statements;
 };
 
 // ---------------------------------------------------------------------------
@@ -301,6 +307,7 @@ void ClientDataSet::setConnectionName(const QString &connectionName)
 {
     m_connectionName = connectionName;
     m_writer.reset();
+    m_columnsOf.clear(); // the columns read are those of the old connection
 }
 
 QString ClientDataSet::updateTable() const
@@ -391,6 +398,7 @@ bool ClientDataSet::open()
     if (isActive())
         close();
     m_lastError.clear();
+    m_columnsOf.clear();
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.isOpen()) {
         m_lastError = QStringLiteral("No open connection");
@@ -417,10 +425,27 @@ bool ClientDataSet::open()
     }
 
     // Field kinds and widths: declared ones first, then the table's
-    // catalogue, then what the driver says of the column.
+    // catalogue, then what the driver says of the column. The catalogue is
+    // read at every open: the schema upgrade adds columns after the first.
     const QSqlRecord rec = q.record();
     const QString table = updateTable();
-    const auto &tableColumns = table.isEmpty() ? QHash<QString, TableColumn>() : m_writer->columns(table);
+    QHash<QString, TableColumn> tableColumns;
+    if (!table.isEmpty()) {
+        QString error;
+        if (!readTableColumns(db, table, &tableColumns, &error)) {
+            m_lastError = QStringLiteral("The columns of %1 could not be read: %2").arg(table, error);
+            return false;
+        }
+        // A table named by the program must be there; the first FROM of a
+        // statement may name something else (a procedure, an EXTRACT's
+        // column), which leaves the dataset read-only.
+        if (tableColumns.isEmpty() && !m_updateTable.isEmpty()) {
+            m_lastError = QStringLiteral("%1 is not a table of the database").arg(table);
+            return false;
+        }
+    }
+    m_columnsOf = table;
+    m_columnsFound = !tableColumns.isEmpty();
     QList<FieldDef> columns;
     for (int i = 0; i < rec.count(); ++i) {
         const QSqlField f = rec.field(i);
@@ -473,6 +498,7 @@ bool ClientDataSet::open()
 void ClientDataSet::createDataSet(const QList<FieldDef> &fields)
 {
     close();
+    m_columnsOf.clear(); // nothing to write to
     m_declared = fields;
     buildFields(fields);
     for (FieldDef &def : m_fields)
@@ -543,15 +569,41 @@ qint64 ClientDataSet::asScaled(const QString &name) const
 
 bool ClientDataSet::setValue(int field, const QVariant &value)
 {
-    if ((m_state != State::Edit && m_state != State::Insert) || field < 0 || field >= fieldCount())
+    if (m_state != State::Edit && m_state != State::Insert) {
+        m_lastError = QStringLiteral("%1 is not being edited").arg(objectName());
         return false;
+    }
+    if (field < 0 || field >= fieldCount()) {
+        m_lastError = QStringLiteral("%1 has no field %2").arg(objectName()).arg(field);
+        return false;
+    }
     m_buffer[field] = fitValue(value, m_fields.at(field));
+    // The row being edited shows its new values at once; a new row shows
+    // only when posted.
+    if (m_state == State::Edit && !controlsDisabled()) {
+        int at = m_current;
+        if (at < 0 || at >= int(m_order.size()) || m_order[at] != m_editRow) {
+            const auto it = std::find(m_order.cbegin(), m_order.cend(), m_editRow);
+            at = it == m_order.cend() ? -1 : int(it - m_order.cbegin());
+        }
+        if (at >= 0)
+            emit rowChanged(at);
+    }
     return true;
 }
 
 bool ClientDataSet::setValue(const QString &name, const QVariant &value)
 {
-    return setValue(fieldIndex(name), value);
+    const int field = fieldIndex(name);
+    // A misspelt field is a fault of the program, not of the data.
+    Q_ASSERT_X(field >= 0, "ClientDataSet::setValue",
+               qPrintable(QStringLiteral("%1 has no field %2").arg(objectName(), name)));
+    if (field < 0) {
+        m_lastError = QStringLiteral("%1 has no field %2").arg(objectName(), name);
+        qWarning("%s", qPrintable(m_lastError));
+        return false;
+    }
+    return setValue(field, value);
 }
 
 // --- navigation -------------------------------------------------------------
@@ -844,6 +896,123 @@ int ClientDataSet::changeCount() const
     return n;
 }
 
+// Each change is written by a statement of a "shape": which fields it
+// sets, and which it finds the row by (and whether those were empty).
+// Rows of the same shape share one prepared statement. The shape holds the
+// operation ('I', 'U' or 'D') and per field 's' set, then per field 'w'
+// found by value, 'n' found by NULL ('-' elsewhere).
+ClientDataSet::ChangePlan ClientDataSet::planChange(const Row &row, QByteArray &shape) const
+{
+    char op;
+    if (row.deleted)
+        op = row.status == Row::Inserted ? 0 : 'D';
+    else if (row.status == Row::Inserted)
+        op = 'I';
+    else if (row.status == Row::Modified)
+        op = 'U';
+    else
+        return ChangePlan::Skip;
+    if (op == 0)
+        return ChangePlan::NothingToWrite; // inserted and deleted again
+    auto findsBy = [&](int i) {
+        const FieldDef &def = m_fields.at(i);
+        return def.written && def.kind != FieldKind::Blob
+               && (m_updateMode == UpdateMode::WhereAll || def.key);
+    };
+    auto sameValue = [](const QVariant &a, const QVariant &b) {
+        return isEmptyValue(a) ? isEmptyValue(b) : (!isEmptyValue(b) && a == b);
+    };
+    const int nf = fieldCount();
+    shape.fill('-', 1 + 2 * nf);
+    shape[0] = op;
+    bool anySet = false, anyWhere = false;
+    for (int i = 0; i < nf; ++i) {
+        const FieldDef &def = m_fields.at(i);
+        if (op == 'I') {
+            if (def.written && !isEmptyValue(row.values.at(i))) {
+                shape[1 + i] = 's';
+                anySet = true;
+            }
+            continue;
+        }
+        if (op == 'U' && def.written && !sameValue(row.values.at(i), row.original.at(i))) {
+            shape[1 + i] = 's';
+            anySet = true;
+        }
+        if (findsBy(i)) {
+            shape[1 + nf + i] = isEmptyValue(row.original.at(i)) ? 'n' : 'w';
+            anyWhere = true;
+        }
+    }
+    if (op == 'U' && !anySet)
+        return ChangePlan::NothingToWrite; // only fields the table does not store changed
+    if (op != 'I' && !anyWhere)
+        return ChangePlan::NoKey;
+    return ChangePlan::Write;
+}
+
+ClientDataSet::Statement &ClientDataSet::statementFor(const QByteArray &shape, const QString &table)
+{
+    return m_writer->statement(shape, [&](Statement &st) {
+        const int nf = fieldCount();
+        const char op = shape[0];
+        QStringList sets, where, marks;
+        for (int i = 0; i < nf; ++i) {
+            if (shape[1 + i] == 's') {
+                sets << m_fields.at(i).name;
+                st.binds.push_back({i, false});
+            }
+        }
+        for (int i = 0; i < nf; ++i) {
+            const char w = shape[1 + nf + i];
+            if (w == 'w') {
+                where << m_fields.at(i).name + QStringLiteral(" = ?");
+                st.binds.push_back({i, true});
+            } else if (w == 'n') {
+                where << m_fields.at(i).name + QStringLiteral(" IS NULL");
+            }
+        }
+        QString sql;
+        if (op == 'I') {
+            for (int i = 0; i < sets.size(); ++i)
+                marks << QStringLiteral("?");
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table, sets.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        } else if (op == 'U') {
+            for (QString &c : sets)
+                c += QStringLiteral(" = ?");
+            sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                      .arg(table, sets.join(QLatin1Char(',')), where.join(QStringLiteral(" AND ")));
+        } else {
+            sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where.join(QStringLiteral(" AND ")));
+        }
+        st.expectOneRow = op != 'I';
+        return sql;
+    });
+}
+
+bool ClientDataSet::bindAndRun(Statement &st, const Row &row, QString *error)
+{
+    if (!st.prepared) {
+        *error = st.error;
+        return false;
+    }
+    for (int b = 0; b < int(st.binds.size()); ++b) {
+        const auto &src = st.binds[b];
+        const FieldDef &def = m_fields.at(src.first);
+        st.query.bindValue(b, bindable(src.second ? row.original.at(src.first) : row.values.at(src.first), def));
+    }
+    if (!st.query.exec()) {
+        *error = st.query.lastError().text();
+        return false;
+    }
+    if (st.expectOneRow && st.query.numRowsAffected() != 1) {
+        *error = QStringLiteral("Record not found or changed by another user");
+        return false;
+    }
+    return true;
+}
+
 int ClientDataSet::applyUpdates(int maxErrors)
 {
     m_lastApplyError.clear();
@@ -864,156 +1033,76 @@ int ClientDataSet::applyUpdates(int maxErrors)
         m_lastApplyError = QStringLiteral("No table to write the changes to");
         return 1;
     }
+    // Which fields are written was decided from the table's columns as
+    // open() read them; without them every change would "apply" unwritten.
+    if (m_columnsOf != table) {
+        m_lastApplyError = QStringLiteral("The columns of %1 were not read when the dataset was opened").arg(table);
+        return 1;
+    }
+    if (!m_columnsFound) {
+        m_lastApplyError = QStringLiteral("%1 is not a table of the database").arg(table);
+        return 1;
+    }
     if (!m_writer)
         m_writer = std::make_unique<Writer>(m_connectionName);
 
-
-    const bool ownTransaction = db.transaction();
+    // Inside a transaction a guard holds on the connection the changes join
+    // it: the outer guard commits them, or rolls them back with the rest.
+    TransactionGuard transaction(m_connectionName);
+    if (!transaction.isActive()) {
+        m_lastApplyError = transaction.lastError();
+        return 1;
+    }
     int errors = 0;
     std::vector<int> applied;
     QStringList messages;
-
-    // Each change is written by a statement of a "shape": which fields it
-    // sets, and which it finds the row by (and whether those were empty).
-    // Rows of the same shape share one prepared statement.
-    const int nf = fieldCount();
-    auto findsBy = [&](int i) {
-        const FieldDef &def = m_fields.at(i);
-        return def.written && def.kind != FieldKind::Blob
-               && (m_updateMode == UpdateMode::WhereAll || def.key);
-    };
-    auto sameValue = [](const QVariant &a, const QVariant &b) {
-        return isEmptyValue(a) ? isEmptyValue(b) : (!isEmptyValue(b) && a == b);
-    };
     QByteArray shape;
     for (int ri : m_changeLog) {
         const Row &row = m_rows[ri];
-        char op;
-        if (row.deleted)
-            op = row.status == Row::Inserted ? 0 : 'D';
-        else if (row.status == Row::Inserted)
-            op = 'I';
-        else if (row.status == Row::Modified)
-            op = 'U';
-        else
+        QString error;
+        switch (planChange(row, shape)) {
+        case ChangePlan::Skip:
             continue;
-        if (op == 0) {
+        case ChangePlan::NothingToWrite:
             applied.push_back(ri);
             continue;
-        }
-        // Shape: per field, 's' set, 'w' found by value, 'n' found by NULL.
-        shape.fill('-', 1 + 2 * nf);
-        shape[0] = op;
-        bool anySet = false, anyWhere = false;
-        for (int i = 0; i < nf; ++i) {
-            const FieldDef &def = m_fields.at(i);
-            if (op == 'I') {
-                if (def.written && !isEmptyValue(row.values.at(i))) {
-                    shape[1 + i] = 's';
-                    anySet = true;
-                }
+        case ChangePlan::NoKey:
+            error = QStringLiteral("No key to find the row by");
+            break;
+        case ChangePlan::Write:
+            if (bindAndRun(statementFor(shape, table), row, &error)) {
+                applied.push_back(ri);
                 continue;
             }
-            if (op == 'U' && def.written && !sameValue(row.values.at(i), row.original.at(i))) {
-                shape[1 + i] = 's';
-                anySet = true;
-            }
-            if (findsBy(i)) {
-                shape[1 + nf + i] = isEmptyValue(row.original.at(i)) ? 'n' : 'w';
-                anyWhere = true;
-            }
+            break;
         }
-        if (op == 'U' && !anySet) {
-            applied.push_back(ri);
-            continue;
-        }
-        if (op != 'I' && !anyWhere) {
-            ++errors;
-            messages << QStringLiteral("No key to find the row by");
-            if (maxErrors >= 0 && errors > maxErrors)
-                break;
-            continue;
-        }
-
-        Writer::Plan &plan = m_writer->plan(shape, [&](Writer::Plan &np) {
-            QStringList sets, where, marks;
-            for (int i = 0; i < nf; ++i) {
-                if (shape[1 + i] == 's') {
-                    sets << m_fields.at(i).name;
-                    np.binds.push_back({i, false});
-                }
-            }
-            for (int i = 0; i < nf; ++i) {
-                const char w = shape[1 + nf + i];
-                if (w == 'w') {
-                    where << m_fields.at(i).name + QStringLiteral(" = ?");
-                    np.binds.push_back({i, true});
-                } else if (w == 'n') {
-                    where << m_fields.at(i).name + QStringLiteral(" IS NULL");
-                }
-            }
-            QString sql;
-            if (op == 'I') {
-                for (int i = 0; i < sets.size(); ++i)
-                    marks << QStringLiteral("?");
-                sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(table, sets.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-            } else if (op == 'U') {
-                for (QString &c : sets)
-                    c += QStringLiteral(" = ?");
-                sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                          .arg(table, sets.join(QLatin1Char(',')), where.join(QStringLiteral(" AND ")));
-            } else {
-                sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where.join(QStringLiteral(" AND ")));
-            }
-            np.expectOneRow = op != 'I';
-            return sql;
-        });
-
-        bool ok = plan.prepared;
-        QString error = plan.error;
-        if (ok) {
-            for (int b = 0; b < int(plan.binds.size()); ++b) {
-                const auto &src = plan.binds[b];
-                const FieldDef &def = m_fields.at(src.first);
-                plan.query.bindValue(b, bindable(src.second ? row.original.at(src.first) : row.values.at(src.first), def));
-            }
-            ok = plan.query.exec();
-            if (!ok)
-                error = plan.query.lastError().text();
-            else if (plan.expectOneRow && plan.query.numRowsAffected() != 1) {
-                ok = false;
-                error = QStringLiteral("Record not found or changed by another user");
-            }
-        }
-        if (ok) {
-            applied.push_back(ri);
-        } else {
-            ++errors;
-            messages << error.trimmed();
-            if (maxErrors >= 0 && errors > maxErrors)
-                break;
-        }
+        ++errors;
+        messages << error.trimmed();
+        if (maxErrors >= 0 && errors > maxErrors)
+            break;
     }
 
     m_writer->clearStatements();
     const bool failed = maxErrors >= 0 && errors > maxErrors;
     if (failed) {
-        if (ownTransaction)
-            db.rollback();
         m_lastApplyError = messages.join(QLatin1Char('\n'));
+        transaction.rollback(m_lastApplyError);
         return errors;
     }
-    if (ownTransaction && !db.commit()) {
-        db.rollback();
-        m_lastApplyError = db.lastError().text();
+    if (!transaction.commit()) {
+        m_lastApplyError = transaction.lastError();
         return errors + 1;
     }
     m_lastApplyError = messages.join(QLatin1Char('\n'));
+    mergeApplied(applied);
+    return errors;
+}
 
-    // Merge what was written: it becomes the rows as read. Values do not
-    // change on the way to the database, so the walk order stays; only rows
-    // whose deletion was written leave the dataset.
+// What was written becomes the rows as read. Values do not change on the
+// way to the database, so the walk order stays; only rows whose deletion
+// was written leave the dataset.
+void ClientDataSet::mergeApplied(const std::vector<int> &applied)
+{
     std::vector<bool> done(m_rows.size(), false);
     bool dropsRows = false;
     for (int ri : applied) {
@@ -1059,7 +1148,6 @@ int ClientDataSet::applyUpdates(int maxErrors)
     m_logged.clear();
     for (int ri : m_changeLog)
         m_logged.insert(ri);
-    return errors;
 }
 
 void ClientDataSet::cancelUpdates()
@@ -1105,7 +1193,10 @@ bool ClientDataSet::postAndApply()
 
 void ClientDataSet::disableControls()
 {
-    ++m_disableCount;
+    // Grids let go of the rows until enableControls(): the walk that
+    // follows changes them without telling.
+    if (m_disableCount++ == 0)
+        emit dataReset();
 }
 
 void ClientDataSet::enableControls()
@@ -1126,6 +1217,8 @@ void ClientDataSet::notifyReset()
 void ClientDataSet::setDisplayHandler(const QString &field, DisplayHandler handler)
 {
     m_displayHandlers.insert(field.toUpper(), std::move(handler));
+    if (isActive())
+        notifyReset(); // the texts shown change
 }
 
 namespace {

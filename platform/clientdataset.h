@@ -83,6 +83,11 @@ public:
     void setFieldDefs(const QList<FieldDef> &defs);
 
     // --- open and close ---------------------------------------------------
+    // Runs the statement and reads the update table's columns from the
+    // catalogue (again at every open). False with lastError() when either
+    // fails, or when the table set by setUpdateTable() is not there; a
+    // table taken from the statement that is not there leaves the dataset
+    // read-only (applying a change to it fails).
     bool open();
     void close();
     bool isActive() const { return m_state != State::Inactive; }
@@ -106,7 +111,9 @@ public:
     // A Decimal field's scaled integer (cents for two decimals); 0 when empty.
     qint64 asScaled(const QString &name) const;
     // Sets a field of the row being edited or inserted; texts are cut at
-    // the field's size. Returns false outside edit or insert.
+    // the field's size. Returns false with lastError() outside edit or
+    // insert, or for a field the dataset does not have (which also asserts
+    // in a debug build: a misspelt name is the program's fault).
     bool setValue(int field, const QVariant &value);
     bool setValue(const QString &name, const QVariant &value);
 
@@ -147,6 +154,11 @@ public:
     // error when maxErrors is 0; with a negative maxErrors every change is
     // tried. Returns the number of errors; on any error past maxErrors the
     // transaction is rolled back and the changes stay pending.
+    // While a TransactionGuard is active on the connection the changes join
+    // its transaction: they are stored when the guard commits, and an error
+    // past maxErrors leaves the guard's transaction failed (rolled back by
+    // the guard). Rows applied in a transaction that is then rolled back
+    // still read as stored: open the dataset again.
     int applyUpdates(int maxErrors = 0);
     QString lastApplyError() const { return m_lastApplyError; }
     void cancelUpdates();
@@ -169,7 +181,10 @@ public:
     QVariant valueAt(int row, int field) const;    // row in walk order
 
 signals:
+    // The rows shown changed: read them again. Also sent when the display
+    // is suspended by disableControls() and when it resumes.
     void dataReset();
+    // The values of one row (walk order) changed, the row staying in place.
     void rowChanged(int recNo);
     void currentChanged(int recNo);
     void stateChanged();
@@ -188,7 +203,10 @@ private:
         QList<int> fields;
         bool descending = false;
     };
+    struct Statement;
     class Writer;
+    // What applying a pending change takes.
+    enum class ChangePlan { Skip, NothingToWrite, NoKey, Write };
 
     QVariant convertRead(const QVariant &raw, const FieldDef &def) const;
     QVariant fitValue(const QVariant &value, const FieldDef &def) const;
@@ -200,6 +218,13 @@ private:
     int rowOf(int recNo) const { return m_order.at(recNo); }
     int findByBookmark(Bookmark bookmark) const;
     void markChanged(int rowIndex);
+    // The steps of applyUpdates(): the statement shape a change needs, its
+    // prepared statement, binding and running it, and taking in what was
+    // written.
+    ChangePlan planChange(const Row &row, QByteArray &shape) const;
+    Statement &statementFor(const QByteArray &shape, const QString &table);
+    bool bindAndRun(Statement &statement, const Row &row, QString *error);
+    void mergeApplied(const std::vector<int> &applied);
 
     QString m_connectionName;
     QString m_commandText;
@@ -210,6 +235,8 @@ private:
     QList<FieldDef> m_fields;
     QHash<QString, int> m_fieldIndex;
     QHash<QString, DisplayHandler> m_displayHandlers;
+    QString m_columnsOf;        // the update table whose columns open() read
+    bool m_columnsFound = false; // whether the catalogue knows that table
 
     std::vector<Row> m_rows;
     std::vector<int> m_order;      // row positions in walk order

@@ -5,8 +5,14 @@
 DataSetModel::DataSetModel(ClientDataSet *dataSet, QObject *parent)
     : QAbstractTableModel(parent), m_dataSet(dataSet)
 {
+    if (!dataSet)
+        return;
+    // Entering edit or insert changes nothing shown: no reset there, which
+    // would drop the view's current cell and selection at every edit.
     connect(dataSet, &ClientDataSet::dataReset, this, &DataSetModel::reset);
-    connect(dataSet, &ClientDataSet::stateChanged, this, &DataSetModel::reset);
+    connect(dataSet, &ClientDataSet::rowChanged, this, &DataSetModel::rowChanged);
+    // The grid empties when its dataset goes.
+    connect(dataSet, &QObject::destroyed, this, &DataSetModel::reset);
 }
 
 void DataSetModel::setColumns(const QStringList &fields, const QStringList &titles)
@@ -22,7 +28,9 @@ void DataSetModel::setTitle(int column, const QString &title)
     while (m_titles.size() <= column)
         m_titles.append(QString());
     m_titles[column] = title;
-    emit headerDataChanged(Qt::Horizontal, column, column);
+    // A title may be set before its column is shown.
+    if (column < columnCount())
+        emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
 QString DataSetModel::title(int column) const
@@ -84,6 +92,14 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return title(section);
     return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void DataSetModel::rowChanged(int row)
+{
+    const int columns = columnCount();
+    if (row < 0 || row >= rowCount() || columns == 0)
+        return;
+    emit dataChanged(index(row, 0), index(row, columns - 1));
 }
 
 void DataSetModel::reset()

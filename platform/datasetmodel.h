@@ -30,6 +30,7 @@ public:
 
 private:
     void reset();
+    void rowChanged(int row);
     int fieldAt(int column) const;
 
     QPointer<ClientDataSet> m_dataSet;

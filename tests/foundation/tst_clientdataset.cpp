@@ -1,7 +1,9 @@
 #include "platform/clientdataset.h"
 #include "platform/datasetmodel.h"
+#include "platform/transactionguard.h"
 #include "tests/support/testdatabase.h"
 
+#include <QAbstractItemModelTester>
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -33,6 +35,15 @@ private slots:
     void whereAllFindsRowsWithNulls();
     void failedApplyRollsBackTheWholeBatch();
     void modelFollowsTheDataset();
+    void withoutTheTableColumnsNothingIsApplied_data();
+    void withoutTheTableColumnsNothingIsApplied();
+    void reopenWritesAColumnAddedSinceTheFirstOpen();
+    void setValueOfAFieldTheDatasetLacksFails();
+    void guardCommitsOrRollsBack_data();
+    void guardCommitsOrRollsBack();
+    void appliesJoinAnOuterGuard_data();
+    void appliesJoinAnOuterGuard();
+    void modelSignalsEveryChangeItShows();
 
 private:
     std::unique_ptr<ClientDataSet> openT(const QString &connection, ClientDataSet::UpdateMode mode);
@@ -385,6 +396,312 @@ void TestClientDataSet::modelFollowsTheDataset()
     QCOMPARE(model.rowCount(), 0);
     cds->enableControls();
     QCOMPARE(model.rowCount(), 4);
+}
+
+void TestClientDataSet::withoutTheTableColumnsNothingIsApplied_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("openTable");  // update table at open; empty: the first FROM
+    QTest::addColumn<QString>("applyTable"); // update table at apply
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("message");    // part of the error given
+
+    const QString plain = QStringLiteral("select ID, NOME from T");
+    QTest::newRow("the statement's table") << plain << QString() << QString() << true << true << QString();
+    QTest::newRow("a table the program names is not there")
+        << plain << "NO_SUCH_TABLE" << QString() << false << false << "NO_SUCH_TABLE";
+    // Longer than a name can be: the catalogue query itself is refused.
+    QTest::newRow("the catalogue refuses the name")
+        << plain << QString(40, QLatin1Char('T')) << QString() << false << false << "could not be read";
+    QTest::newRow("the statement's first FROM names no table")
+        << "select extract(year from DATA) as ANO, ID, NOME from T" << QString() << QString() << true << false
+        << "DATA";
+    QTest::newRow("the update table changed after the open")
+        << plain << QString() << "NO_SUCH_TABLE" << true << false << "NO_SUCH_TABLE";
+}
+
+void TestClientDataSet::withoutTheTableColumnsNothingIsApplied()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, openTable);
+    QFETCH(QString, applyTable);
+    QFETCH(bool, opens);
+    QFETCH(bool, stored);
+    QFETCH(QString, message);
+    auto cds = std::make_unique<ClientDataSet>(QStringLiteral("cds_T"));
+    cds->setConnectionName(QStringLiteral("A"));
+    cds->setCommandText(command);
+    cds->setUpdateTable(openTable);
+    QCOMPARE(cds->open(), opens);
+    if (!opens) {
+        QVERIFY(!cds->isActive());
+        QVERIFY2(cds->lastError().contains(message), qPrintable(cds->lastError()));
+        return;
+    }
+    QVERIFY(cds->locate(QStringLiteral("ID"), 2));
+    cds->edit();
+    QVERIFY(cds->setValue(QStringLiteral("NOME"), QStringLiteral("mudado")));
+    QVERIFY(cds->post());
+    cds->setUpdateTable(applyTable);
+    QCOMPARE(cds->applyUpdates(0), stored ? 0 : 1);
+    QCOMPARE(scalar(QStringLiteral("select NOME from T where ID = 2")).toString(),
+             stored ? QStringLiteral("mudado") : QStringLiteral("banana"));
+    if (!stored) {
+        QVERIFY2(cds->lastApplyError().contains(message), qPrintable(cds->lastApplyError()));
+        QCOMPARE(cds->changeCount(), 1);
+    }
+}
+
+void TestClientDataSet::reopenWritesAColumnAddedSinceTheFirstOpen()
+{
+    // The way the schema upgrade meets it: a dataset opened, a column
+    // added, the dataset opened again with the new column.
+    auto cds = std::make_unique<ClientDataSet>(QStringLiteral("cds_T"));
+    cds->setConnectionName(QStringLiteral("A"));
+    cds->setCommandText(QStringLiteral("select ID, NOME from T"));
+    QVERIFY(cds->open());
+    cds->close();
+    QSqlQuery ddl(QSqlDatabase::database(QStringLiteral("A")));
+    QVERIFY2(ddl.exec(QStringLiteral("ALTER TABLE T ADD EXTRA VARCHAR(12)")), qPrintable(ddl.lastError().text()));
+
+    cds->setCommandText(QStringLiteral("select ID, NOME, EXTRA from T"));
+    QVERIFY2(cds->open(), qPrintable(cds->lastError()));
+    const int extra = cds->fieldIndex(QStringLiteral("EXTRA"));
+    QVERIFY(cds->field(extra).written);
+    QCOMPARE(cds->field(extra).size, 12);
+    QVERIFY(cds->locate(QStringLiteral("ID"), 3));
+    cds->edit();
+    QVERIFY(cds->setValue(QStringLiteral("EXTRA"), QStringLiteral("acrescentado")));
+    QVERIFY(cds->postAndApply());
+    QCOMPARE(scalar(QStringLiteral("select EXTRA from T where ID = 3")).toString(), QStringLiteral("acrescentado"));
+}
+
+void TestClientDataSet::setValueOfAFieldTheDatasetLacksFails()
+{
+#ifndef QT_NO_DEBUG
+    QSKIP("A debug build stops at the assertion instead");
+#endif
+    auto cds = openT(QStringLiteral("A"), ClientDataSet::UpdateMode::WhereAll);
+    QVERIFY(cds->locate(QStringLiteral("ID"), 2));
+    cds->edit();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("NOMEE")));
+    QVERIFY(!cds->setValue(QStringLiteral("NOMEE"), QStringLiteral("typo")));
+    QVERIFY2(cds->lastError().contains(QStringLiteral("NOMEE")), qPrintable(cds->lastError()));
+    QCOMPARE(cds->state(), ClientDataSet::State::Edit);
+    QVERIFY(cds->post());
+    QCOMPARE(cds->changeCount(), 0);
+}
+
+void TestClientDataSet::guardCommitsOrRollsBack_data()
+{
+    QTest::addColumn<bool>("commit");
+    QTest::newRow("committed") << true;
+    QTest::newRow("early return") << false;
+}
+
+void TestClientDataSet::guardCommitsOrRollsBack()
+{
+    QFETCH(bool, commit);
+    const QString a = QStringLiteral("A");
+    bool activeInside = false, activeElsewhere = true;
+    QString error;
+    auto write = [&]() -> bool {
+        TransactionGuard transaction(a);
+        if (!transaction.isActive())
+            return false;
+        activeInside = TransactionGuard::activeOn(a);
+        activeElsewhere = TransactionGuard::activeOn(QStringLiteral("B"));
+        QSqlQuery q(QSqlDatabase::database(a));
+        if (!q.exec(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (40, 'quarenta')"))
+            || !q.exec(QStringLiteral("UPDATE T SET NOME = 'mudado' WHERE ID = 1")))
+            return false;
+        if (!commit)
+            return false; // the guard rolls back on the way out
+        const bool ok = transaction.commit();
+        error = transaction.lastError();
+        return ok;
+    };
+    QVERIFY2(write() == commit, qPrintable(error));
+    QVERIFY(activeInside);
+    QVERIFY(!activeElsewhere);
+    QVERIFY(!TransactionGuard::activeOn(a));
+    QCOMPARE(scalar(QStringLiteral("select count(*) from T where ID = 40")).toInt(), commit ? 1 : 0);
+    QCOMPARE(scalar(QStringLiteral("select NOME from T where ID = 1")).toString(),
+             commit ? QStringLiteral("mudado") : QStringLiteral("Pão"));
+
+    // No connection, no transaction: said, not pretended.
+    TransactionGuard nowhere(QStringLiteral("NO_SUCH_CONNECTION"));
+    QVERIFY(!nowhere.isActive());
+    QVERIFY(!nowhere.commit());
+    QVERIFY(!nowhere.lastError().isEmpty());
+}
+
+void TestClientDataSet::appliesJoinAnOuterGuard_data()
+{
+    QTest::addColumn<bool>("secondFails");
+    QTest::addColumn<bool>("commit");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("committed together") << false << true << true;
+    QTest::newRow("rolled back together without a commit") << false << false << false;
+    QTest::newRow("a refused apply rolls the other back") << true << true << false;
+}
+
+void TestClientDataSet::appliesJoinAnOuterGuard()
+{
+    QFETCH(bool, secondFails);
+    QFETCH(bool, commit);
+    QFETCH(bool, stored);
+    auto first = openT(QStringLiteral("A"), ClientDataSet::UpdateMode::WhereKey);
+    auto second = openT(QStringLiteral("A"), ClientDataSet::UpdateMode::WhereKey);
+    QVERIFY(first->locate(QStringLiteral("ID"), 1));
+    first->edit();
+    first->setValue(QStringLiteral("NOME"), QStringLiteral("junto"));
+    QVERIFY(first->post());
+    second->append();
+    second->setValue(QStringLiteral("ID"), secondFails ? 2 : 50); // 2 is taken
+    second->setValue(QStringLiteral("NOME"), QStringLiteral("novo"));
+    QVERIFY(second->post());
+    {
+        TransactionGuard transaction(QStringLiteral("A"));
+        QVERIFY2(transaction.isActive(), qPrintable(transaction.lastError()));
+        QCOMPARE(first->applyUpdates(0), 0);
+        // Joined, not committed on its own.
+        QCOMPARE(scalar(QStringLiteral("select NOME from T where ID = 1")).toString(), QStringLiteral("Pão"));
+        QCOMPARE(second->applyUpdates(0), secondFails ? 1 : 0);
+        QCOMPARE(second->changeCount(), secondFails ? 1 : 0);
+        QVERIFY(TransactionGuard::activeOn(QStringLiteral("A")));
+        if (commit) {
+            QCOMPARE(transaction.commit(), stored);
+            QCOMPARE(transaction.lastError().isEmpty(), stored);
+        }
+    }
+    QVERIFY(!TransactionGuard::activeOn(QStringLiteral("A")));
+    QCOMPARE(scalar(QStringLiteral("select NOME from T where ID = 1")).toString(),
+             stored ? QStringLiteral("junto") : QStringLiteral("Pão"));
+    QCOMPARE(scalar(QStringLiteral("select count(*) from T where ID = 50")).toInt(), stored ? 1 : 0);
+}
+
+namespace {
+
+// What a view knows of a model: the texts it was last told about. A change
+// the model makes without a signal leaves it behind.
+class ModelMirror : public QObject
+{
+public:
+    explicit ModelMirror(QAbstractItemModel *model) : m_model(model)
+    {
+        const auto all = [this] { m_cells = read(); };
+        connect(model, &QAbstractItemModel::modelReset, this, all);
+        connect(model, &QAbstractItemModel::layoutChanged, this, all);
+        connect(model, &QAbstractItemModel::rowsInserted, this, all);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, all);
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                    for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
+                        for (int c = topLeft.column(); c <= bottomRight.column(); ++c)
+                            m_cells[r][c] = m_model->index(r, c).data().toString();
+                });
+        all();
+    }
+
+    QList<QStringList> shown() const { return m_cells; }
+
+    QList<QStringList> read() const
+    {
+        QList<QStringList> cells;
+        for (int r = 0; r < m_model->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < m_model->columnCount(); ++c)
+                row << m_model->index(r, c).data().toString();
+            cells << row;
+        }
+        return cells;
+    }
+
+private:
+    QAbstractItemModel *m_model;
+    QList<QStringList> m_cells;
+};
+
+} // namespace
+
+void TestClientDataSet::modelSignalsEveryChangeItShows()
+{
+    auto cds = openT(QStringLiteral("A"), ClientDataSet::UpdateMode::WhereKey);
+    DataSetModel model(cds.get());
+    model.setColumns({QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("VALOR")});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ModelMirror view(&model);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    auto ids = [&] {
+        QStringList walked;
+        for (int r = 0; r < model.rowCount(); ++r)
+            walked << model.index(r, 0).data().toString();
+        return walked.join(QLatin1Char(','));
+    };
+
+    model.setTitle(5, QStringLiteral("a title set before its column"));
+    model.setTitle(1, QStringLiteral("Nome"));
+
+    cds->addIndex(QStringLiteral("NOME_DESC"), QStringLiteral("NOME"), true);
+    QVERIFY(cds->setIndexName(QStringLiteral("NOME_DESC")));
+    QCOMPARE(view.shown(), view.read());
+    QCOMPARE(ids(), QStringLiteral("1,2,4,3"));
+
+    // Editing shows each value as it is set; entering edit is no reset,
+    // which would take the view's current cell away.
+    QVERIFY(cds->locate(QStringLiteral("ID"), 2));
+    resets.clear();
+    cds->edit();
+    QCOMPARE(resets.count(), 0);
+    QVERIFY(cds->setValue(QStringLiteral("NOME"), QStringLiteral("zebra")));
+    QCOMPARE(view.shown(), view.read());
+    QCOMPARE(model.index(1, 1).data().toString(), QStringLiteral("zebra"));
+    QVERIFY(cds->post());
+    QCOMPARE(view.shown(), view.read());
+    QCOMPARE(ids(), QStringLiteral("2,1,4,3"));
+
+    cds->append();
+    cds->setValue(QStringLiteral("ID"), 7);
+    cds->setValue(QStringLiteral("NOME"), QStringLiteral("mamão"));
+    QCOMPARE(model.rowCount(), 4); // shown once posted
+    QVERIFY(cds->post());
+    QCOMPARE(view.shown(), view.read());
+    QCOMPARE(ids(), QStringLiteral("2,1,7,4,3"));
+
+    QVERIFY(cds->locate(QStringLiteral("ID"), 1));
+    cds->remove();
+    QCOMPARE(view.shown(), view.read());
+    QCOMPARE(ids(), QStringLiteral("2,7,4,3"));
+    QCOMPARE(cds->applyUpdates(0), 0);
+    QCOMPARE(view.shown(), view.read());
+
+    cds->setDisplayHandler(QStringLiteral("VALOR"), [](const QVariant &v) {
+        return v.isNull() ? QString() : QStringLiteral("R$ %1").arg(v.toLongLong());
+    });
+    QCOMPARE(view.shown(), view.read());
+
+    // A suspended display shows nothing, and says so both ways.
+    cds->disableControls();
+    QCOMPARE(view.shown(), view.read());
+    QVERIFY(cds->locate(QStringLiteral("ID"), 4));
+    cds->edit();
+    cds->setValue(QStringLiteral("NOME"), QStringLiteral("aaa"));
+    cds->post();
+    cds->enableControls();
+    QCOMPARE(view.shown(), view.read());
+    QCOMPARE(ids(), QStringLiteral("2,7,4,3"));
+
+    cds->cancelUpdates();
+    QCOMPARE(view.shown(), view.read());
+    cds->close();
+    QCOMPARE(view.shown(), view.read());
+    QVERIFY(cds->open());
+    QCOMPARE(view.shown(), view.read());
+    cds.reset();
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(view.shown(), view.read());
 }
 
 QTEST_GUILESS_MAIN(TestClientDataSet)

@@ -35,6 +35,9 @@ private slots:
     void reservaKeptAsStored();
     void refusedStoreStopsTheUpgrade_data();
     void refusedStoreStopsTheUpgrade();
+    void catalogueProbesTellMissingFromUnanswered_data();
+    void catalogueProbesTellMissingFromUnanswered();
+    void unansweredProbeStopsTheUpgrade();
 
 private:
     // Runs a statement on a connection of its own to the fixture's file.
@@ -137,6 +140,7 @@ QString TestSchemaUpgrade::snapshot(const QString &path, const QString &folder)
 void TestSchemaUpgrade::cleanup()
 {
     SchemaUpgrade::setInterruptAfter(-1);
+    SchemaUpgrade::setProbeFailureAfter(-1);
 }
 
 void TestSchemaUpgrade::reservaComVersao_data()
@@ -453,6 +457,80 @@ void TestSchemaUpgrade::refusedStoreStopsTheUpgrade()
         QCOMPARE(rows(f.db.path(), QStringLiteral("select IDIOMA from PARAMETROS")), (QList<QVariantList>{{"E"}}));
         QCOMPARE(rows(f.db.path(), QStringLiteral("select SUB_NOME from SUBCATEGORIA where SUB_CODIGO = 0")),
                  (QList<QVariantList>{{"SUBCATEGORÍA NO SE DEFINE"}}));
+    }
+}
+
+void TestSchemaUpgrade::catalogueProbesTellMissingFromUnanswered_data()
+{
+    QTest::addColumn<QString>("table");      // empty: probe the constraint
+    QTest::addColumn<QString>("name");       // column or constraint
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<bool>("exists");
+    // Longer than a name can be: the catalogue refuses the probe itself.
+    const QString tooLong(40, QLatin1Char('X'));
+    QTest::newRow("column there") << "PARAMETROS" << "RESERVA" << true << true;
+    QTest::newRow("column missing") << "PARAMETROS" << "NO_SUCH_COLUMN" << true << false;
+    QTest::newRow("table there") << "RECIBO" << "" << true << true;
+    QTest::newRow("table missing") << "NO_SUCH_TABLE" << "" << true << false;
+    QTest::newRow("table probe refused") << tooLong << "" << false << false;
+    QTest::newRow("column probe refused") << "PARAMETROS" << tooLong << false << false;
+    QTest::newRow("constraint there") << "" << "PK_CATEGORIA" << true << true;
+    QTest::newRow("constraint missing") << "" << "NO_SUCH_CONSTRAINT" << true << false;
+    QTest::newRow("constraint probe refused") << "" << tooLong << false << false;
+}
+
+void TestSchemaUpgrade::catalogueProbesTellMissingFromUnanswered()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, name);
+    QFETCH(bool, answered);
+    QFETCH(bool, exists);
+    DataModuleFixture f;
+    QVERIFY(f.start());
+    TdmPrincipal *dm = f.dm.get();
+    bool found = !exists;
+    if (table.isEmpty()) {
+        QCOMPARE(dm->existeConstraint(name, found), answered);
+    } else {
+        QCOMPARE(dm->existeCampo(table, name, found), answered);
+        // The probe of the original programs says the same through ExisteCampo.
+        QCOMPARE(dm->Verifica(QStringLiteral("0"), table, QString(), name), answered);
+        QCOMPARE(dm->ExisteCampo, answered ? QChar(exists ? QLatin1Char('S') : QLatin1Char('N')) : QChar());
+    }
+    QCOMPARE(found, exists);
+    QCOMPARE(dm->lastError().isEmpty(), answered);
+}
+
+void TestSchemaUpgrade::unansweredProbeStopsTheUpgrade()
+{
+    QString straight;
+    int probes = 0;
+    {
+        DataModuleFixture f(QStringLiteral("oldest"));
+        QVERIFY(f.start());
+        probes = SchemaUpgrade::probesRun();
+        f.stop();
+        straight = snapshot(f.db.path(), f.db.folder());
+    }
+    QVERIFY(probes > 20);
+    // A probe without an answer must not pass for "missing": the start
+    // fails with the reason, the version stays unstamped, and the next
+    // start finishes the upgrade as if nothing had happened.
+    for (int cut : {0, probes / 5, 2 * probes / 5, 3 * probes / 5, 4 * probes / 5, probes - 1}) {
+        DataModuleFixture f(QStringLiteral("oldest"));
+        SchemaUpgrade::setProbeFailureAfter(cut);
+        QVERIFY2(!f.start(), qPrintable(QStringLiteral("probe %1 failed unnoticed").arg(cut)));
+        SchemaUpgrade::setProbeFailureAfter(-1);
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY2(f.messages.at(0).contains(QStringLiteral("catalogue probe interrupted")), qPrintable(f.messages.at(0)));
+        f.stop();
+        const auto reserva = rows(f.db.path(), QStringLiteral("select RESERVA from PARAMETROS"));
+        QVERIFY2(reserva.isEmpty() || !reserva.at(0).at(0).toString().contains(QStringLiteral("2.72.00")),
+                 "the version is stamped only once every step is done");
+        f.messages.clear();
+        QVERIFY2(f.start(), qPrintable(f.messages.join(QLatin1Char(' '))));
+        f.stop();
+        QCOMPARE(snapshot(f.db.path(), f.db.folder()), straight);
     }
 }
 

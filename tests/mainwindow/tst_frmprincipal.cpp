@@ -591,11 +591,13 @@ void TestFrmPrincipal::janelasModais()
     TfrmPrincipal *w = p.inicia();
     QVERIFY(w);
     QList<QDialog *> criadas;
+    int apagadas = 0;
     QStringList estados;
     const auto fabrica = [&](const QString &botao, bool habilita) {
         return [&, botao, habilita](QWidget *pai) -> QDialog * {
             auto *d = new QDialog(pai);
             criadas << d;
+            QObject::connect(d, &QObject::destroyed, [&] { ++apagadas; });
             QTimer::singleShot(0, d, [&, d, botao, habilita] {
                 estados << QStringLiteral("%1 %2 %3").arg(botao).arg(d->isModal()).arg(
                     w->botao(botao)->isEnabled());
@@ -617,8 +619,10 @@ void TestFrmPrincipal::janelasModais()
     w->botao(QStringLiteral("sbt_Lancamentos"))->click();
     QCOMPARE(estados, (QStringList{"sbt_Contas 1 0", "sbt_Contas 1 0", "sbt_Lancamentos 1 1",
                                    "sbt_Configuracoes 1 1", "sbt_Lancamentos 1 0"}));
+    // A new window each time: five made, each deleted once it closed (an
+    // address may come back for the next one, so pointers are not compared).
     QCOMPARE(criadas.size(), 5);
-    QCOMPARE(QSet<QDialog *>(criadas.begin(), criadas.end()).size(), 5);
+    QCOMPARE(apagadas, 5);
     QVERIFY(w->botao(QStringLiteral("sbt_Contas"))->isEnabled());
     QVERIFY(!w->botao(QStringLiteral("sbt_Lancamentos"))->isEnabled());  // that window did not enable it
     QVERIFY(w->findChildren<QDialog *>().isEmpty());  // each one deleted after it closed
