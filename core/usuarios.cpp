@@ -3,6 +3,8 @@
 #include "core/direitos.h"
 #include "core/frmprincipaltexts.h"
 
+#include "platform/transactionguard.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -147,17 +149,15 @@ template <typename F>
 bool ControleUsuarios::emTransacao(F &&trabalho)
 {
     // One transaction for the rows that belong together.
-    if (!m_db.transaction()) {
-        m_erro = m_db.lastError().text();
+    TransactionGuard transacao(m_db);
+    if (!transacao.isActive()) {
+        m_erro = transacao.lastError();
         return false;
     }
-    if (!trabalho()) {
-        m_db.rollback();
+    if (!trabalho())
         return false;
-    }
-    if (!m_db.commit()) {
-        m_erro = m_db.lastError().text();
-        m_db.rollback();
+    if (!transacao.commit()) {
+        m_erro = transacao.lastError();
         return false;
     }
     return true;
