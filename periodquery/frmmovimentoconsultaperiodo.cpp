@@ -16,6 +16,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -142,7 +144,7 @@ QRadioButton *radio(QWidget *pai, const char *nome, int x, int y, int w, int h)
     auto *r = cria<QRadioButton>(pai, nome, x, y, w, h);
     // The pair's exclusivity is ours: a pair may end with neither checked.
     r->setAutoExclusive(false);
-    r->setFont(fontePixels(11));
+    r->setFont(fontePixels(10));
     return r;
 }
 
@@ -422,16 +424,15 @@ void TfrmMovimentoConsultaPeriodo::montaOpcoes()
     btn_ResumoNaConsulta = botao(this, "btn_ResumoNaConsulta", 744, 149, 62, 28);
     btn_Filtro = botao(this, "btn_Filtro", 744, 180, 62, 28);
     btn_MaisMenos = botao(this, "btn_MaisMenos", 744, 212, 62, 28);
-    chb_ComSaldoAnterior = caixaMarcada(this, "chb_ComSaldoAnterior", 809, 148, 146, 15);
-    chb_Baixados = caixaMarcada(this, "chb_Baixados", 809, 163, 82, 15);
-    chb_NaoBaixados = caixaMarcada(this, "chb_NaoBaixados", 873 + 20, 163, 110, 15);
+    chb_ComSaldoAnterior = caixaMarcada(this, "chb_ComSaldoAnterior", 809, 148, 148, 15);
+    chb_Baixados = caixaMarcada(this, "chb_Baixados", 809, 163, 66, 15, 9);
+    chb_NaoBaixados = caixaMarcada(this, "chb_NaoBaixados", 875, 163, 84, 15, 9);
     chb_ConsiderarNaoBaixadosNoSaldoAnterior =
-        caixaMarcada(this, "chb_ConsiderarNaoBaixadosNoSaldoAnterior", 809, 178, 205, 15, 9);
+        caixaMarcada(this, "chb_ConsiderarNaoBaixadosNoSaldoAnterior", 809, 178, 207, 15, 9);
     chb_ConsiderarNaoBaixadosNoSaldoAtual =
-        caixaMarcada(this, "chb_ConsiderarNaoBaixadosNoSaldoAtual", 809, 192, 205, 15, 9);
-    chb_Credito = caixaMarcada(this, "chb_Credito", 959, 148, 56, 15);
-    chb_Debito = caixaMarcada(this, "chb_Debito", 959, 163, 56, 15);
-    chb_NaoBaixados->move(893, 163);
+        caixaMarcada(this, "chb_ConsiderarNaoBaixadosNoSaldoAtual", 809, 192, 207, 15, 9);
+    chb_Credito = caixaMarcada(this, "chb_Credito", 959, 148, 57, 15);
+    chb_Debito = caixaMarcada(this, "chb_Debito", 959, 163, 57, 15);
 
     const auto linha = [this](const char *legenda, const char *valor, const char *sinal, int y) {
         rotulo(this, legenda, 809, y, 110, 12)->setFont(fontePixels(10, true));
@@ -450,14 +451,17 @@ void TfrmMovimentoConsultaPeriodo::montaOpcoes()
         rotulo(this, legenda, x, 650, largura, 16);
         return rotulo(this, valor, xv, 650, 110, 16, Qt::AlignRight | Qt::AlignVCenter);
     };
-    lbl_QuantidadeCategorias = par("lbl_Lancamentos", 8, 80, "lbl_QuantidadeCategorias", 30);
-    lbl_QuantidadeCategorias->setGeometry(90, 650, 60, 16);
+    lbl_QuantidadeCategorias = par("lbl_Lancamentos", 8, 82, "lbl_QuantidadeCategorias", 30);
+    lbl_QuantidadeCategorias->setGeometry(92, 650, 70, 16);
     lbl_QuantidadeCategorias->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lbl_TotalDebitosPeriodo = par("lbl_DebitosPeriodo", 172, 84, "lbl_TotalDebitosPeriodo", 256);
-    lbl_TotalCreditosPeriodo = par("lbl_CreditosPeriodo", 386, 84, "lbl_TotalCreditosPeriodo", 471);
-    lbl_TotalSaldoPeriodo = par("lbl_SaldoPeriodo", 600, 82, "lbl_TotalSaldoPeriodo", 683);
+    lbl_TotalDebitosPeriodo = par("lbl_DebitosPeriodo", 172, 100, "lbl_TotalDebitosPeriodo", 274);
+    lbl_TotalCreditosPeriodo = par("lbl_CreditosPeriodo", 386, 100, "lbl_TotalCreditosPeriodo", 488);
+    lbl_TotalSaldoPeriodo = par("lbl_SaldoPeriodo", 600, 96, "lbl_TotalSaldoPeriodo", 698);
     lbl_SaldoPeriodo = findChild<QLabel *>(QStringLiteral("lbl_SaldoPeriodo"));
-    lbl_TotalSaldo = par("lbl_SaldoAtual", 800, 100, "lbl_TotalSaldo", 900);
+    lbl_TotalSaldo = par("lbl_SaldoAtual", 800, 104, "lbl_TotalSaldo", 906);
+    for (QLabel *valor : {lbl_TotalDebitosPeriodo, lbl_TotalCreditosPeriodo, lbl_TotalSaldoPeriodo})
+        valor->resize(96, valor->height());
+    lbl_TotalSaldo->resize(104, lbl_TotalSaldo->height());
     lbl_TotalDebitosPeriodo->setStyleSheet(QStringLiteral("color: red"));
     gg_RegistrosPeriodo = cria<QProgressBar>(this, "gg_RegistrosPeriodo", 5, 648, 1007, 19);
     gg_RegistrosPeriodo->hide();
@@ -713,13 +717,19 @@ void TfrmMovimentoConsultaPeriodo::montaPopup()
 
 void TfrmMovimentoConsultaPeriodo::aplicaIdioma(const QString &id)
 {
+    // The design texts are the Portuguese ones, written once when the window
+    // is built; a language writes only the texts it has of its own, so the
+    // values the show put into the result labels stay.
+    const bool desenho = !m_textosDeDesenho;
+    m_textosDeDesenho = true;
+    const QString coluna = desenho ? QStringLiteral("P") : id;
     for (int i = 0; i < QuantidadeComponentes; ++i) {
         const Componente &c = Componentes[i];
         QObject *o = findChild<QObject *>(QLatin1String(c.nome));
         if (!o)
             continue;
-        const bool temLegenda = c.legenda.p || !c.legenda.em(id).isNull();
-        const bool temDica = c.dica.p || !c.dica.em(id).isNull();
+        const bool temLegenda = !c.legenda.em(coluna).isNull() && (desenho || coluna != QLatin1String("P"));
+        const bool temDica = !c.dica.em(coluna).isNull() && (desenho || coluna != QLatin1String("P"));
         const QString legenda = linhas(texto(c.legenda, id));
         const QString dica = linhas(texto(c.dica, id));
         if (temLegenda) {
@@ -801,9 +811,47 @@ void TfrmMovimentoConsultaPeriodo::aplicaIdioma(const QString &id)
                 w->move(w->x() + (mostra ? 10 : -10), w->y());
     }
     lbl_Conta->move(lbl_Conta->x(), id == QLatin1String("E") ? 7 : 14);
+    // The radio pairs' places of English, French and Italian reach further
+    // right, into the space of the hidden side labels.
+    for (QGroupBox *g : {gb_DataMovimentoEfetivacao, gb_ValorPrevistoRealizado})
+        g->resize(mostra ? 166 : 188, g->height());
     m_idiomaLayout = id;
     layoutPar(rb_DataMovimento->isChecked() ? rb_DataMovimento : rb_DataEfetivacao);
     layoutPar(rb_ValorPrevisto->isChecked() ? rb_ValorPrevisto : rb_ValorRealizado);
+    for (QAbstractButton *b : findChildren<QAbstractButton *>())
+        ajustaFonte(b);
+    for (QLabel *l : findChildren<QLabel *>())
+        ajustaFonte(l);
+}
+
+void TfrmMovimentoConsultaPeriodo::ajustaFonte(QWidget *b)
+{
+    auto *botao = qobject_cast<QAbstractButton *>(b);
+    auto *rotulo = qobject_cast<QLabel *>(b);
+    const QString legenda = botao ? botao->text() : rotulo ? rotulo->text() : QString();
+    if (legenda.isEmpty() || legenda.contains(QLatin1Char('\n')) || b->width() <= 0)
+        return;
+    // A caption that does not fit its control gets a smaller font, down to
+    // seven pixels, starting again from the design size at every change.
+    QFont f = b->font();
+    QVariant desenho = b->property("krvPixelsDesenho");
+    if (!desenho.isValid()) {
+        desenho = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+        b->setProperty("krvPixelsDesenho", desenho);
+    }
+    int pixels = desenho.toInt();
+    int margem = rotulo ? 2 : 10;
+    if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b))
+        margem = style()->pixelMetric(QStyle::PM_IndicatorWidth) + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    else if (auto *t = qobject_cast<QToolButton *>(b); t && t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+        margem = 6;
+    QString texto = legenda;
+    if (botao)
+        texto.remove(QLatin1Char('&'));
+    f.setPixelSize(pixels);
+    while (pixels > 7 && QFontMetrics(f).horizontalAdvance(texto) + margem > b->width())
+        f.setPixelSize(--pixels);
+    b->setFont(f);
 }
 
 // --- show and close ------------------------------------------------------------------------
@@ -1181,6 +1229,7 @@ void TfrmMovimentoConsultaPeriodo::negrito(QWidget *w, bool n)
     QFont f = w->font();
     f.setBold(n);
     w->setFont(f);
+    ajustaFonte(w);
 }
 
 void TfrmMovimentoConsultaPeriodo::layoutPar(QRadioButton *r)
@@ -1192,6 +1241,8 @@ void TfrmMovimentoConsultaPeriodo::layoutPar(QRadioButton *r)
     segundo->setGeometry(l.esquerda, segundo->y(), l.largura, segundo->height());
     if (l.larguraMovimento > 0)
         rb_DataMovimento->resize(l.larguraMovimento, rb_DataMovimento->height());
+    ajustaFonte(segundo);
+    ajustaFonte(parDe(segundo));
 }
 
 void TfrmMovimentoConsultaPeriodo::regraRadio(QRadioButton *r)

@@ -10,6 +10,7 @@
 #include <functional>
 
 class DataSetModel;
+class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -178,6 +179,7 @@ private:
     QRadioButton *parDe(QRadioButton *radio) const;
     void layoutPar(QRadioButton *radio);
     void negrito(QWidget *w, bool negrito);
+    void ajustaFonte(QWidget *controle);
     void relata(const QString &regra);
     int linhasSelecionadas() const;
 
@@ -188,6 +190,7 @@ private:
     bool m_mostrado = false;
     bool m_fechado = false;
     bool m_sincronizando = false;
+    bool m_textosDeDesenho = false;
 };
 
 // The window while it is open; empty otherwise.
