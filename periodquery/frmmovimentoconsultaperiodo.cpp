@@ -208,8 +208,11 @@ TfrmMovimentoConsultaPeriodo::TfrmMovimentoConsultaPeriodo(QWidget *parent)
     connect(btn_ResumoNaConsulta, &QPushButton::clicked, this,
             &TfrmMovimentoConsultaPeriodo::btn_ResumoNaConsultaClick);
 
-    // The design texts are the Portuguese ones.
+    // The design texts are the Portuguese ones; the design leaves the hint
+    // of the description to replace switched off.
     aplicaIdioma(QStringLiteral("P"));
+    edt_DescricaoSubstituir->setProperty("krvDicaDesligada", edt_DescricaoSubstituir->toolTip());
+    edt_DescricaoSubstituir->setToolTip(QString());
 }
 
 TfrmMovimentoConsultaPeriodo::~TfrmMovimentoConsultaPeriodo()
@@ -883,8 +886,8 @@ void TfrmMovimentoConsultaPeriodo::FormShow()
                                               == QLatin1String("0")
                                    ? QStringLiteral("S")
                                    : QStringLiteral("N");
-    // 3.
-    edt_DescricaoSubstituir->setToolTipDuration(-1);
+    // 3. the hint of the description to replace switched on
+    edt_DescricaoSubstituir->setToolTip(edt_DescricaoSubstituir->property("krvDicaDesligada").toString());
     // 4. summary and order
     c.TipoResumo = 1;
     c.UltimoTipoResumo = 0;

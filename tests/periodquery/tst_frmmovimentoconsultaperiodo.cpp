@@ -38,6 +38,8 @@ private slots:
     void textos_data();
     void textos();
     void contas();
+    void radios();
+    void resumosEErros();
     void fechaPorSair();
     void umaDeCadaVez();
 };
@@ -224,6 +226,8 @@ void TstFrmMovimentoConsultaPeriodo::estados_data()
     QTest::newRow("2") << "2" << "000001" << true << false << false << false;
     QTest::newRow("3") << "3" << "000001" << true << false << false << false;
     QTest::newRow("4") << "4" << "001100" << false << false << false << false;
+    // Any other code only shows the editor's first page.
+    QTest::newRow("outro") << "9" << "000001" << true << false << true << true;
 }
 
 void TstFrmMovimentoConsultaPeriodo::estados()
@@ -430,6 +434,74 @@ void TstFrmMovimentoConsultaPeriodo::contas()
         QCOMPARE(j->edt_ContaCodigoInicial->text(), QStringLiteral("3"));
         QCOMPARE(j->edt_ContaCodigoFinal->text(), QStringLiteral("7"));
     }
+}
+
+void TstFrmMovimentoConsultaPeriodo::radios()
+{
+    CaixaMensagemRoteirizada caixa;
+    ConsultaPeriodoTeste t;
+    QVERIFY(t.cria());
+    TfrmMovimentoConsultaPeriodo *j = t.mostra(QDate(2012, 3, 17));
+    QStringList regras;
+    j->aoExecutarRegra = [&regras](const QString &regra) { regras << regra; };
+    // The user's click checks the other radio of the pair and runs its rule.
+    QTest::mouseClick(j->rb_DataEfetivacao, Qt::LeftButton, {}, QPoint(8, j->rb_DataEfetivacao->height() / 2));
+    QCOMPARE(::radios(j).left(2), QStringLiteral("0B"));
+    QCOMPARE(j->rb_DataEfetivacao->geometry().left(), 84);
+    QCOMPARE(j->rb_DataEfetivacao->width(), 78);
+    QCOMPARE(regras, (QStringList{"rb_DataEfetivacao", "Recalcula"}));
+    // Clicked again it stays checked; its rule runs again.
+    QTest::mouseClick(j->rb_DataEfetivacao, Qt::LeftButton, {}, QPoint(8, j->rb_DataEfetivacao->height() / 2));
+    QCOMPARE(::radios(j).left(2), QStringLiteral("0B"));
+    QCOMPARE(regras.size(), 4);
+    // Checked by code, the other radio of the pair runs its rule once.
+    regras.clear();
+    j->marcaRadio(j->rb_DataMovimento, true);
+    j->marcaRadio(j->rb_DataMovimento, true);
+    QCOMPARE(::radios(j).left(2), QStringLiteral("B0"));
+    QCOMPARE(j->rb_DataEfetivacao->geometry().left(), 92);
+    QCOMPARE(regras, (QStringList{"rb_DataMovimento", "Recalcula"}));
+    // Unchecked by code: neither radio, no rule.
+    regras.clear();
+    j->marcaRadio(j->rb_DataMovimento, false);
+    QCOMPARE(::radios(j).left(2), QStringLiteral("00"));
+    QVERIFY(regras.isEmpty());
+    QVERIFY(j->consulta().EstadoConsulta.isEmpty());
+}
+
+void TstFrmMovimentoConsultaPeriodo::resumosEErros()
+{
+    CaixaMensagemRoteirizada caixa;
+    ConsultaPeriodoTeste t;
+    QVERIFY(t.cria());
+    TfrmMovimentoConsultaPeriodo *j = t.mostra(QDate(2012, 3, 17), QStringLiteral("T"));
+    QStringList chamadas;
+    TfrmMovimentoConsultaPeriodo::DefineResumos(
+        [&chamadas](TfrmMovimentoConsultaPeriodo &, TfrmMovimentoConsultaPeriodo::AcaoResumo acao, int tipo) {
+            chamadas << QStringLiteral("%1:%2").arg(int(acao)).arg(tipo);
+        });
+    // Pressed by code while disabled, as the query presses it.
+    j->btn_ResumoNaConsultaClick();
+    j->ResumoNaConsulta(j->consulta().TipoResumo);
+    TfrmMovimentoConsultaPeriodo::DefineResumos({});
+    j->ResumoNaConsulta(3);
+    QCOMPARE(chamadas, (QStringList{"1:1", "0:1"}));
+
+    j->MostraErro(QStringLiteral("'x' is not a valid integer value"));
+    QCOMPARE(caixa.chamadas().size(), 1);
+    QCOMPARE(caixa.chamadas().first().titulo, QStringLiteral("Attenzione"));
+    QCOMPARE(caixa.chamadas().first().texto, QStringLiteral("'x' is not a valid integer value"));
+    QCOMPARE(caixa.chamadas().first().tipo, 64);
+
+    // The words' clear button empties the twelve words and runs no query.
+    for (QLineEdit *e : j->edt_Contendo + j->edt_Ou + j->edt_Exceto)
+        e->setText(QStringLiteral("ALUGUEL"));
+    j->sbt_MovimentoFiltroCancela->click();
+    for (QLineEdit *e : j->edt_Contendo + j->edt_Ou + j->edt_Exceto)
+        QVERIFY(e->text().isEmpty());
+    QVERIFY(!t.m.dm->cds_MovimentoConsulta->isActive());
+    // The hint of the description to replace is switched on, in the language.
+    QVERIFY(j->edt_DescricaoSubstituir->toolTip().startsWith(QStringLiteral("Digitare la descrizione")));
 }
 
 void TstFrmMovimentoConsultaPeriodo::fechaPorSair()
