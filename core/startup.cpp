@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/instalacao.h"
 #include "core/parametros.h"
+#include "periodquery/frmmovimentoconsultaperiodo.h"
 #include "platform/closerequest.h"
 #include "platform/orderlyquit.h"
 #include "platform/quitsignals.h"
@@ -29,6 +30,9 @@ void registraJanelas()
     TfrmPrincipal::DefineJanela(QStringLiteral("Contas1"), cadastro(TipoCadastro::Conta));
     TfrmPrincipal::DefineJanela(QStringLiteral("Categorias1"), cadastro(TipoCadastro::Categoria));
     TfrmPrincipal::DefineJanela(QStringLiteral("SubCategorias"), cadastro(TipoCadastro::SubCategoria));
+    TfrmPrincipal::DefineJanela(QStringLiteral("MovimentopPerodo1"), [](QWidget *principal) -> QDialog * {
+        return CriaMovimentoConsultaPeriodo(principal);
+    });
 }
 
 } // namespace

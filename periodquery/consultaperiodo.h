@@ -1,0 +1,164 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// What the period query window decides without widgets: its period and
+// period buttons, the layout of its radio pairs by language, the rules of
+// its option boxes and the current query other windows read.
+
+// --- period ------------------------------------------------------------------
+// The current month of a day: its first and its last day (the month end by
+// the Gregorian calendar).
+struct PeriodoConsulta
+{
+    QDate inicial;
+    QDate final;
+};
+PeriodoConsulta PeriodoDoMes(const QDate &hoje);
+
+// Captions of the three period buttons built from today, and which of the
+// two period rows loses a button: in December the current-year button goes
+// (the whole year is "all transactions" of the year so far), in January the
+// January-to-month button (it would be the month itself).
+struct BotoesPeriodo
+{
+    QString janeiroMesAtual;  // btn_JaneiroMesAtual
+    QString anoAtual;         // btn_MovimentoAnoAtual
+    QString mesAtual;         // btn_MesAtual
+    bool escondeAnoAtual = false;
+    bool escondeJaneiroMesAtual = false;
+};
+BotoesPeriodo LegendasBotoesPeriodo(const QDate &hoje, const QString &idioma);
+
+// --- radio pairs -------------------------------------------------------------
+// Where a radio pair's second radio stands after a radio of the pair became
+// checked, by language: its Left and Width inside the pair's group, and the
+// width of rb_DataMovimento where the language changes it (0: unchanged).
+struct LayoutRadio
+{
+    int esquerda = 0;
+    int largura = 0;
+    int larguraMovimento = 0;
+};
+// radio: "rb_DataMovimento", "rb_DataEfetivacao", "rb_ValorPrevisto" or
+// "rb_ValorRealizado"; the second radio of its pair is rb_DataEfetivacao or
+// rb_ValorRealizado. A zero layout for any other name or language.
+LayoutRadio LayoutParRadio(const QString &radio, const QString &idioma);
+
+// --- option boxes --------------------------------------------------------------
+enum class Opcao {
+    SaldoAnterior,        // chb_SaldoAnterior "Período Anterior"
+    SaldoPeriodo,         // chb_SaldoPeriodo "Período Atual"
+    ComSaldoAnterior,     // chb_ComSaldoAnterior
+    Credito,              // chb_Credito
+    Baixados,             // chb_Baixados
+    NaoBaixados,          // chb_NaoBaixados
+    Debito,               // chb_Debito
+    ConsiderarNaoBaixadosNoSaldoAnterior,
+    ConsiderarNaoBaixadosNoSaldoAtual,
+};
+inline constexpr int QuantidadeOpcoes = 9;
+// The check box's object name.
+QString NomeOpcao(Opcao opcao);
+
+// The nine option boxes of the filter and their click rules. Every change of
+// a tick, whoever makes it, runs the box's rule at once, before the change
+// that caused it goes on; rules keep at least one box of each pair
+// (Período Anterior/Atual, Crédito/Débito, Baixados/Não Baixados) ticked and
+// enable, tick and untick the two "Considerar Não Baixados" boxes. All rules
+// but those of the word pair end with the re-query.
+class OpcoesFiltro
+{
+public:
+    // As designed: every box ticked and enabled.
+    OpcoesFiltro();
+
+    bool marcada(Opcao opcao) const { return m_marcada[int(opcao)]; }
+    bool habilitada(Opcao opcao) const { return m_habilitada[int(opcao)]; }
+
+    // Ticks or unticks a box as code does; when the tick changes, its rule
+    // runs. Returns whether it changed.
+    bool marca(Opcao opcao, bool marcada);
+    void habilita(Opcao opcao, bool habilitada);
+    // The user clicked the box, whose tick is now marcada: its rule runs.
+    void clique(Opcao opcao, bool marcada);
+
+    // Told of every change of a tick or of the enabled state, as it happens.
+    std::function<void(Opcao)> aoMudar;
+    // Told each time a box's rule runs.
+    std::function<void(Opcao)> aoExecutarRegra;
+    // The re-query that ends the rules.
+    std::function<void()> recalcula;
+
+private:
+    void regra(Opcao opcao);
+    void fimDaRegra();
+
+    bool m_marcada[QuantidadeOpcoes];
+    bool m_habilitada[QuantidadeOpcoes];
+};
+
+// --- the current query --------------------------------------------------------
+// The current query of the period query window: its unit-level state, the
+// filter as the window's controls stand, and what the listing found. The
+// window owns it; the windows opened over the period query read it instead
+// of the period query's widgets.
+class ConsultaAtual
+{
+public:
+    // --- state of the screen ---------------------------------------------------
+    QString EstadoConsulta;             // empty: nothing queried; "S" after a query; "C" re-query
+    int SequencialLembrado = 0;         // MOV_SEQUE to find again after a re-query; 0 none
+    QString TodasContas = QStringLiteral("N");      // "S": the account range is left out
+    QString TodosLancamentos = QStringLiteral("N"); // "S": the period spans all entries
+    int TipoResumo = 1;                 // current summary kind 1 to 18
+    int UltimoTipoResumo = 0;           // the kind the summary grid was laid out for; 0 none
+    QString OrdemConsulta = QStringLiteral("MOV_DATMOV_ASC"); // index of the listing's order
+    QString TituloOrdemConsulta;        // that order in words (the listing grid's hint)
+    qint64 ValorAcumulado = 0;          // the tally's running total, in cents
+    QString SinalAcumulado;             // sign of the tally's last step
+    int AnoCorrente = 0;                // today, as noted at show
+    int MesCorrente = 0;
+    int DiaCorrente = 0;
+    QString FimDeMesDataFinal = QStringLiteral("S"); // the final date is a month end
+    QString ExisteSubcategoriaZero;     // "S": the lowest subcategory code is 0
+
+    // The values the show sets before anything else (the screen's reset).
+    void reiniciaEstado();
+
+    // --- the filter, as the window's controls stand -------------------------
+    struct Filtro
+    {
+        QString contaInicial, contaFinal;
+        QString subCategoriaInicial, subCategoriaFinal;
+        QString categoriaInicial, categoriaFinal;
+        QDate dataInicial, dataFinal;
+        bool porDataMovimento = true;   // else the effective date
+        bool porValorPrevisto = false;  // else the realised value
+        QStringList contendo, ou, exceto;
+        bool palavrasNoPeriodoAnterior = true;
+        bool palavrasNoPeriodoAtual = true;
+        bool comSaldoAnterior = true;
+        bool credito = true, debito = true;
+        bool baixados = true, naoBaixados = true;
+        bool naoBaixadosNoSaldoAnterior = true;
+        bool naoBaixadosNoSaldoAtual = true;
+    } filtro;
+
+    // --- what the listing found, as the result labels show it ------------------
+    struct Totais
+    {
+        QString creditosAnteriores = QStringLiteral("0,00");
+        QString debitosAnteriores = QStringLiteral("0,00");
+        QString saldoAnterior = QStringLiteral("0,00");
+        QString debitosPeriodo = QStringLiteral("0,00");
+        QString creditosPeriodo = QStringLiteral("0,00");
+        QString saldoPeriodo = QStringLiteral("0,00");
+        QString saldoAtual = QStringLiteral("0,00");
+        int quantidade = 0;
+    } totais;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/idioma.h"
+
+#include <QString>
+
+// Texts of the period query window "Lançamentos por Período", one row per
+// element, a column per language (P, I, E, F, T), kept as the window was
+// designed, typos included. A null cell means the language has no text of
+// its own there: the window keeps its Portuguese design text. An empty cell
+// ("") empties the text in that language.
+namespace ConsultaPeriodoTexts {
+
+// A component by its object name: its caption and its hint.
+struct Componente
+{
+    const char *nome;
+    TextoIdiomas legenda;
+    TextoIdiomas dica;
+};
+
+// Every component with a caption or a hint, region by region.
+extern const Componente Componentes[];
+extern const int QuantidadeComponentes;
+// The row of a component; null when it has none.
+const Componente *componente(const QString &nome);
+
+extern const TextoIdiomas TituloJanela;
+// The listing grid's column titles, in column order, and its hint (the
+// initial sort caption).
+extern const TextoIdiomas TitulosColunas[11];
+extern const TextoIdiomas DicaGrade;
+// The navigator's four hints: first, prior, next, last.
+extern const TextoIdiomas DicasNavegador[4];
+// The items of the editor's combo boxes.
+extern const TextoIdiomas ItensDebitoCredito[2];
+extern const TextoIdiomas ItensBaixadoSimNao[2];
+// The four side labels of the filter blocks (accounts, period,
+// subcategories, categories), one letter a line; shown in P and E only.
+extern const TextoIdiomas RotulosLaterais[4];
+
+// The period buttons: month names and the prefixes of the current-year and
+// the January-to-month buttons.
+extern const TextoIdiomas Meses[12];
+extern const TextoIdiomas PrefixoAnoAtual;
+extern const TextoIdiomas PrefixoJaneiro;
+
+// The observation tab of the editor, plain and with an observation.
+extern const TextoIdiomas AbaObservacao;
+extern const TextoIdiomas AbaObservacaoMarcada;
+
+// The title of every message of the window.
+extern const TextoIdiomas TituloMensagem;
+
+// The text in that language, the Portuguese one where the language has none.
+QString texto(const TextoIdiomas &t, const QString &idioma);
+
+} // namespace ConsultaPeriodoTexts

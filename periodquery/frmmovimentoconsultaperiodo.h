@@ -1,0 +1,201 @@
+#pragma once
+
+#include "periodquery/consultaperiodo.h"
+#include "platform/clientdataset.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class DataSetModel;
+class QAbstractButton;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableView;
+class QTextEdit;
+class QToolButton;
+
+// "Lançamentos por Período": the screen on which the entries of a period are
+// found, listed, edited and summarised. One window at a time, shown modally
+// from the main window, held in frmMovimentoConsultaPeriodo while it is
+// open. Its components carry their design names as object names. The
+// current query other windows read is consulta().
+class TfrmMovimentoConsultaPeriodo : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmMovimentoConsultaPeriodo(QWidget *parent = nullptr);
+    ~TfrmMovimentoConsultaPeriodo() override;
+
+    ConsultaAtual &consulta() { return m_consulta; }
+    const ConsultaAtual &consulta() const { return m_consulta; }
+    OpcoesFiltro &opcoes() { return m_opcoes; }
+
+    // --- what other code plugs in ----------------------------------------------
+    // The summaries: every rebuild of the current summary and the action of
+    // the "Resumos" button come here; nothing happens until one is set.
+    enum class AcaoResumo { Reconstroi, BotaoResumos };
+    using GanchoResumos = std::function<void(TfrmMovimentoConsultaPeriodo &janela, AcaoResumo acao, int tipo)>;
+    static void DefineResumos(GanchoResumos gancho);
+    // Told of every click rule that runs (the object name of its box or
+    // radio) and of every re-query asked ("Recalcula").
+    std::function<void(const QString &regra)> aoExecutarRegra;
+
+    // --- handlers -----------------------------------------------------------------
+    void FormShow();
+    void FormClose();
+    // Buttons, boxes and panels by the state code: "0" nothing queried,
+    // "1" listing, "2" search panel, "3" replace panel, "4" editing.
+    void StatusBotoes(const QString &estado);
+    void HabilitaPoupopMenu();
+    void DesabilitaPoupopMenu();
+    void ppm_BaixarEstornarLancamentoPopup();
+    void sbt_MovimentoSairClick();
+    void sbt_MovimentoFiltroCancelaClick();
+    void btn_ResumoNaConsultaClick();
+    // Rebuilds the summary of that kind (through the summaries' hook).
+    void ResumoNaConsulta(int tipo);
+    // Re-runs the current query after a filter change, once one has run.
+    void Recalcula();
+    // An error the program cannot go on from, told the user in a message of
+    // type 64; the handler that met it stops.
+    void MostraErro(const QString &texto);
+
+    // Checks or unchecks a radio as code does: a radio that becomes checked
+    // runs its click rule; one that is unchecked loses its bold caption.
+    void marcaRadio(QRadioButton *radio, bool marcado);
+    // Ticks or unticks a check box as code does: its click rule runs when
+    // the tick changes.
+    void marcaCaixa(QCheckBox *caixa, bool marcada);
+    // The click rules of the radios (the user's click runs them too).
+    void rb_DataMovimentoClick();
+    void rb_DataEfetivacaoClick();
+    void rb_ValorPrevistoClick();
+    void rb_ValorRealizadoClick();
+
+    // The texts of a language and the layout that goes with it.
+    void aplicaIdioma(const QString &idioma);
+
+    // The editor's mode: "I" insert, "A" alter, "D" duplicate, empty.
+    QString ModoLancamentoPeriodo;
+    // The account register's row at show, put back at close.
+    ClientDataSet::Bookmark PosicaoContaCadastra = -1;
+
+    // --- components -------------------------------------------------------------------
+    // toolbar
+    QFrame *bvl_CategoriaCadastra;
+    QToolButton *sbt_MovimentoIncluir, *sbt_MovimentoEditar, *sbt_MovimentoCancelar, *sbt_MovimentoExcluir,
+        *sbt_MovimentoGravar, *sbt_MovimentoDuplica, *sbt_MovimentoPesquisar, *sbt_MovimentoImprimir,
+        *sbt_ExportaExcel, *sbt_SubstituiDescricao, *sbt_MovimentoBaixar, *sbt_MovimentoVinculaImagens,
+        *sbt_Recibo, *sbt_MovimentoGraficos, *sbt_Calculadora, *sbt_MovimentoSair;
+    QLabel *lbl_Sequencial;
+    QWidget *dbn_MoivmentoConsultasPeriodo;
+    QList<QToolButton *> botoesNavegador;
+    // filter group
+    QGroupBox *gb_ContaPeriodoMovimentoConsulta;
+    QLabel *lbl_Conta, *lbl_Data, *lbl_SubCategoria, *lbl_Categoria;
+    QLineEdit *edt_ContaCodigoInicial, *edt_ContaCodigoFinal;
+    QLineEdit *edt_SubCategoriaCodigoInicial, *edt_SubCategoriaCodigoFinal;
+    QLineEdit *edt_CategoriaCodigoInicial, *edt_CategoriaCodigoFinal;
+    QDateEdit *dtp_DataInicial, *dtp_DataFinal;
+    QGroupBox *gb_DataMovimentoEfetivacao, *gb_ValorPrevistoRealizado;
+    QRadioButton *rb_DataMovimento, *rb_DataEfetivacao, *rb_ValorPrevisto, *rb_ValorRealizado;
+    QPushButton *btn_TodoMovimentoCadastrado, *btn_MovimentoAnoAtual, *btn_MesAtual, *btn_JaneiroMesAtual;
+    QPushButton *btn_ContaPrincipal, *btn_FixaConta, *btn_TodasAsContas;
+    QPushButton *bbt_MovimentoConsultar;
+    QLabel *pn_F2;
+    // description words
+    QGroupBox *gb_FiltrosMovimento, *gb_ConsiderarFiltro;
+    QList<QLineEdit *> edt_Contendo, edt_Ou, edt_Exceto;
+    QToolButton *sbt_MovimentoFiltroCancela;
+    QCheckBox *chb_SaldoAnterior, *chb_SaldoPeriodo;
+    // panel switches and options
+    QPushButton *btn_ResumoNaConsulta, *btn_Filtro, *btn_MaisMenos;
+    QCheckBox *chb_ComSaldoAnterior, *chb_Baixados, *chb_NaoBaixados, *chb_ConsiderarNaoBaixadosNoSaldoAnterior,
+        *chb_ConsiderarNaoBaixadosNoSaldoAtual, *chb_Credito, *chb_Debito;
+    // previous balance and bottom line
+    QLabel *lbl_TotalCreditosValor, *lbl_TotalDebitosValor, *lbl_SaldoAnteriorValor;
+    QLabel *lbl_SaldoPeriodo, *lbl_TotalSaldoPeriodo, *lbl_TotalSaldo, *lbl_TotalDebitosPeriodo,
+        *lbl_TotalCreditosPeriodo, *lbl_QuantidadeCategorias;
+    QProgressBar *gg_RegistrosPeriodo;
+    // listing and summary
+    DataSetModel *ds_MovimentoConsulta;
+    DataSetModel *ds_Resumos;
+    QTableView *dbg_MovimentoConsultaPeriodo;
+    QTableView *dbg_Resumos;
+    QList<QPushButton *> botoesResumo;  // the eighteen, in design order
+    QToolButton *sbt_ResumosImprime, *sbt_ResumosExcel;
+    // panels
+    QGroupBox *gb_MaisMenos;
+    QLabel *lbl_Valor;
+    QTextEdit *rt_Demonstrativo;
+    QGroupBox *gb_Substituir;
+    QToolButton *sbt_SubstituirCancelar;
+    QList<QWidget *> entradasSubstituir;  // hidden by the state "3"
+    QTabWidget *pg_MovimentoCadastra;
+    QWidget *tbs_MovimentoCadastra, *tbs_MovimentoObservacao;
+    QTextEdit *rt_Observacao;
+    QComboBox *cbo_MovimentoDebCre, *cbo_BaixadoSimNao;
+    QLineEdit *edt_DescricaoSubstituir;
+    QGroupBox *gb_MovimentoPesquisaPeriodo;
+    QToolButton *sbt_MovimentoPesquisaPeriodoCancelar;
+    QDateEdit *dtp_MovimentoPesquisaPorData;
+    // popup
+    QMenu *ppm_BaixarEstornarLancamento;
+    QList<QAction *> itensPopup;  // the nine, in design order
+    QAction *ExcluiImagensdosLancamentos1;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    void montaBarra();
+    void montaFiltro();
+    void montaPalavras();
+    void montaOpcoes();
+    void montaGrade();
+    void montaResumos();
+    void montaPaineis();
+    void montaPopup();
+    QCheckBox *caixa(Opcao opcao) const;
+    void sincronizaCaixa(Opcao opcao);
+    void regraRadio(QRadioButton *radio);
+    QRadioButton *parDe(QRadioButton *radio) const;
+    void layoutPar(QRadioButton *radio);
+    void negrito(QWidget *w, bool negrito);
+    void ajustaFonte(QWidget *controle);
+    void relata(const QString &regra);
+    int linhasSelecionadas() const;
+
+    ConsultaAtual m_consulta;
+    OpcoesFiltro m_opcoes;
+    QList<QWidget *> m_blocos[4];  // the controls of each filter block
+    QString m_idiomaLayout = QStringLiteral("P");
+    bool m_mostrado = false;
+    bool m_fechado = false;
+    bool m_sincronizando = false;
+    bool m_textosDeDesenho = false;
+};
+
+// The window while it is open; empty otherwise.
+extern TfrmMovimentoConsultaPeriodo *frmMovimentoConsultaPeriodo;
+
+// What the main window's item and button run: a new window, or none while
+// one is open. The caller shows it modally; it frees itself when closed.
+TfrmMovimentoConsultaPeriodo *CriaMovimentoConsultaPeriodo(QWidget *principal);

@@ -1,0 +1,67 @@
+// The program as it starts: its main window's item "Lançamentos por
+// Período" opens the period query window modally, one at a time, and the
+// window is gone after Sair.
+#include "core/caixamensagem.h"
+#include "core/frmprincipal.h"
+#include "core/startup.h"
+#include "periodquery/frmmovimentoconsultaperiodo.h"
+#include "tests/support/testdatabase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+class TstAberturaPeriodo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void itemAbreAJanela();
+};
+
+void TstAberturaPeriodo::itemAbreAJanela()
+{
+    TestDatabase banco;
+    QVERIFY(banco.isValid());
+    QVERIFY(!banco.writeConnectionFile().isEmpty());
+    const QString anterior = QDir::currentPath();
+    QDir::setCurrent(banco.folder());
+    CaixaMensagemRoteirizada caixa;
+
+    bool aberta = false, modal = false, segundaRecusada = false, liberada = false, botaoHabilitado = false;
+    KrvRun run;
+    run.mainWindowShown = [&](QMainWindow *janela) {
+        QTimer::singleShot(0, janela, [&, janela] {
+            auto *principal = static_cast<TfrmPrincipal *>(janela);
+            QTimer::singleShot(0, [&, principal] {
+                QPointer<TfrmMovimentoConsultaPeriodo> periodo = frmMovimentoConsultaPeriodo;
+                aberta = periodo && periodo->isVisible();
+                modal = periodo && periodo->isModal();
+                // The button again while it is open: no second window.
+                principal->ItemClick(QStringLiteral("MovimentopPerodo1"), true);
+                segundaRecusada = frmMovimentoConsultaPeriodo == periodo.data();
+                if (periodo)
+                    periodo->sbt_MovimentoSairClick();
+            });
+            principal->ItemClick(QStringLiteral("MovimentopPerodo1"), true);
+            liberada = !frmMovimentoConsultaPeriodo;
+            botaoHabilitado = principal->botao(QStringLiteral("sbt_MovimentoPeriodo"))->isEnabled();
+            principal->close();
+        });
+    };
+    const int codigo = runKrv(*qApp, run);
+    QDir::setCurrent(anterior);
+    QCOMPARE(codigo, 0);
+    QVERIFY(aberta);
+    QVERIFY(modal);
+    QVERIFY(segundaRecusada);
+    QVERIFY(liberada);
+    // Nothing on the main window is disabled by the opening.
+    QVERIFY(botaoHabilitado);
+}
+
+QTEST_MAIN(TstAberturaPeriodo)
+#include "tst_aberturaperiodo.moc"
