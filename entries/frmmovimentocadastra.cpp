@@ -973,7 +973,11 @@ void TfrmMovimentoCadastra::sbt_MovimentoIncluirClick()
 
 void TfrmMovimentoCadastra::sbt_MovimentoEditarClick()
 {
-    LancamentoLembrado = listaVazia() ? 0 : m_lista->asInteger(QStringLiteral("MOV_SEQUE"));
+    // No entry, nothing to alter: the editor would save a row without its
+    // number.
+    if (listaVazia() || m_lista->recNo() < 0)
+        return;
+    LancamentoLembrado = m_lista->asInteger(QStringLiteral("MOV_SEQUE"));
     ModoLancamento = QStringLiteral("A");
     mostraEditor(true);
     gb_MovimentoPesquisa->hide();

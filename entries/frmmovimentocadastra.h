@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/idioma.h"
 #include "entries/lancamento.h"
 #include "entries/modelolancamentos.h"
 

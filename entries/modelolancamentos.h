@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entries/lancamento.h"
+#include "platform/clientdataset.h"
 #include "platform/datasetmodel.h"
 
 #include <QColor>

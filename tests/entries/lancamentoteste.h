@@ -4,7 +4,6 @@
 // day, an account with a name, categories and subcategories, and entries
 // written on a second connection relative to that day.
 
-#include "core/caixamensagem.h"
 #include "core/globals.h"
 #include "core/money.h"
 #include "core/parametros.h"

@@ -8,6 +8,7 @@
 #include "entries/frmmovimentocadastra.h"
 
 #include <QApplication>
+#include "core/moneyedit.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTextEdit>

@@ -6,7 +6,9 @@
 
 #include "lancamentoteste.h"
 
+#include "core/caixamensagem.h"
 #include "core/frmpesquisa.h"
+#include "core/moneyedit.h"
 #include "core/janelaprincipal.h"
 #include "entries/frmmovimentocadastra.h"
 #include "entries/lancamento.h"
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFont>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -597,14 +600,31 @@ private slots:
         CaixaMensagemRoteirizada caixa;
         Janela j;
         j.carrega(QStringLiteral("5"));
+        // Enter on the empty grid, as the last entry deleted one by one
+        // leaves it: no editor opens, nothing is written.
         j->sbt_MovimentoEditarClick();
-        j->edt_MovimentoParceLas->setText(QStringLiteral("1"));
+        QVERIFY(ModoLancamento.isEmpty());
+        QVERIFY(!j->pg_MovimentoCadastra->isVisible());
         j->edt_MovimentoSubCategoria->setText(QStringLiteral("3"));
         j->edt_MovimentoCategoria->setText(QStringLiteral("7"));
         j->edt_MovimentoDescricao->setText(QStringLiteral("NADA"));
         j->cbo_BaixadoSimNaoEnter();
         QVERIFY(t.armazenados().isEmpty());
         QVERIFY(caixa.chamadas().isEmpty());
+        // Also the save itself after the only entry went away meanwhile.
+        QVERIFY(t.lancamento(1, 5, -1, QStringLiteral("SO ESTE")));
+        j->sbt_MovimentoCancelarClick();
+        j.carrega(QStringLiteral("5"));
+        j->sbt_MovimentoEditarClick();
+        QCOMPARE(ModoLancamento, QStringLiteral("A"));
+        j.lista()->remove();
+        j.lista()->cancelUpdates();
+        j.lista()->close();
+        QVERIFY(t.m.executa(QStringLiteral("delete from MOVIMENTO")));
+        QVERIFY(j.lista()->open());
+        QVERIFY(j.lista()->isEmpty());
+        j->cbo_BaixadoSimNaoEnter();
+        QVERIFY(t.armazenados().isEmpty());
     }
 
     void camposDoEditor()
