@@ -752,17 +752,31 @@ void TfrmMovimentoCadastra::posiciona()
         }
         return;
     }
+    // Today's first entry, else the first of the nearest day up to 30 days
+    // ahead: the design tries the 31 days one locate after the other; one
+    // pass over the list finds the same row.
     const QDate hoje = Lancamento::Hoje();
-    if (m_lista->locate(QStringLiteral("MOV_DATMOV"), hoje))
-        return;  // found at the first try: it just becomes current
-    for (int dia = 0; dia <= 30; ++dia) {
-        if (m_lista->locate(QStringLiteral("MOV_DATMOV"), hoje.addDays(dia))) {
-            sincronizaGrade();
-            dbg_MovimentoPesquisa->setFocus();
-            Observacao();
-            marcaLinhaAtual();
-            return;
+    const int campo = m_lista->fieldIndex(QStringLiteral("MOV_DATMOV"));
+    int melhorDia = -1;
+    int melhorLinha = -1;
+    for (int linha = 0, n = m_lista->recordCount(); linha < n && melhorDia != 0; ++linha) {
+        const qint64 dia = hoje.daysTo(m_lista->valueAt(linha, campo).toDate());
+        if (dia >= 0 && dia <= 30 && (melhorDia < 0 || dia < melhorDia)) {
+            melhorDia = int(dia);
+            melhorLinha = linha;
         }
+    }
+    if (melhorDia == 0) {
+        m_lista->setRecNo(melhorLinha);  // found at the first try: it just becomes current
+        return;
+    }
+    if (melhorLinha >= 0) {
+        m_lista->setRecNo(melhorLinha);
+        sincronizaGrade();
+        dbg_MovimentoPesquisa->setFocus();
+        Observacao();
+        marcaLinhaAtual();
+        return;
     }
     m_lista->first();
     sincronizaGrade();
@@ -818,6 +832,7 @@ void TfrmMovimentoCadastra::StatusBotoes(const QString &codigo)
         lista(acoes, true);
         lista(saidas, true);
         poe({sbt_MovimentoGravar, edt_ContaCodigo, sbt_ContaPesquisa}, false);
+        VoltaCorEdit(edt_ContaCodigo);
         poe({sbt_MovimentoCancelar, sbt_MovimentoPesquisar, sbt_MovimentoSair, dbg_MovimentoPesquisa,
              dbn_MovimentoCadastra},
             true);
@@ -1126,6 +1141,10 @@ TfrmMovimentoCadastra::ResultadoGravacao TfrmMovimentoCadastra::sbt_MovimentoGra
 
     Lancamento::Gravacao g;
     g.modo = modo;
+    // The entry the editor was opened for, wherever the list stands now.
+    g.sequencia = modo == Lancamento::Modo::Alteracao ? LancamentoLembrado : 0;
+    if (modo == Lancamento::Modo::Alteracao && g.sequencia <= 0)
+        return R::Parou;
     g.conta = Lancamento::CodigoInteiro(edt_ContaCodigo->text()).value_or(0);
     g.categoria = *categoria;
     g.subCategoria = *subCategoria;

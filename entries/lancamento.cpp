@@ -217,6 +217,9 @@ bool Grava(TdmPrincipal *dm, const Gravacao &g, const QString &idioma, QString *
     // An alter of no entry would write a row without its number.
     if (!novo && (cds->isEmpty() || cds->recNo() < 0))
         return false;
+    if (!novo && g.sequencia > 0 && cds->asInteger(QStringLiteral("MOV_SEQUE")) != g.sequencia
+        && !cds->locate(QStringLiteral("MOV_SEQUE"), g.sequencia))
+        return false;
     if (g.parcelas.isEmpty())
         return true;
 

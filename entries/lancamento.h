@@ -112,11 +112,13 @@ QString RotuloDescricao(const QString &descricao, const QString &idioma);
 // + 2, ...; in alter mode the list's current row is changed. Nothing is
 // stored when any write fails: the transaction is rolled back, the list
 // and the settings row are read again, and the database's text comes back
-// in erro. An alter without a current row writes nothing and fails with an
-// empty erro.
+// in erro. An alter of an entry the list does not hold (none, or not the
+// one numbered sequencia) writes nothing and fails with an empty erro.
 struct Gravacao
 {
     Modo modo = Modo::Inclusao;
+    // Alter: the number of the entry changed; the list is put on it first.
+    qint64 sequencia = 0;
     int conta = 0;
     int categoria = 0;
     int subCategoria = 0;

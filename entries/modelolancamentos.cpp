@@ -140,6 +140,9 @@ QVariant ModeloLancamentos::headerData(int section, Qt::Orientation orientation,
         fonte.setBold(true);
         return fonte;
     }
+    // The row indicator carries no numbers.
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+        return QString();
     if (orientation == Qt::Horizontal && role == Qt::ForegroundRole)
         return HotLight;
     if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && section == 4)

@@ -593,6 +593,32 @@ private slots:
         QCOMPARE(t.armazenados().at(0).section(QLatin1Char('|'), 3, 3), QStringLiteral("DELTA"));
     }
 
+    void alteracaoRecusadaNaoAtingeOutraLinha()
+    {
+        // The entry being altered is deleted elsewhere: the save is refused
+        // and told, the list is read again, and a second try does not fall
+        // on the entry the re-read list now stands on.
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.lancamento(1, 5, -3, QStringLiteral("FICA")));
+        QVERIFY(t.lancamento(2, 5, -2, QStringLiteral("SOME")));
+        CaixaMensagemRoteirizada caixa;
+        Janela j;
+        j.carrega(QStringLiteral("5"));
+        QVERIFY(j.lista()->locate(QStringLiteral("MOV_SEQUE"), 2));
+        j->sbt_MovimentoEditarClick();
+        j->edt_MovimentoDescricao->setText(QStringLiteral("MUDADO"));
+        QVERIFY(t.m.executa(QStringLiteral("delete from MOVIMENTO where MOV_SEQUE = 2")));
+        t.m.mensagens.clear();
+        j->cbo_BaixadoSimNaoEnter();
+        QCOMPARE(t.m.mensagens.size(), 1);
+        QCOMPARE(j->edt_MovimentoDescricao->text(), QStringLiteral("MUDADO"));
+        QCOMPARE(ModoLancamento, QStringLiteral("A"));
+        j->cbo_BaixadoSimNaoEnter();
+        QCOMPARE(t.armazenados().size(), 1);
+        QVERIFY(t.armazenados().first().contains(QLatin1String("|FICA|")));
+    }
+
     void alteracaoDeListaVazia()
     {
         LancamentoTeste t;
@@ -617,8 +643,6 @@ private slots:
         j.carrega(QStringLiteral("5"));
         j->sbt_MovimentoEditarClick();
         QCOMPARE(ModoLancamento, QStringLiteral("A"));
-        j.lista()->remove();
-        j.lista()->cancelUpdates();
         j.lista()->close();
         QVERIFY(t.m.executa(QStringLiteral("delete from MOVIMENTO")));
         QVERIFY(j.lista()->open());
