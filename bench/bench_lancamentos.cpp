@@ -140,7 +140,7 @@ int main(int argc, char **argv)
     };
 
     double bestBare = 1e300, bestLoad = 1e300, bestClick = 1e300, bestSort = 1e300, bestOpen = 1e300,
-           bestIndex = 1e300;
+           bestIndex = 1e300, bestSql = 1e300, bestPaint = 1e300;
     for (int run = 0; run < 3; ++run) {
         bestBare = std::min(bestBare, ms(bare));
         closeAccount();
@@ -162,6 +162,8 @@ int main(int argc, char **argv)
             list->setIndexName(QString());
             list->setIndexName(QStringLiteral("MOV_DESMOV_ASC"));
         }));
+        bestSql = std::min(bestSql, ms([&] { f->ExecutaSql(); }));
+        bestPaint = std::min(bestPaint, ms([&] { (void)f->grab(); }));
         bestOpen = std::min(bestOpen, ms([&] {
             list->close();
             list->open();
@@ -182,5 +184,6 @@ int main(int argc, char **argv)
                 bestClick / bestSort);
     std::printf("of which: the dataset's open %9.1f ms; its switch to the description index %9.1f ms\n", bestOpen,
                 bestIndex);
+    std::printf("          the listing run by the window %9.1f ms; a paint of the window %9.1f ms\n", bestSql, bestPaint);
     return 0;
 }

@@ -48,11 +48,15 @@ TfrmMovimentoCadastra::AberturaImagens &aberturaImagens()
     return abre;
 }
 
+// The program itself, without a shell and without waiting for it.
+bool iniciaPrograma(const QString &programa, const QStringList &args)
+{
+    return QProcess::startDetached(programa, args);
+}
+
 TfrmMovimentoCadastra::InicioCalculadora &inicioCalculadora()
 {
-    static TfrmMovimentoCadastra::InicioCalculadora inicia = [](const QString &programa, const QStringList &args) {
-        return QProcess::startDetached(programa, args);
-    };
+    static TfrmMovimentoCadastra::InicioCalculadora inicia = iniciaPrograma;
     return inicia;
 }
 
@@ -117,7 +121,7 @@ void TfrmMovimentoCadastra::DefineAberturaImagens(AberturaImagens abre)
 
 void TfrmMovimentoCadastra::DefineInicioCalculadora(InicioCalculadora inicia)
 {
-    inicioCalculadora() = std::move(inicia);
+    inicioCalculadora() = inicia ? std::move(inicia) : InicioCalculadora(iniciaPrograma);
 }
 
 TfrmMovimentoCadastra::TfrmMovimentoCadastra(QWidget *parent)
@@ -449,18 +453,43 @@ void TfrmMovimentoCadastra::montaPesquisa()
     gb_MovimentoPesquisa->setObjectName(QStringLiteral("gb_MovimentoPesquisa"));
     gb_MovimentoPesquisa->setGeometry(2, TopoGrade + AlturaGradeEditor + 2, LarguraJanela - 4,
                                       AlturaGradeCheia - AlturaGradeEditor - 2);
-    const char *radios[] = {"rb_MovimentoPesquisaPorData",      "rb_MovimentoPesquisaPorSubCategoria",
-                            "rb_MovimentoPesquisaPorCategoria", "rb_MovimentoPesquisaPorDescricao",
-                            "rb_MovimentoPesquisaPorValor",     "rb_MovimentoPesquisaPorObservacao"};
     QRadioButton **membros[] = {&rb_MovimentoPesquisaPorData,      &rb_MovimentoPesquisaPorSubCategoria,
                                 &rb_MovimentoPesquisaPorCategoria, &rb_MovimentoPesquisaPorDescricao,
                                 &rb_MovimentoPesquisaPorValor,     &rb_MovimentoPesquisaPorObservacao};
     for (int i = 0; i < 6; ++i) {
         *membros[i] = new QRadioButton(gb_MovimentoPesquisa);
-        (*membros[i])->setObjectName(QLatin1String(radios[i]));
-        (*membros[i])->setGeometry(10 + (i % 3) * 170, 24 + (i / 3) * 26, 165, 22);
+        (*membros[i])->setObjectName(QLatin1String(Pesquisa[i].objeto));
+        (*membros[i])->setGeometry(10 + (i % 3) * 170, 22 + (i / 3) * 26, 165, 22);
     }
-    lbl_ValorInicialAValorFinal = rotulo(gb_MovimentoPesquisa, "lbl_ValorInicialAValorFinal", 560, 28, 30);
+    // The fields of the find, one per kind, beside the radio buttons.
+    QWidget *g = gb_MovimentoPesquisa;
+    auto *data = new QDateEdit(g);
+    data->setObjectName(QStringLiteral("dtp_MovimentoPesquisaPorData"));
+    data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    data->setGeometry(530, 22, 110, 24);
+    const auto campo = [g](const char *nome, int x, int y, int largura) {
+        auto *e = new QLineEdit(g);
+        e->setObjectName(QLatin1String(nome));
+        e->setGeometry(x, y, largura, 24);
+        return e;
+    };
+    soCodigo(campo("edt_MovimentoPesquisaPorSubCategoria", 650, 22, 60));
+    botaoPequeno(g, "sbt_MovimentoPesquisaPorSubCategoria", QStyle::SP_FileDialogContentsView)
+        ->setGeometry(712, 22, 24, 24);
+    soCodigo(campo("edt_MovimentoPesquisaPorCategoria", 746, 22, 60));
+    botaoPequeno(g, "sbt_MovimentoPesquisaPorCategoria", QStyle::SP_FileDialogContentsView)
+        ->setGeometry(808, 22, 24, 24);
+    campo("edt_MovimentoPesquisaPorDescricao", 530, 52, 300)->setMaxLength(100);
+    auto *inicial = new MoneyEdit(g);
+    inicial->setObjectName(QStringLiteral("edt_MovimentoPesquisaPorValorInicial"));
+    inicial->setGeometry(530, 82, 100, 24);
+    auto *final = new MoneyEdit(g);
+    final->setObjectName(QStringLiteral("edt_MovimentoPesquisaPorValorFinal"));
+    final->setGeometry(660, 82, 100, 24);
+    campo("edt_MovimentoPesquisaPorObservacao", 10, 82, 500);
+    botaoPequeno(g, "sbt_MovimentoPesquisaDataDescricaoValor", QStyle::SP_FileDialogContentsView)
+        ->setGeometry(LarguraJanela - 80, 20, 30, 30);
+    lbl_ValorInicialAValorFinal = rotulo(gb_MovimentoPesquisa, "lbl_ValorInicialAValorFinal", 638, 86, 20);
     sbt_MovimentoPesquisaCancelar = botaoPequeno(gb_MovimentoPesquisa, "sbt_MovimentoPesquisaCancelar",
                                                  QStyle::SP_DialogCloseButton);
     sbt_MovimentoPesquisaCancelar->setGeometry(LarguraJanela - 44, 20, 30, 30);
@@ -500,7 +529,17 @@ void TfrmMovimentoCadastra::aplicaTextos()
     lbl_MovimentoDebitoCredito->setText(txt(RotuloDebitoCredito));
     lbl_BaixadoSimNao->setText(txt(RotuloBaixarInclusao));
     edt_MovimentoDescricao->setToolTip(txt(DicaDescricao));
-    rt_Observacao->setToolTip(QStringLiteral("Digite uma observação"));
+    rt_Observacao->setToolTip(txt(DicaObservacao));
+    gb_MovimentoPesquisa->setTitle(txt(GrupoPesquisa));
+    for (const Botao &b : Pesquisa)
+        if (auto *r = findChild<QRadioButton *>(QLatin1String(b.objeto))) {
+            r->setText(txt(b.legenda));
+            r->setToolTip(txt(b.dica));
+        }
+    lbl_ValorInicialAValorFinal->setText(txt(ValorInicialAValorFinal));
+    for (const Dica &d : DicasPesquisa)
+        if (auto *w = findChild<QWidget *>(QLatin1String(d.objeto)))
+            w->setToolTip(txt(d.texto));
     for (const Dica &d : DicasEditor)
         if (auto *w = findChild<QWidget *>(QLatin1String(d.objeto)))
             w->setToolTip(txt(d.texto));

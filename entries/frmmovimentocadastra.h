@@ -43,7 +43,7 @@ public:
     using AberturaImagens = std::function<void(TfrmMovimentoCadastra *janela)>;
     static void DefineAberturaImagens(AberturaImagens abre);
     // Starts the calculator (program, arguments) without waiting; tests
-    // record it.
+    // record it. An empty function puts the program start back.
     using InicioCalculadora = std::function<bool(const QString &programa, const QStringList &argumentos)>;
     static void DefineInicioCalculadora(InicioCalculadora inicia);
 

@@ -160,6 +160,83 @@ const Dica DicasEditor[12] = {
                            "que non è stato fatto"}},
 };
 
+const TextoIdiomas DicaObservacao = {"Digite uma observação", "Type a note", "Introduzca una observación",
+                                     "Tapez un commentaire", "Digitare un commento"};
+
+const TextoIdiomas GrupoPesquisa = {
+    " Pesquisa por Data, Subcategoria, Descrição, Valor, Categoria ou Observação do Lançamento",
+    " Search by Date, Subcategory, Description, Value, Category or Note ",
+    " Buscar por Fecha, Subcategoría, Descripción, Valor, Categoría o Observación ",
+    " Recherche par Date, Sous-catégorie, Description, Valeur, Catégorie ou Commentaire ",
+    " Cerca per Data, Sottocategoria, Descrizione, Valore, Categoria o Commento "};
+
+const Botao Pesquisa[6] = {
+    {"rb_MovimentoPesquisaPorData", {"Por Data", "By Date", "Por Fecha", "Par Date", "Per Data"},
+     {"Seleciona a pesquisa por data do lançamento", "Search by the transaction date",
+      "Buscar por la fecha de la transacción", "Recherche par la date de la transaction",
+      "Cerca per la data dell´operazione"}},
+    {"rb_MovimentoPesquisaPorSubCategoria",
+     {"Por Subcategoria", "By Subcategory", "Por Subcategoría", "Par Sous-catégorie", "Per Sottocategoria"},
+     {"Seleciona a pesquisa por subcategoria do lançamento", "Search by the transaction subcategory",
+      "Buscar por la subcategoría de la transacción", "Recherche par la sous-catégorie de la transaction",
+      "Cerca per la sottocategoria dell´operazione"}},
+    {"rb_MovimentoPesquisaPorCategoria",
+     {"Por Categoria", "By Category", "Por Categoría", "Par Catégorie", "Per Categoria"},
+     {"Seleciona a pesquisa por categoria do lançamento", "Search by the transaction category",
+      "Buscar por la categoría de la transacción", "Recherche par la catégorie de la transaction",
+      "Cerca per la categoria dell´operazione"}},
+    {"rb_MovimentoPesquisaPorDescricao",
+     {"Por Descrição", "By Description", "Por Descripción", "Par Description", "Per Descrizione"},
+     {"Seleciona a pesquisa por descrição do lançamento", "Search by the transaction description",
+      "Buscar por la descripción de la transacción", "Recherche par la description de la transaction",
+      "Cerca per la descrizione dell´operazione"}},
+    {"rb_MovimentoPesquisaPorValor", {"Por Valor", "By Amount", "Por Valor", "Par Valeur", "Per Valore"},
+     {"Seleciona a pesquisa por valor do lançamento", "Search by the transaction amount",
+      "Buscar por el valor de la transacción", "Recherche par la valeur de la transaction",
+      "Cerca per il valore dell´operazione"}},
+    {"rb_MovimentoPesquisaPorObservacao",
+     {"Por Observação", "By Note", "Por Observación", "Par Commentaire", "Per Commento"},
+     {"Seleciona a pesquisa por observação do lançamento", "Search by the transaction note",
+      "Buscar por la observación de la transacción", "Recherche par le commentaire de la transaction",
+      "Cerca per il commento dell´operazione"}},
+};
+
+const TextoIdiomas ValorInicialAValorFinal = {"à", "to", "a", nullptr, "a"};
+
+const Dica DicasPesquisa[10] = {
+    {"dtp_MovimentoPesquisaPorData", {"Digite a data do lançamento para pesquisa", "Type the date to search",
+                                      "Introduzca la fecha para buscar", "Tapez la date à rechercher",
+                                      "Digitare la data da cercare"}},
+    {"edt_MovimentoPesquisaPorSubCategoria", {"Digite a SubCategoria do lançamento", "Type the subcategory to search",
+                                              "Introduzca la subcategoría para buscar",
+                                              "Tapez la sous-catégorie à rechercher",
+                                              "Digitare la sottocategoria da cercare"}},
+    {"sbt_MovimentoPesquisaPorSubCategoria", {"Pesquisa as Categorias cadastradas", "Search the subcategories",
+                                              "Buscar las subcategorías", "Recherche les sous-catégories",
+                                              "Cerca le sottocategorie"}},
+    {"edt_MovimentoPesquisaPorCategoria", {"Digite a Categoria do lançamento", "Type the category to search",
+                                           "Introduzca la categoría para buscar", "Tapez la catégorie à rechercher",
+                                           "Digitare la categoria da cercare"}},
+    {"sbt_MovimentoPesquisaPorCategoria", {"Pesquisa as Categorias cadastradas", "Search the categories",
+                                           "Buscar las categorías", "Recherche les catégories", "Cerca le categorie"}},
+    {"edt_MovimentoPesquisaPorDescricao", {"Digiite a descrição do lançamento para pesquisa",
+                                           "Type the description to search", "Introduzca la descripción para buscar",
+                                           "Tapez la description à rechercher", "Digitare la descrizione da cercare"}},
+    {"edt_MovimentoPesquisaPorValorInicial", {"Digiite o valor inicial do lançamento para pesquisa",
+                                              "Type the first amount to search", "Introduzca el valor inicial para buscar",
+                                              "Tapez la valeur initiale à rechercher",
+                                              "Digitare il valore iniziale da cercare"}},
+    {"edt_MovimentoPesquisaPorValorFinal", {"Digiite o valor final do lançamento para pesquisa",
+                                            "Type the last amount to search", "Introduzca el valor final para buscar",
+                                            "Tapez la valeur finale à rechercher", "Digitare il valore finale da cercare"}},
+    {"edt_MovimentoPesquisaPorObservacao", {"Digiite a observação do lançamento para pesquisa",
+                                            "Type the note to search", "Introduzca la observación para buscar",
+                                            "Tapez le commentaire à rechercher", "Digitare il commento da cercare"}},
+    {"sbt_MovimentoPesquisaDataDescricaoValor", {"Executa a pesquisa do item selecionado", "Search the selected item",
+                                                 "Buscar el elemento seleccionado", "Rechercher l´élément sélectionné",
+                                                 "Cerca l´elemento selezionato"}},
+};
+
 const TextoIdiomas Debito = {"DÉBITO", "DEBIT", "DÉBITO", "DÉBIT", "DEBITO"};
 const TextoIdiomas Credito = {"CRÉDITO", "CREDIT", "CRÉDITO", "CRÉDIT", "CREDITO"};
 const TextoIdiomas Sim = {"SIM", "YES", "SÍ", "OUI", "SÌ"};

@@ -58,6 +58,14 @@ extern const TextoIdiomas Nao;
 extern const TextoIdiomas SufixoParcela;
 extern const TextoIdiomas SemCategoria;
 
+extern const TextoIdiomas DicaObservacao;
+
+// --- find panel ----------------------------------------------------------------
+extern const TextoIdiomas GrupoPesquisa;
+extern const Botao Pesquisa[6];     // the six radio buttons: caption and hint
+extern const TextoIdiomas ValorInicialAValorFinal;
+extern const Dica DicasPesquisa[10];
+
 // --- popup menu ----------------------------------------------------------------
 extern const Dica Popup[5];
 

@@ -18,12 +18,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QFont>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -141,6 +143,12 @@ private slots:
         QCOMPARE(j->gb_ContaCodigo->title(), QStringLiteral(" Account "));
         QCOMPARE(j->findChild<QAction *>(QStringLiteral("Baixar1"))->text(),
                  QStringLiteral("Pay / Receive Selected Transactions"));
+        QCOMPARE(j->gb_MovimentoPesquisa->title(),
+                 QStringLiteral(" Search by Date, Subcategory, Description, Value, Category or Note "));
+        QCOMPARE(j->rb_MovimentoPesquisaPorValor->text(), QStringLiteral("By Amount"));
+        QCOMPARE(j->cbo_BaixadoSimNao->toolTip(),
+                 QStringLiteral("Select YES for Payment / Receipt that has been made.\rSelect NO for Payment / "
+                                "Receipt that was not made."));
         IdiomaAtual = QStringLiteral("X");
         Janela k;
         QCOMPARE(k->windowTitle(), QStringLiteral("Lançamentos"));
@@ -431,6 +439,26 @@ private slots:
         QVERIFY(!j.lista()->isActive());
         QCOMPARE(j.titulo(0), QStringLiteral("DATA MOV."));
         QVERIFY(j->lbl_ContaNome->text().isEmpty());
+    }
+
+    void calculadoraDoKrvIni()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QFile ini(t.m.pasta() + QStringLiteral("krv.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[KRV]\nCalculadora=xcalc -title \"Calc; rm x\"\n");
+        ini.close();
+        PastaPrograma = t.m.pasta();
+        QStringList chamada;
+        TfrmMovimentoCadastra::DefineInicioCalculadora([&](const QString &programa, const QStringList &args) {
+            chamada = QStringList{programa} + args;
+            return true;
+        });
+        Janela j;
+        j->sbt_CalculadoraClick();
+        TfrmMovimentoCadastra::DefineInicioCalculadora({});
+        QCOMPARE(chamada, (QStringList{"xcalc", "-title", "Calc; rm x"}));
     }
 
     void saidaHabilitaOBotaoPrincipal()
