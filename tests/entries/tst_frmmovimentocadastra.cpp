@@ -470,11 +470,16 @@ private slots:
         botao->setObjectName(QStringLiteral("sbt_Lancamentos"));
         botao->setEnabled(false);
         DefineJanelaPrincipal(&principal);
-        {
-            Janela j;
-            j->sbt_MovimentoSairClick();
-            QVERIFY(!j->isVisible());
-        }
+        // Shown modally as the main window shows it; Sair ends the modal loop.
+        auto *janela = new TfrmMovimentoCadastra(&principal);
+        QTimer::singleShot(0, janela, [janela] {
+            QVERIFY(janela->isVisible());
+            QCOMPARE(frmMovimentoCadastra.data(), janela);
+            janela->sbt_MovimentoSairClick();
+        });
+        QCOMPARE(janela->exec(), int(QDialog::Accepted));
+        QVERIFY(!janela->isVisible());
+        delete janela;
         DefineJanelaPrincipal(nullptr);
         QVERIFY(botao->isEnabled());
         QVERIFY(frmMovimentoCadastra.isNull());
