@@ -724,6 +724,44 @@ private slots:
         QCOMPARE(j->edt_MovimentoSubCategoria->text(), QStringLiteral("12"));
     }
 
+    void caminhoDasSetas()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        Janela j;
+        QApplication::setActiveWindow(j.f);
+        QVERIFY(QTest::qWaitForWindowActive(j.f));
+        j.carrega(QStringLiteral("5"));
+        j->sbt_MovimentoIncluirClick();
+        j->edt_MovimentoDescricao->setText(QStringLiteral("AB"));
+        j->edt_MovimentoDescricao->setFocus();
+        // Right stays while the caret is inside the text; once it reaches
+        // the end, the next field.
+        j->edt_MovimentoDescricao->setCursorPosition(0);
+        QTest::keyClick(j->edt_MovimentoDescricao, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), j->edt_MovimentoDescricao);
+        QCOMPARE(j->edt_MovimentoDescricao->cursorPosition(), 1);
+        QTest::keyClick(j->edt_MovimentoDescricao, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), j->edt_MovimentoValorPrevisto);
+        // Left from a value of "0,00" goes back at once.
+        j->edt_MovimentoValorPrevisto->setText(QStringLiteral("0,00"));
+        j->edt_MovimentoValorPrevisto->setCursorPosition(4);
+        QTest::keyClick(j->edt_MovimentoValorPrevisto, Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), j->edt_MovimentoDescricao);
+        // Right from the posted field does nothing.
+        j->cbo_BaixadoSimNao->setFocus();
+        QTest::keyClick(j->cbo_BaixadoSimNao->lineEdit(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget()->parentWidget() == j->cbo_BaixadoSimNao
+                     || QApplication::focusWidget() == j->cbo_BaixadoSimNao,
+                 true);
+        // Leaving the planned value in include mode copies it, normalised.
+        j->edt_MovimentoValorPrevisto->setFocus();
+        j->edt_MovimentoValorPrevisto->setText(QStringLiteral("1234,5"));
+        j->edt_MovimentoDescricao->setFocus();
+        QCOMPARE(j->edt_MovimentoValorPrevisto->text(), QStringLiteral("1234,50"));
+        QCOMPARE(j->edt_MovimentoValorRealizado->text(), QStringLiteral("1234,50"));
+    }
+
     void f3GravaDeQualquerCampo()
     {
         LancamentoTeste t;
