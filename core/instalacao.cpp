@@ -13,5 +13,6 @@ Instalacao Instalacao::le(const QString &programFolder)
     i.siteInternacional = ini.value(QStringLiteral("SiteInternacional"));
     i.loginAdministrador = ini.value(QStringLiteral("AdministradorLogin"));
     i.senhaInicialAdministrador = ini.value(QStringLiteral("AdministradorSenhaInicial"));
+    i.comandoCalculadora = ini.value(QStringLiteral("Calculadora"));
     return i;
 }

@@ -12,6 +12,7 @@ struct Instalacao
     QString siteInternacional;   // the address the other languages show
     QString loginAdministrador;  // the administrator's login of the start hints
     QString senhaInicialAdministrador;  // its initial password, changed at the first login
+    QString comandoCalculadora;  // the calculator: a program and its arguments, run without a shell
 
     static Instalacao le(const QString &programFolder);
 };

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/instalacao.h"
 #include "core/parametros.h"
+#include "entries/frmmovimentocadastra.h"
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 #include "platform/closerequest.h"
 #include "platform/orderlyquit.h"
@@ -30,6 +31,12 @@ void registraJanelas()
     TfrmPrincipal::DefineJanela(QStringLiteral("Contas1"), cadastro(TipoCadastro::Conta));
     TfrmPrincipal::DefineJanela(QStringLiteral("Categorias1"), cadastro(TipoCadastro::Categoria));
     TfrmPrincipal::DefineJanela(QStringLiteral("SubCategorias"), cadastro(TipoCadastro::SubCategoria));
+    TfrmPrincipal::DefineJanela(QStringLiteral("Movimento3"), [](QWidget *principal) -> QDialog * {
+        auto *janela = new TfrmMovimentoCadastra(principal);
+        const QRect r = principal->frameGeometry();
+        janela->move(r.center() - QPoint(janela->width() / 2, janela->height() / 2));
+        return janela;
+    });
     TfrmPrincipal::DefineJanela(QStringLiteral("MovimentopPerodo1"), [](QWidget *principal) -> QDialog * {
         return CriaMovimentoConsultaPeriodo(principal);
     });

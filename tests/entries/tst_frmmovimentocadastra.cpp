@@ -1,0 +1,785 @@
+// The entry form over the data module's datasets on a fresh database, with
+// the program's clock on a fixed day: showing, the account load, the
+// positioning, the sort by title clicks with the order in words, cell
+// clicks and hints, the cell style through the model's roles, the button
+// states, and saves through the editor.
+
+#include "lancamentoteste.h"
+
+#include "core/caixamensagem.h"
+#include "core/frmpesquisa.h"
+#include "core/moneyedit.h"
+#include "core/janelaprincipal.h"
+#include "entries/frmmovimentocadastra.h"
+#include "entries/lancamento.h"
+#include "platform/clientdataset.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QFont>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+struct Janela
+{
+    QPointer<TfrmMovimentoCadastra> f;
+    Janela()
+    {
+        f = new TfrmMovimentoCadastra;
+        f->show();
+    }
+    ~Janela()
+    {
+        if (f) {
+            f->close();
+            delete f.data();
+        }
+    }
+    TfrmMovimentoCadastra *operator->() const { return f; }
+
+    void carrega(const QString &conta)
+    {
+        f->edt_ContaCodigo->setText(conta);
+        f->sbt_MovimentoContaPesquisaClick();
+    }
+    ClientDataSet *lista() const { return f->lista(); }
+    QString descricaoAtual() const { return lista()->asString(QStringLiteral("MOV_DESMOV")); }
+    QStringList descricoes() const
+    {
+        QStringList r;
+        for (int i = 0; i < f->ds_MovimentoConsulta->rowCount(); ++i)
+            r << f->ds_MovimentoConsulta->index(i, 5).data().toString();
+        return r;
+    }
+    QString titulo(int c) const { return f->ds_MovimentoConsulta->headerData(c, Qt::Horizontal).toString(); }
+    bool tituloNegrito(int c) const
+    {
+        return f->ds_MovimentoConsulta->headerData(c, Qt::Horizontal, Qt::FontRole).value<QFont>().bold();
+    }
+    QList<int> marcadas() const
+    {
+        QList<int> r;
+        for (const QModelIndex &i : f->dbg_MovimentoPesquisa->selectionModel()->selectedRows())
+            r << i.row();
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+};
+
+QStringList textos(const CaixaMensagemRoteirizada &caixa)
+{
+    QStringList r;
+    for (const ChamadaCaixaMensagem &c : caixa.chamadas())
+        r << c.texto;
+    return r;
+}
+
+// The enabled state of Incluir, Editar, Cancelar, Excluir, Gravar, Duplicar,
+// Pesquisar, Imprimir, Sair, the grid, the account field, as 0/1.
+QString botoes(const TfrmMovimentoCadastra *f)
+{
+    QString r;
+    for (const QWidget *w : std::initializer_list<const QWidget *>{
+             f->sbt_MovimentoIncluir, f->sbt_MovimentoEditar, f->sbt_MovimentoCancelar, f->sbt_MovimentoExcluir,
+             f->sbt_MovimentoGravar, f->sbt_MovimentoDuplica, f->sbt_MovimentoPesquisar, f->sbt_MovimentoImprimir,
+             f->sbt_MovimentoSair, f->dbg_MovimentoPesquisa, f->edt_ContaCodigo})
+        r += w->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    return r;
+}
+
+QKeyEvent enter()
+{
+    return QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+}
+
+} // namespace
+
+class TestFrmMovimentoCadastra : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { LancamentoLembrado = 0; }
+
+    void mostraContaFixaSemListar()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        Janela j;
+        QCOMPARE(j->edt_ContaCodigo->text(), QStringLiteral("1"));  // CONTAFIXAINICIAL
+        QVERIFY(!j.lista()->isActive());
+        QCOMPARE(j->windowTitle(), QStringLiteral("Lançamentos"));
+        QCOMPARE(botoes(j.f), QStringLiteral("00000000101"));
+        QVERIFY(!j->pg_MovimentoCadastra->isVisible());
+        QCOMPARE(ModeloLancamentos::Campos().size(), 11);
+        QCOMPARE(j.titulo(9), QStringLiteral("BAIXADO"));
+        QCOMPARE(j.titulo(5), QStringLiteral("DESCRIÇÃO DO LANÇAMENTO"));
+    }
+
+    void textosEmIngles()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        IdiomaAtual = QStringLiteral("I");
+        Janela j;
+        QCOMPARE(j->windowTitle(), QStringLiteral("Transactions"));
+        QCOMPARE(j.titulo(0), QStringLiteral("DATE TRA."));
+        QCOMPARE(j->sbt_MovimentoBaixar->text(), QStringLiteral("Pay/Rec."));
+        QCOMPARE(j->sbt_ExportaExcel->text(), QStringLiteral("E&xcel"));
+        QCOMPARE(j->gb_ContaCodigo->title(), QStringLiteral(" Account "));
+        QCOMPARE(j->findChild<QAction *>(QStringLiteral("Baixar1"))->text(),
+                 QStringLiteral("Pay / Receive Selected Transactions"));
+        QCOMPARE(j->gb_MovimentoPesquisa->title(),
+                 QStringLiteral(" Search by Date, Subcategory, Description, Value, Category or Note "));
+        QCOMPARE(j->rb_MovimentoPesquisaPorValor->text(), QStringLiteral("By Amount"));
+        QCOMPARE(j->cbo_BaixadoSimNao->toolTip(),
+                 QStringLiteral("Select YES for Payment / Receipt that has been made.\rSelect NO for Payment / "
+                                "Receipt that was not made."));
+        IdiomaAtual = QStringLiteral("X");
+        Janela k;
+        QCOMPARE(k->windowTitle(), QStringLiteral("Lançamentos"));
+        QCOMPARE(k.titulo(0), QStringLiteral("DATA MOV."));
+    }
+
+    void contas_data()
+    {
+        QTest::addColumn<QString>("conta");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("campoDepois");
+        QTest::newRow("vazia") << "" << "Conta Inválida" << "" << "";
+        QTest::newRow("0") << "0" << "Conta Inválida" << "" << "0";
+        QTest::newRow("00 e a conta 0") << "00" << "" << "CONTA ZERO" << "00";
+        QTest::newRow("999") << "999" << "Conta Não Cadastrada" << "" << "";
+        QTest::newRow("5") << "5" << "" << "BANCO CENTRAL" << "5";
+    }
+
+    void contas()
+    {
+        QFETCH(QString, conta);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, nome);
+        QFETCH(QString, campoDepois);
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        CaixaMensagemRoteirizada caixa;
+        Janela j;
+        j.carrega(conta);
+        QCOMPARE(textos(caixa), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QCOMPARE(j->lbl_ContaNome->text(), nome);
+        QCOMPARE(j->edt_ContaCodigo->text(), campoDepois);
+        QCOMPARE(j.lista()->isActive(), !nome.isEmpty());
+    }
+
+    void contaNaoInteiraAbreAPesquisa()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        CaixaMensagemRoteirizada caixa;
+        Janela j;
+        bool abriu = false;
+        QTimer fecha;
+        QObject::connect(&fecha, &QTimer::timeout, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *p = qobject_cast<TfrmPesquisa *>(w); p && p->isVisible()) {
+                    abriu = true;
+                    p->sbt_PesquisaNomeSairClick();
+                }
+        });
+        fecha.start(20);
+        j->edt_ContaCodigo->setText(QStringLiteral("1 2"));  // a paste ending in a digit
+        QCOMPARE(j->edt_ContaCodigo->text(), QStringLiteral("1 2"));
+        j->sbt_MovimentoContaPesquisaClick();
+        QVERIFY(abriu);
+        QVERIFY(caixa.chamadas().isEmpty());
+        // A paste ending in another character empties the field.
+        j->edt_ContaCodigo->setText(QStringLiteral("12a"));
+        QVERIFY(j->edt_ContaCodigo->text().isEmpty());
+    }
+
+    void limiteDe366Dias()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.lancamento(1, 5, -367, QStringLiteral("VELHO DEMAIS")));
+        QVERIFY(t.lancamento(2, 5, -366, QStringLiteral("NO LIMITE")));
+        QVERIFY(t.lancamento(3, 1, -10, QStringLiteral("OUTRA CONTA")));
+        Janela j;
+        j.carrega(QStringLiteral("5"));
+        QCOMPARE(j.descricoes(), QStringList{QStringLiteral("NO LIMITE")});
+        QCOMPARE(j->inicioListagem(), LancamentoTeste::hoje().addDays(-366));
+        QVERIFY(j.lista()->commandText().contains(QLatin1String(":CODCON")));
+    }
+
+    void contaSemLancamentos()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        Janela j;
+        j.carrega(QStringLiteral("5"));
+        QVERIFY(j.lista()->isActive());
+        QVERIFY(j->sbt_MovimentoIncluir->isEnabled());
+        QVERIFY(j->sbt_MovimentoCancelar->isEnabled());
+        QVERIFY(!j->Duplicar1->isEnabled());
+        QVERIFY(!j->ExcluirLancamentosSelecionados1->isEnabled());
+        QVERIFY(j->VincularImagemaoLanamento1->isEnabled());
+    }
+
+    void posicionamento_data()
+    {
+        QTest::addColumn<QList<int>>("dias");
+        QTest::addColumn<QString>("atual");
+        QTest::addColumn<QList<int>>("marcadas");
+        QTest::newRow("hoje") << QList<int>{-5, 0, 0, 30} << "D0" << QList<int>{};
+        QTest::newRow("+30") << QList<int>{-5, -1, 30, 40} << "D30" << QList<int>{2};
+        QTest::newRow("+31") << QList<int>{-5, -1, 31, 40} << "D-5" << QList<int>{0};
+    }
+
+    void posicionamento()
+    {
+        QFETCH(QList<int>, dias);
+        QFETCH(QString, atual);
+        QFETCH(QList<int>, marcadas);
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        for (int i = 0; i < dias.size(); ++i)
+            QVERIFY(t.lancamento(i + 1, 5, dias[i], QStringLiteral("D%1").arg(dias[i])));
+        Janela j;
+        j.carrega(QStringLiteral("5"));
+        QCOMPARE(j.descricaoAtual(), atual);
+        QCOMPARE(j->dbg_MovimentoPesquisa->currentIndex().row(), j.lista()->recNo());
+        QCOMPARE(j.marcadas(), marcadas);
+        QCOMPARE(j->edt_MovimentoDescricao->text(), atual);  // the editor shows it
+    }
+
+    void cliquesNosTitulos()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.lancamento(1, 5, -3, QStringLiteral("BETA")));
+        QVERIFY(t.lancamento(2, 5, -2, QStringLiteral("ALFA")));
+        QVERIFY(t.lancamento(3, 5, -1, QStringLiteral("GAMA")));
+        Janela j;
+        j.carrega(QStringLiteral("5"));
+        QCOMPARE(j.titulo(0), QStringLiteral("DATA MOV. >"));
+        QVERIFY(j.tituloNegrito(0));
+        QCOMPARE(j->dbg_MovimentoPesquisa->toolTip(), QStringLiteral("Ordem Crescente de Data do Movimento"));
+        QCOMPARE(TituloOrdemLancamento, QStringLiteral("Ordem Crescente de Data do Movimento"));
+
+        j->dbg_MovimentoPesquisaTitleClick(0);
+        QCOMPARE(j.titulo(0), QStringLiteral("DATA MOV. <"));
+        QCOMPARE(j.descricoes(), (QStringList{"GAMA", "ALFA", "BETA"}));
+        QCOMPARE(j->dbg_MovimentoPesquisa->toolTip(), QStringLiteral("Ordem Decrescente de Data do Movimento"));
+
+        const QString desc = QStringLiteral("DESCRIÇÃO DO LANÇAMENTO");
+        const struct { QString titulo; QStringList ordem; QString dica; } passos[] = {
+            {desc + " >", {"ALFA", "BETA", "GAMA"}, "Ordem Crescente de Descrição do Lançamento"},
+            {desc + " <", {"GAMA", "BETA", "ALFA"}, "Ordem Decrescente de Descrição do Lançamento"},
+            {desc + " >", {"ALFA", "BETA", "GAMA"}, "Ordem Crescente de Descrição do Lançamento"},
+        };
+        for (const auto &p : passos) {
+            j->dbg_MovimentoPesquisaTitleClick(5);
+            QCOMPARE(j.titulo(5), p.titulo);
+            QCOMPARE(j.titulo(0), QStringLiteral("DATA MOV."));
+            QVERIFY(j.tituloNegrito(5));
+            QVERIFY(!j.tituloNegrito(0));
+            QCOMPARE(j.descricoes(), p.ordem);
+            QCOMPARE(j->dbg_MovimentoPesquisa->toolTip(), p.dica);
+            QCOMPARE(TituloOrdemLancamento, p.dica);
+        }
+        j->dbg_MovimentoPesquisaTitleClick(2);
+        QCOMPARE(j->dbg_MovimentoPesquisa->toolTip(), QStringLiteral("Ordem Crescente de Subcategoria"));
+        QCOMPARE(OrdemLancamento, QStringLiteral("MOV_SUBCAT_ASC"));
+    }
+
+    void cliquesEmOutrasLinguas_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QList<int>>("cliques");
+        QTest::addColumn<QString>("dica");
+        QTest::newRow("T efetivacao") << "T" << QList<int>{1} << "Data di Effettiva in Ordine Crescente";
+        QTest::newRow("F categoria duas vezes") << "F" << QList<int>{3, 3} << "Catégorie en Ordre Décroissant";
+        QTest::newRow("F observacao") << "F" << QList<int>{10} << "Commentaire en Ordre Croissant";
+        QTest::newRow("I baixado") << "I" << QList<int>{9} << "Paid/Received (YES or N0) in Ascending Order";
+    }
+
+    void cliquesEmOutrasLinguas()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QList<int>, cliques);
+        QFETCH(QString, dica);
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        IdiomaAtual = idioma;
+        QVERIFY(t.lancamento(1, 5, -3, QStringLiteral("BETA")));
+        Janela j;
+        j.carrega(QStringLiteral("5"));
+        for (int c : cliques)
+            j->dbg_MovimentoPesquisaTitleClick(c);
+        QCOMPARE(j->dbg_MovimentoPesquisa->toolTip(), dica);
+    }
+
+    void cliquesNasCelulas()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        IdiomaAtual = QStringLiteral("I");
+        QVERIFY(t.lancamento(1, 5, -3, QStringLiteral("LUZ"), "D", "S", 2));
+        QVERIFY(t.lancamento(2, 5, -2, QStringLiteral("FOTO"), "D", "S", 0, 1.0, QByteArray("jpeg")));
+        Janela j;
+        j.carrega(QStringLiteral("5"));
+        j->dbg_MovimentoPesquisaTitleClick(5);
+        const QString ordem = QStringLiteral("Description in Ascending Order");
+        QCOMPARE(TituloOrdemLancamento, ordem);
+        QVERIFY(j.lista()->locate(QStringLiteral("MOV_SEQUE"), 1));
+        j->dbg_MovimentoPesquisaCellClick(5);
+        QCOMPARE(j->dbg_MovimentoPesquisa->toolTip(),
+                 QStringLiteral("Transaction Date 07/05/2026 Posting Date 12/05/2026 Description LUZ"));
+        QCOMPARE(TituloOrdemLancamento, ordem);  // left as it was
+        j->dbg_MovimentoPesquisaCellClick(7);
+        QCOMPARE(j->dbg_MovimentoPesquisa->toolTip(), ordem);
+        // The image cell: without an image window the order in words comes back.
+        QVERIFY(j.lista()->locate(QStringLiteral("MOV_SEQUE"), 2));
+        j->dbg_MovimentoPesquisaCellClick(5);
+        j->dbg_MovimentoPesquisaCellClick(4);
+        QCOMPARE(j->dbg_MovimentoPesquisa->toolTip(), ordem);
+        // With one, it opens for an entry with images only.
+        int aberturas = 0;
+        TfrmMovimentoCadastra::DefineAberturaImagens([&](TfrmMovimentoCadastra *) { ++aberturas; });
+        j->dbg_MovimentoPesquisaCellClick(4);
+        QVERIFY(j.lista()->locate(QStringLiteral("MOV_SEQUE"), 1));
+        j->dbg_MovimentoPesquisaCellClick(4);
+        TfrmMovimentoCadastra::DefineAberturaImagens({});
+        QCOMPARE(aberturas, 1);
+    }
+
+    void estilosPelosPapeis()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.lancamento(1, 5, -3, QStringLiteral("DEBITO VENCIDO"), "D", "N", -1));
+        QVERIFY(t.lancamento(2, 5, -2, QStringLiteral("CREDITO HOJE"), "C", "N", 0));
+        QVERIFY(t.lancamento(3, 5, -1, QStringLiteral("BAIXADO"), "D", "S", -9, 2.0, QByteArray("jpeg")));
+        Janela j;
+        ModeloLancamentos *m = j->ds_MovimentoConsulta;
+        QAbstractItemModelTester tester(m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        j.carrega(QStringLiteral("5"));
+        j->dbg_MovimentoPesquisaTitleClick(5);   // a sort under the tester
+        j->dbg_MovimentoPesquisaTitleClick(0);
+        QCOMPARE(j.descricoes(), (QStringList{"DEBITO VENCIDO", "CREDITO HOJE", "BAIXADO"}));
+        j->dbg_MovimentoPesquisa->clearSelection();
+        const auto cor = [m](int l, int c) { return m->index(l, c).data(Qt::ForegroundRole).value<QColor>(); };
+        const auto negrito = [m](int l, int c) { return m->index(l, c).data(Qt::FontRole).value<QFont>().bold(); };
+        QCOMPARE(cor(0, 6), QColor(Qt::red));
+        QCOMPARE(cor(1, 7), ModeloLancamentos::HotLight);
+        QCOMPARE(cor(0, 5), QColor(Qt::red));
+        QVERIFY(negrito(0, 5) && negrito(0, 2) && negrito(0, 3));
+        QCOMPARE(cor(1, 5), QColor(Qt::black));
+        QVERIFY(negrito(1, 5));
+        QCOMPARE(cor(2, 5), QColor(Qt::black));
+        QVERIFY(!negrito(2, 5));
+        QVERIFY(!negrito(0, 10));
+        QVERIFY(m->index(2, 4).data(Qt::DecorationRole).isValid());
+        QVERIFY(!m->index(0, 4).data(Qt::DecorationRole).isValid());
+        QCOMPARE(m->index(2, 4).data().toString(), QString());
+        QCOMPARE(m->index(0, 6).data().toString(), QStringLiteral("10,50"));
+        // A marked row is white in every cell.
+        j->dbg_MovimentoPesquisa->selectRow(0);
+        for (int c = 0; c < ModeloLancamentos::Colunas; ++c)
+            QCOMPARE(cor(0, c), QColor(Qt::white));
+        QCOMPARE(cor(1, 6), ModeloLancamentos::HotLight);
+        // The popup's last item only with one row selected.
+        emit j->ppm_BaixarEstornarLancamento->aboutToShow();
+        QVERIFY(j->VincularImagemaoLanamento1->isVisible());
+        j->dbg_MovimentoPesquisa->selectionModel()->select(
+            m->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        emit j->ppm_BaixarEstornarLancamento->aboutToShow();
+        QVERIFY(!j->VincularImagemaoLanamento1->isVisible());
+    }
+
+    void estadosDosBotoes()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.lancamento(1, 5, -3, QStringLiteral("UM")));
+        Janela j;
+        j.carrega(QStringLiteral("5"));
+        QCOMPARE(botoes(j.f), QStringLiteral("11110111110"));
+        j->sbt_MovimentoIncluirClick();
+        QCOMPARE(botoes(j.f), QStringLiteral("00101000000"));
+        QCOMPARE(j->pg_MovimentoCadastra->tabText(0), QStringLiteral("Inclui Lançamento"));
+        QVERIFY(j->edt_MovimentoParceLas->isVisible());
+        QCOMPARE(j->lbl_BaixadoSimNao->text(), QStringLiteral("Baixar"));
+        j->sbt_MovimentoCancelarClick();
+        QCOMPARE(botoes(j.f), QStringLiteral("11110111110"));
+        j->sbt_MovimentoEditarClick();
+        QCOMPARE(botoes(j.f), QStringLiteral("00101000000"));
+        QCOMPARE(j->pg_MovimentoCadastra->tabText(0), QStringLiteral("Altera Lançamento"));
+        QVERIFY(!j->edt_MovimentoParceLas->isVisible());
+        QVERIFY(j->sbt_RepeteValorPrevisto->isVisible());
+        QCOMPARE(j->lbl_BaixadoSimNao->text(), QStringLiteral("Baixado"));
+        j->sbt_MovimentoCancelarClick();
+        // Cancelar in the browse state closes the account.
+        j->sbt_MovimentoCancelarClick();
+        QCOMPARE(botoes(j.f), QStringLiteral("00000000101"));
+        QVERIFY(!j.lista()->isActive());
+        QCOMPARE(j.titulo(0), QStringLiteral("DATA MOV."));
+        QVERIFY(j->lbl_ContaNome->text().isEmpty());
+    }
+
+    void calculadoraDoKrvIni()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QFile ini(t.m.pasta() + QStringLiteral("krv.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[KRV]\nCalculadora=xcalc -title \"Calc; rm x\"\n");
+        ini.close();
+        PastaPrograma = t.m.pasta();
+        QStringList chamada;
+        TfrmMovimentoCadastra::DefineInicioCalculadora([&](const QString &programa, const QStringList &args) {
+            chamada = QStringList{programa} + args;
+            return true;
+        });
+        Janela j;
+        j->sbt_CalculadoraClick();
+        TfrmMovimentoCadastra::DefineInicioCalculadora({});
+        QCOMPARE(chamada, (QStringList{"xcalc", "-title", "Calc; rm x"}));
+    }
+
+    void saidaHabilitaOBotaoPrincipal()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QWidget principal;
+        auto *botao = new QToolButton(&principal);
+        botao->setObjectName(QStringLiteral("sbt_Lancamentos"));
+        botao->setEnabled(false);
+        DefineJanelaPrincipal(&principal);
+        // Shown modally as the main window shows it; Sair ends the modal loop.
+        auto *janela = new TfrmMovimentoCadastra(&principal);
+        QTimer::singleShot(0, janela, [janela] {
+            QVERIFY(janela->isVisible());
+            QCOMPARE(frmMovimentoCadastra.data(), janela);
+            janela->sbt_MovimentoSairClick();
+        });
+        QCOMPARE(janela->exec(), int(QDialog::Accepted));
+        QVERIFY(!janela->isVisible());
+        delete janela;
+        DefineJanelaPrincipal(nullptr);
+        QVERIFY(botao->isEnabled());
+        QVERIFY(frmMovimentoCadastra.isNull());
+    }
+
+    // Include through the editor and Enter in the posted field.
+    void inclusaoPeloEditor()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.contador(10));
+        QVERIFY(t.lancamento(1, 5, -3, QStringLiteral("UM")));
+        CaixaMensagemRoteirizada caixa;
+        Janela j;
+        j.carrega(QStringLiteral("5"));
+        j->sbt_MovimentoIncluirClick();
+        j->edt_MovimentoSubCategoria->setText(QStringLiteral("3"));
+        j->edt_MovimentoCategoria->setText(QStringLiteral("7"));
+        j->edt_MovimentoDescricao->setText(QStringLiteral("NOVO"));
+        QCOMPARE(j->lbl_MovimentoDescricao->text(), QStringLiteral("Descrição (4/100 Caracteres)"));
+        j->edt_MovimentoValorPrevisto->setText(QStringLiteral("1234,5"));
+        j->edt_MovimentoValorRealizado->setText(QStringLiteral("1234,5"));
+        j->cbo_MovimentoDebCre->setEditText(QStringLiteral("CRÉDIT"));
+        j->cbo_BaixadoSimNao->setEditText(QStringLiteral("SI"));
+        j->rt_Observacao->setPlainText(QStringLiteral("ação às três"));
+        j->cbo_BaixadoSimNaoEnter();
+        QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(textos(caixa).join(QLatin1Char(';'))));
+        QCOMPARE(t.contadorArmazenado(), qint64(11));
+        const QStringList r = t.armazenados();
+        QCOMPARE(r.size(), 2);
+        QCOMPARE(r.at(1), QStringLiteral("11|10/05/2026|10/05/2026|NOVO|1234.50|1234.50|C|N|AÇÃO ÀS TRÊS|0.00"));
+        // The editor stays open, emptied, for the next entry; the new entry
+        // is listed and current (today's).
+        QCOMPARE(ModoLancamento, QStringLiteral("I"));
+        QVERIFY(j->pg_MovimentoCadastra->isVisible());
+        QVERIFY(j->edt_MovimentoDescricao->text().isEmpty());
+        QCOMPARE(j->edt_MovimentoParceLas->text(), QStringLiteral("1"));
+        QCOMPARE(j.lista()->recordCount(), 2);
+        QCOMPARE(j.descricaoAtual(), QStringLiteral("NOVO"));
+    }
+
+    void verificacoesDoEditor_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("parcelas");
+        QTest::addColumn<QString>("categoria");
+        QTest::addColumn<QString>("descricao");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("00") << "P" << "00" << "7" << "X" << "Quantidade de Parcela Inválida";
+        QTest::newRow("0 I") << "I" << "0" << "7" << "X" << "Invalid Number of Payments";
+        QTest::newRow("sem descricao") << "P" << "1" << "7" << "" << "Descrição do Lançamento Inválida";
+        QTest::newRow("categoria 1 2") << "P" << "1" << "1 2" << "X" << "Categoria Não Cadastrada";
+        QTest::newRow("categoria 99 I") << "I" << "1" << "99" << "X" << "Category Not Found";
+    }
+
+    void verificacoesDoEditor()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, parcelas);
+        QFETCH(QString, categoria);
+        QFETCH(QString, descricao);
+        QFETCH(QString, mensagem);
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        IdiomaAtual = idioma;
+        QVERIFY(t.contador(10));
+        CaixaMensagemRoteirizada caixa;
+        Janela j;
+        j.carrega(QStringLiteral("5"));
+        j->sbt_MovimentoIncluirClick();
+        j->edt_MovimentoParceLas->setText(parcelas);
+        j->edt_MovimentoSubCategoria->setText(QStringLiteral("3"));
+        j->edt_MovimentoCategoria->setText(categoria);
+        j->edt_MovimentoDescricao->setText(descricao);
+        j->edt_MovimentoValorPrevisto->setText(QStringLiteral("5,00"));
+        j->cbo_BaixadoSimNaoEnter();
+        QCOMPARE(textos(caixa), QStringList{mensagem});
+        QCOMPARE(caixa.chamadas().first().tipo, 64);
+        // Nothing stored, nothing cleared.
+        QVERIFY(t.armazenados().isEmpty());
+        QCOMPARE(t.contadorArmazenado(), qint64(10));
+        QCOMPARE(j->edt_MovimentoParceLas->text(), parcelas);
+        QCOMPARE(j->edt_MovimentoCategoria->text(), categoria);
+        QCOMPARE(j->edt_MovimentoDescricao->text(), descricao);
+        QCOMPARE(j->edt_MovimentoValorPrevisto->text(), QStringLiteral("5,00"));
+    }
+
+    void gravacaoRecusadaMantemOEditor()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.contador(500));
+        QVERIFY(t.lancamento(502, 5, -2, QStringLiteral("JA EXISTE")));
+        CaixaMensagemRoteirizada caixa;
+        caixa.responde(6);  // Yes: the instalment number in the descriptions
+        Janela j;
+        j.carrega(QStringLiteral("5"));
+        j->sbt_MovimentoIncluirClick();
+        j->edt_MovimentoParceLas->setText(QStringLiteral("3"));
+        j->edt_MovimentoSubCategoria->setText(QStringLiteral("3"));
+        j->edt_MovimentoCategoria->setText(QStringLiteral("7"));
+        j->edt_MovimentoDescricao->setText(QStringLiteral("ALUGUEL"));
+        t.m.mensagens.clear();
+        j->cbo_BaixadoSimNaoEnter();
+        QCOMPARE(textos(caixa).value(0), QStringLiteral("Deseja Que Grave\ro Número da Parcela \rna Descrição do Lançamento ? "));
+        QCOMPARE(caixa.chamadas().value(0).tipo, 36);
+        QCOMPARE(t.m.mensagens.size(), 1);  // the refusal, with the database's text
+        QVERIFY(!t.m.mensagens.first().texto.isEmpty());
+        QCOMPARE(t.contadorArmazenado(), qint64(500));
+        QCOMPARE(t.armazenados().size(), 1);
+        QCOMPARE(j.lista()->recordCount(), 1);
+        QCOMPARE(j->edt_MovimentoDescricao->text(), QStringLiteral("ALUGUEL"));
+        QCOMPARE(j->edt_MovimentoParceLas->text(), QStringLiteral("3"));
+        QCOMPARE(ModoLancamento, QStringLiteral("I"));
+    }
+
+    void ordemMantidaAposAlteracao()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.lancamento(1, 5, -3, QStringLiteral("BETA")));
+        QVERIFY(t.lancamento(2, 5, -2, QStringLiteral("ALFA")));
+        QVERIFY(t.lancamento(3, 5, -1, QStringLiteral("GAMA")));
+        CaixaMensagemRoteirizada caixa;
+        Janela j;
+        j.carrega(QStringLiteral("5"));
+        j->dbg_MovimentoPesquisaTitleClick(5);
+        j->dbg_MovimentoPesquisaTitleClick(5);
+        QCOMPARE(j.descricoes(), (QStringList{"GAMA", "BETA", "ALFA"}));
+        QVERIFY(j.lista()->locate(QStringLiteral("MOV_SEQUE"), 1));
+        j->sbt_MovimentoEditarClick();
+        QCOMPARE(j->edt_MovimentoDescricao->text(), QStringLiteral("BETA"));
+        j->edt_MovimentoDescricao->setText(QStringLiteral("DELTA"));
+        j->cbo_BaixadoSimNaoEnter();
+        QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(textos(caixa).join(QLatin1Char(';'))));
+        QCOMPARE(j.descricoes(), (QStringList{"GAMA", "DELTA", "ALFA"}));
+        QCOMPARE(j.titulo(5), QStringLiteral("DESCRIÇÃO DO LANÇAMENTO <"));
+        QCOMPARE(j->dbg_MovimentoPesquisa->toolTip(), QStringLiteral("Ordem Decrescente de Descrição do Lançamento"));
+        QCOMPARE(OrdemLancamento, QStringLiteral("MOV_DESMOV_DESC"));
+        QCOMPARE(j.lista()->asInteger(QStringLiteral("MOV_SEQUE")), qint64(1));
+        QCOMPARE(LancamentoLembrado, qint64(0));
+        QVERIFY(ModoLancamento.isEmpty());
+        QVERIFY(!j->pg_MovimentoCadastra->isVisible());
+        QCOMPARE(t.armazenados().at(0).section(QLatin1Char('|'), 3, 3), QStringLiteral("DELTA"));
+    }
+
+    void alteracaoRecusadaNaoAtingeOutraLinha()
+    {
+        // The entry being altered is deleted elsewhere: the save is refused
+        // and told, the list is read again, and a second try does not fall
+        // on the entry the re-read list now stands on.
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.lancamento(1, 5, -3, QStringLiteral("FICA")));
+        QVERIFY(t.lancamento(2, 5, -2, QStringLiteral("SOME")));
+        CaixaMensagemRoteirizada caixa;
+        Janela j;
+        j.carrega(QStringLiteral("5"));
+        QVERIFY(j.lista()->locate(QStringLiteral("MOV_SEQUE"), 2));
+        j->sbt_MovimentoEditarClick();
+        j->edt_MovimentoDescricao->setText(QStringLiteral("MUDADO"));
+        QVERIFY(t.m.executa(QStringLiteral("delete from MOVIMENTO where MOV_SEQUE = 2")));
+        t.m.mensagens.clear();
+        j->cbo_BaixadoSimNaoEnter();
+        QCOMPARE(t.m.mensagens.size(), 1);
+        QCOMPARE(j->edt_MovimentoDescricao->text(), QStringLiteral("MUDADO"));
+        QCOMPARE(ModoLancamento, QStringLiteral("A"));
+        j->cbo_BaixadoSimNaoEnter();
+        QCOMPARE(t.armazenados().size(), 1);
+        QVERIFY(t.armazenados().first().contains(QLatin1String("|FICA|")));
+    }
+
+    void alteracaoDeListaVazia()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        CaixaMensagemRoteirizada caixa;
+        Janela j;
+        j.carrega(QStringLiteral("5"));
+        // Enter on the empty grid, as the last entry deleted one by one
+        // leaves it: no editor opens, nothing is written.
+        j->sbt_MovimentoEditarClick();
+        QVERIFY(ModoLancamento.isEmpty());
+        QVERIFY(!j->pg_MovimentoCadastra->isVisible());
+        j->edt_MovimentoSubCategoria->setText(QStringLiteral("3"));
+        j->edt_MovimentoCategoria->setText(QStringLiteral("7"));
+        j->edt_MovimentoDescricao->setText(QStringLiteral("NADA"));
+        j->cbo_BaixadoSimNaoEnter();
+        QVERIFY(t.armazenados().isEmpty());
+        QVERIFY(caixa.chamadas().isEmpty());
+        // Also the save itself after the only entry went away meanwhile.
+        QVERIFY(t.lancamento(1, 5, -1, QStringLiteral("SO ESTE")));
+        j->sbt_MovimentoCancelarClick();
+        j.carrega(QStringLiteral("5"));
+        j->sbt_MovimentoEditarClick();
+        QCOMPARE(ModoLancamento, QStringLiteral("A"));
+        j.lista()->close();
+        QVERIFY(t.m.executa(QStringLiteral("delete from MOVIMENTO")));
+        QVERIFY(j.lista()->open());
+        QVERIFY(j.lista()->isEmpty());
+        j->cbo_BaixadoSimNaoEnter();
+        QVERIFY(t.armazenados().isEmpty());
+    }
+
+    void camposDoEditor()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.lancamento(1, 5, -3, QStringLiteral("UM")));
+        CaixaMensagemRoteirizada caixa;
+        Janela j;
+        j.carrega(QStringLiteral("5"));
+        j->sbt_MovimentoIncluirClick();
+        // Category 0: the description becomes the "none" name.
+        j->edt_MovimentoCategoria->setText(QStringLiteral("0"));
+        j->edt_MovimentoCategoria->setFocus();
+        QKeyEvent e = enter();
+        QApplication::sendEvent(j->edt_MovimentoCategoria, &e);
+        QCOMPARE(j->edt_MovimentoDescricao->text(), QStringLiteral("SEM CATEGORIA"));
+        // A registered category fills the name only into an empty description.
+        j->edt_MovimentoDescricao->clear();
+        j->edt_MovimentoCategoria->setText(QStringLiteral("7"));
+        QApplication::sendEvent(j->edt_MovimentoCategoria, &e);
+        QCOMPARE(j->edt_MovimentoDescricao->text(), QStringLiteral("ALUGUEL"));
+        // An unregistered one: the message, back to "0" in include mode.
+        j->edt_MovimentoCategoria->setText(QStringLiteral("99"));
+        QApplication::sendEvent(j->edt_MovimentoCategoria, &e);
+        QCOMPARE(textos(caixa), QStringList{QStringLiteral("Categoria Não Cadastrada")});
+        QCOMPARE(j->edt_MovimentoCategoria->text(), QStringLiteral("0"));
+        // The letters of the combo boxes; the typed letter itself is swallowed.
+        QTest::keyClick(j->cbo_MovimentoDebCre->lineEdit(), Qt::Key_C, Qt::NoModifier);
+        QCOMPARE(j->cbo_MovimentoDebCre->currentText(), QStringLiteral("CRÉDITO"));
+        QTest::keyClick(j->cbo_BaixadoSimNao->lineEdit(), Qt::Key_S, Qt::NoModifier);
+        QCOMPARE(j->cbo_BaixadoSimNao->currentText(), QStringLiteral("SIM"));
+        // F1 in the realised value and the repeat button copy the planned value.
+        j->edt_MovimentoValorPrevisto->setText(QStringLiteral("7,5"));
+        QTest::keyClick(j->edt_MovimentoValorRealizado, Qt::Key_F1);
+        QCOMPARE(j->edt_MovimentoValorRealizado->text(), QStringLiteral("7,50"));
+        // Code fields take digits only.
+        j->edt_MovimentoSubCategoria->clear();
+        QTest::keyClicks(j->edt_MovimentoSubCategoria, QStringLiteral("1a2"));
+        QCOMPARE(j->edt_MovimentoSubCategoria->text(), QStringLiteral("12"));
+    }
+
+    void caminhoDasSetas()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        Janela j;
+        QApplication::setActiveWindow(j.f);
+        QVERIFY(QTest::qWaitForWindowActive(j.f));
+        j.carrega(QStringLiteral("5"));
+        j->sbt_MovimentoIncluirClick();
+        j->edt_MovimentoDescricao->setText(QStringLiteral("AB"));
+        j->edt_MovimentoDescricao->setFocus();
+        // Right stays while the caret is inside the text; once it reaches
+        // the end, the next field.
+        j->edt_MovimentoDescricao->setCursorPosition(0);
+        QTest::keyClick(j->edt_MovimentoDescricao, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), j->edt_MovimentoDescricao);
+        QCOMPARE(j->edt_MovimentoDescricao->cursorPosition(), 1);
+        QTest::keyClick(j->edt_MovimentoDescricao, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), j->edt_MovimentoValorPrevisto);
+        // Left from a value of "0,00" goes back at once.
+        j->edt_MovimentoValorPrevisto->setText(QStringLiteral("0,00"));
+        j->edt_MovimentoValorPrevisto->setCursorPosition(4);
+        QTest::keyClick(j->edt_MovimentoValorPrevisto, Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), j->edt_MovimentoDescricao);
+        // Right from the posted field does nothing.
+        j->cbo_BaixadoSimNao->setFocus();
+        QTest::keyClick(j->cbo_BaixadoSimNao->lineEdit(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget()->parentWidget() == j->cbo_BaixadoSimNao
+                     || QApplication::focusWidget() == j->cbo_BaixadoSimNao,
+                 true);
+        // Leaving the planned value in include mode copies it, normalised.
+        j->edt_MovimentoValorPrevisto->setFocus();
+        j->edt_MovimentoValorPrevisto->setText(QStringLiteral("1234,5"));
+        j->edt_MovimentoDescricao->setFocus();
+        QCOMPARE(j->edt_MovimentoValorPrevisto->text(), QStringLiteral("1234,50"));
+        QCOMPARE(j->edt_MovimentoValorRealizado->text(), QStringLiteral("1234,50"));
+    }
+
+    void f3GravaDeQualquerCampo()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.contador(10));
+        CaixaMensagemRoteirizada caixa;
+        Janela j;
+        j.carrega(QStringLiteral("5"));
+        j->sbt_MovimentoIncluirClick();
+        j->edt_MovimentoSubCategoria->setText(QStringLiteral("3"));
+        j->edt_MovimentoCategoria->setText(QStringLiteral("7"));
+        j->edt_MovimentoDescricao->setText(QStringLiteral("POR F3"));
+        QTest::keyClick(j->edt_MovimentoDescricao, Qt::Key_F3);
+        QVERIFY(caixa.chamadas().isEmpty());
+        QCOMPARE(t.armazenados().size(), 1);
+        QCOMPARE(t.contadorArmazenado(), qint64(11));
+    }
+};
+
+QTEST_MAIN(TestFrmMovimentoCadastra)
+#include "tst_frmmovimentocadastra.moc"
