@@ -2,8 +2,12 @@
 
 #include "core/caixamensagem.h"
 #include "core/dmprincipal.h"
+#include "core/frmbackup.h"
 #include "core/frmcadastro.h"
+#include "core/frmconfiguracoes.h"
+#include "core/frmcorrigesequencial.h"
 #include "core/frmprincipal.h"
+#include "core/frmsuportetecnico.h"
 #include "core/globals.h"
 #include "core/instalacao.h"
 #include "core/parametros.h"
@@ -29,6 +33,20 @@ void registraJanelas()
     TfrmPrincipal::DefineJanela(QStringLiteral("Contas1"), cadastro(TipoCadastro::Conta));
     TfrmPrincipal::DefineJanela(QStringLiteral("Categorias1"), cadastro(TipoCadastro::Categoria));
     TfrmPrincipal::DefineJanela(QStringLiteral("SubCategorias"), cadastro(TipoCadastro::SubCategoria));
+    // The settings and the tools: the main window shows them modally and
+    // deletes them when they are left.
+    TfrmPrincipal::DefineJanela(QStringLiteral("Configuracoes"), [](QWidget *principal) -> QDialog * {
+        return new TfrmConfiguracoes(principal);
+    });
+    TfrmPrincipal::DefineJanela(QStringLiteral("CorrigeSequencial1"), [](QWidget *principal) -> QDialog * {
+        return new TfrmCorrigeSequencial(principal);
+    });
+    TfrmPrincipal::DefineJanela(QStringLiteral("Backup1"), [](QWidget *principal) -> QDialog * {
+        return new TfrmBackup(principal);
+    });
+    TfrmPrincipal::DefineJanela(QStringLiteral("MensagensDoUsurario"), [](QWidget *principal) -> QDialog * {
+        return new TfrmSuporteTecnico(principal);
+    });
 }
 
 } // namespace
