@@ -367,60 +367,54 @@ void TfrmConfiguracoes::criaComponentes()
         c->setChecked(true);
 
     {
+        // Each "after the first ..." line with its two choices under it.
         auto *g = new QGridLayout(gb_ConfiguracoesMovimentoPeriodoConsulta);
+        g->setVerticalSpacing(4);
         int l = 0;
+        const auto par = [](QWidget *a, QWidget *b) {
+            auto *h = new QHBoxLayout;
+            h->addWidget(a);
+            h->addWidget(b);
+            h->addStretch();
+            return h;
+        };
+        const auto escolha = [&](QLabel *apos, QRadioButton *voltar, QRadioButton *manter) {
+            g->addWidget(apos, l, 0, 2, 2, Qt::AlignTop);
+            g->addWidget(voltar, l++, 2);
+            g->addWidget(manter, l++, 2);
+        };
         g->addWidget(Label1, l, 0);
         g->addWidget(Label2, l, 1);
-        g->addWidget(rb_DataMovimento, l, 2);
-        g->addWidget(rb_DataEfetivacao, l, 3);
-        ++l;
+        g->addLayout(par(rb_DataMovimento, rb_DataEfetivacao), l++, 2);
         g->addWidget(Label5, l, 1);
-        g->addWidget(rb_ValorPrevisto, l, 2);
-        g->addWidget(rb_ValorRealizado, l, 3);
-        ++l;
-        g->addWidget(lbl_Apos1, l, 0, 1, 2);
-        g->addWidget(rb_VoltarConfiguracaoMovimentoEfetivacaoPrevistoRealizado, l, 2);
-        g->addWidget(rb_ManterConfiguracaoMovimentoEfetivacaoPrevistoRealizado, l, 3, 1, 2);
-        ++l;
+        g->addLayout(par(rb_ValorPrevisto, rb_ValorRealizado), l++, 2);
+        escolha(lbl_Apos1, rb_VoltarConfiguracaoMovimentoEfetivacaoPrevistoRealizado,
+                rb_ManterConfiguracaoMovimentoEfetivacaoPrevistoRealizado);
         auto *considerar = new QHBoxLayout(gb_ConsiderarFiltro);
         considerar->addWidget(chb_PeriodoAnterior);
         considerar->addWidget(chb_PeriodoAtual);
         considerar->addStretch();
-        g->addWidget(gb_ConsiderarFiltro, l, 0, 1, 5);
-        ++l;
-        g->addWidget(lbl_Apos2, l, 0, 1, 2);
-        g->addWidget(rb_VoltarConfiguracaoConsiderarFiltros, l, 2);
-        g->addWidget(rb_ManterConfiguracaoConsiderarFiltros, l, 3, 1, 2);
-        ++l;
-        g->addWidget(chb_ComSaldoAnterior, l, 0);
-        g->addWidget(chb_Credito, l, 1);
-        g->addWidget(chb_Debito, l, 2);
-        g->addWidget(chb_Baixados, l, 3);
-        g->addWidget(chb_NaoBaixados, l, 4);
-        ++l;
-        g->addWidget(chb_ConsiderarNaoBaixadosNoSaldoAnterior, l, 0, 1, 2);
-        g->addWidget(chb_ConsiderarNaoBaixadosNoSaldoAtual, l, 2, 1, 3);
-        ++l;
-        g->addWidget(lbl_Apos3, l, 0, 1, 2);
-        g->addWidget(rb_VoltarConfiguracaoComSaldoAnterior, l, 2);
-        g->addWidget(rb_ManterConfiguracaoComSaldoAnterior, l, 3, 1, 2);
-        ++l;
+        gb_ConsiderarFiltro->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        g->addWidget(gb_ConsiderarFiltro, l++, 0, 1, 3);
+        escolha(lbl_Apos2, rb_VoltarConfiguracaoConsiderarFiltros, rb_ManterConfiguracaoConsiderarFiltros);
+        auto *caixas = new QHBoxLayout;
+        for (QWidget *w : std::initializer_list<QWidget *>{chb_ComSaldoAnterior, chb_Credito, chb_Debito,
+                                                             chb_Baixados, chb_NaoBaixados})
+            caixas->addWidget(w);
+        caixas->addStretch();
+        g->addLayout(caixas, l++, 0, 1, 3);
+        g->addLayout(par(chb_ConsiderarNaoBaixadosNoSaldoAnterior, chb_ConsiderarNaoBaixadosNoSaldoAtual), l++, 0, 1, 3);
+        escolha(lbl_Apos3, rb_VoltarConfiguracaoComSaldoAnterior, rb_ManterConfiguracaoComSaldoAnterior);
         g->addWidget(lbl_DefineDebitoCredito, l, 0);
         g->addWidget(lbl_MovimentoDebitoCredito, l, 1);
-        g->addWidget(cbo_MovimentoDebCre, l, 2);
-        ++l;
-        g->addWidget(lbl_Apos4, l, 0, 1, 2);
-        g->addWidget(rb_VoltarConfiguracaoDebCred, l, 2);
-        g->addWidget(rb_ManterConfiguracaoDebCred, l, 3, 1, 2);
-        ++l;
+        g->addWidget(cbo_MovimentoDebCre, l++, 2, Qt::AlignLeft);
+        escolha(lbl_Apos4, rb_VoltarConfiguracaoDebCred, rb_ManterConfiguracaoDebCred);
         g->addWidget(lbl_DefineBaixaSimNao, l, 0);
         g->addWidget(lbl_BaixadoSimNao, l, 1);
-        g->addWidget(cbo_BaixadoSimNao, l, 2);
-        ++l;
-        g->addWidget(lbl_Apos5, l, 0, 1, 2);
-        g->addWidget(rb_VoltarConfiguracaoBaixar, l, 2);
-        g->addWidget(rb_ManterConfiguracaoBaixar, l, 3, 1, 2);
-        g->setColumnStretch(4, 1);
+        g->addWidget(cbo_BaixadoSimNao, l++, 2, Qt::AlignLeft);
+        escolha(lbl_Apos5, rb_VoltarConfiguracaoBaixar, rb_ManterConfiguracaoBaixar);
+        g->setRowStretch(l, 1);
+        g->setColumnStretch(2, 1);
     }
 
     QAbstractButton *posicoes[26] = {

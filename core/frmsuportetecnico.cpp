@@ -58,7 +58,7 @@ TfrmSuporteTecnico::TfrmSuporteTecnico(QWidget *parent)
         return b;
     };
     lbl_TextoExplicativoSuporteTecnico = rotulo("lbl_TextoExplicativoSuporteTecnico");
-    lbl_TextoExplicativoSuporteTecnico->setWordWrap(true);
+    lbl_TextoExplicativoSuporteTecnico->setWordWrap(false);
     gb_OpcoesComunicacao = new QGroupBox(this);
     gb_OpcoesComunicacao->setObjectName(QStringLiteral("gb_OpcoesComunicacao"));
     QRadioButton *radios[5];

@@ -19,10 +19,8 @@
 #include <QPointer>
 #include <QScreen>
 
-namespace {
-
 // The windows the main window's items open, as far as they are there.
-void registraJanelas()
+void RegistraJanelas()
 {
     const auto cadastro = [](TipoCadastro tipo) {
         return [tipo](QWidget *principal) -> QDialog * {
@@ -48,8 +46,6 @@ void registraJanelas()
         return new TfrmSuporteTecnico(principal);
     });
 }
-
-} // namespace
 
 int runKrv(QApplication &app, const KrvRun &run)
 {
@@ -77,7 +73,7 @@ int runKrv(QApplication &app, const KrvRun &run)
     LigaCaixaMensagemAoBanco();
     dm.SiteFabricante = Instalacao::le(PastaPrograma).siteFabricante;
 
-    registraJanelas();
+    RegistraJanelas();
     frmPrincipal = new TfrmPrincipal;
     if (!frmPrincipal->FormCreate()) {
         // The login was cancelled: the program ends without its window.

@@ -20,9 +20,10 @@ struct Ferramentas
 
     // krv.ini with the lines given, the settings row or other tables
     // changed by the statements, then the data module started again.
-    bool prepara(const QString &ini = QString(), const QStringList &sql = {})
+    // logo: the built-in logo file's bytes beside the program (none when null).
+    bool prepara(const QString &ini = QString(), const QStringList &sql = {}, const QByteArray &logo = QByteArray())
     {
-        if (!m.cria())
+        if (!m.cria(logo))
             return false;
         QFile f(m.pasta() + QStringLiteral("krv.ini"));
         if (!f.open(QIODevice::WriteOnly))

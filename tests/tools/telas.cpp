@@ -38,11 +38,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/krv-telas");
     QDir().mkpath(pasta);
+    QFile arquivoLogo(QStringLiteral(KRV_SOURCE_DIR "/core/resources/LogoKrvOficial.JPG"));
+    arquivoLogo.open(QIODevice::ReadOnly);
+    const QByteArray logo = arquivoLogo.readAll();
     for (const QString &idioma : {QStringLiteral("P"), QStringLiteral("I"), QStringLiteral("F")}) {
         Ferramentas t;
         if (!t.prepara(QStringLiteral("EmailSuporte=suporte@velmora.com.br"),
                        {QStringLiteral("update PARAMETROS set IDIOMA = '%1', BACKUP = '/home/usuario/Cópias de "
-                                       "segurança', EMAILUSU = 'fulano@empresa.com.br'").arg(idioma)})) {
+                                       "segurança', EMAILUSU = 'fulano@empresa.com.br'").arg(idioma)},
+                       logo)) {
             qWarning("no database");
             return 1;
         }
