@@ -193,6 +193,14 @@ Resultado envia(const ServidorSmtp &s, const MensagemEmail &m)
         r.textoErro = QStringLiteral("no mail server set in krv.ini");
         return r;
     }
+    // Both addresses go into SMTP commands: one plain address each, or
+    // nothing is sent.
+    if (!enderecoValido(m.remetente) || !enderecoValido(m.destinatario)) {
+        r.nomeErro = QStringLiteral("CURLE_BAD_FUNCTION_ARGUMENT");
+        r.textoErro = QStringLiteral("invalid address: ")
+                      + (enderecoValido(m.remetente) ? semQuebras(m.destinatario) : semQuebras(m.remetente));
+        return r;
+    }
     CURL *curl = curl_easy_init();
     if (!curl) {
         r.nomeErro = QStringLiteral("CURLE_FAILED_INIT");

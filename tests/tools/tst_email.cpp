@@ -186,6 +186,7 @@ private slots:
     void cabecalhoCodificado();
     void mensagemMontada();
     void composicao();
+    void enderecoInvalidoNaoConecta();
 
     void umaMensagemPorTipo_data();
     void umaMensagemPorTipo();
@@ -286,6 +287,28 @@ void TestEmail::composicao()
     QCOMPARE(m.destinatario, QStringLiteral("opinioes@velmora.test"));
     QCOMPARE(m.assunto, QStringLiteral("OPINIÕES - fulano@casa.com.br"));
     QCOMPARE(m.corpo, QStringLiteral("OPINIÕES - fulano@casa.com.br\nGostei."));
+}
+
+void TestEmail::enderecoInvalidoNaoConecta()
+{
+    Servidor s(m_certificado, m_chave);
+    QVERIFY(s.pronto);
+    ServidorSmtp servidor;
+    servidor.servidor = QStringLiteral("127.0.0.1");
+    servidor.porta = s.porta;
+    servidor.usuario = QStringLiteral("krv");
+    servidor.senha = Senha;
+    servidor.arquivoCA = m_certificado;
+    MensagemEmail m;
+    m.remetente = QStringLiteral("a@b.com");
+    m.destinatario = QStringLiteral("suporte@velmora\r\nRCPT TO:<x@y.com>");
+    m.assunto = QStringLiteral("CONTATO - a@b.com");
+    m.corpo = QStringLiteral("texto");
+    const Email::Resultado r = Email::envia(servidor, m);
+    QVERIFY(!r.enviado);
+    QVERIFY(!r.conectado);
+    QVERIFY(!r.textoErro.contains(QLatin1Char('\n')));
+    QVERIFY(s.eventos().isEmpty());
 }
 
 void TestEmail::umaMensagemPorTipo_data()
