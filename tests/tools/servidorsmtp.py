@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""A mail submission server for the tests: STARTTLS required before AUTH,
-AUTH required before MAIL. Every EHLO, login and message is written as one
+"""A mail submission server for the tests: STARTTLS required before AUTH
+(or, with --implicit, TLS from the first byte), AUTH required before MAIL. Every EHLO, login and message is written as one
 JSON line to the log file; "READY" on stdout once it listens."""
 
 import argparse
@@ -20,6 +20,7 @@ parser.add_argument("--key", required=True)
 parser.add_argument("--user", required=True)
 parser.add_argument("--password", required=True)
 parser.add_argument("--log", required=True)
+parser.add_argument("--implicit", action="store_true")
 args = parser.parse_args()
 
 
@@ -33,18 +34,18 @@ class Authenticator:
         ok = (isinstance(auth_data, LoginPassword)
               and auth_data.login.decode() == args.user
               and auth_data.password.decode() == args.password)
-        log({"event": "auth", "tls": bool(session.ssl), "mechanism": mechanism, "ok": ok})
+        log({"event": "auth", "tls": bool(session.ssl) or args.implicit, "mechanism": mechanism, "ok": ok})
         return AuthResult(success=ok, handled=False)
 
 
 class Handler:
     async def handle_EHLO(self, server, session, envelope, hostname, responses):
-        log({"event": "ehlo", "tls": bool(session.ssl)})
+        log({"event": "ehlo", "tls": bool(session.ssl) or args.implicit})
         session.host_name = hostname
         return responses
 
     async def handle_DATA(self, server, session, envelope):
-        log({"event": "message", "tls": bool(session.ssl),
+        log({"event": "message", "tls": bool(session.ssl) or args.implicit,
              "mail_from": envelope.mail_from, "rcpt_tos": envelope.rcpt_tos,
              "data": base64.b64encode(envelope.original_content or envelope.content).decode()})
         return "250 Message accepted"
@@ -52,10 +53,17 @@ class Handler:
 
 context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
 context.load_cert_chain(args.cert, args.key)
-controller = Controller(Handler(), hostname="127.0.0.1", port=args.port,
-                        tls_context=context, require_starttls=True,
-                        authenticator=Authenticator(), auth_required=True,
-                        auth_require_tls=True)
+if args.implicit:
+    # The socket itself is TLS: a client that does not speak it fails the
+    # handshake before any command.
+    controller = Controller(Handler(), hostname="127.0.0.1", port=args.port,
+                            ssl_context=context, authenticator=Authenticator(),
+                            auth_required=True, auth_require_tls=False)
+else:
+    controller = Controller(Handler(), hostname="127.0.0.1", port=args.port,
+                            tls_context=context, require_starttls=True,
+                            authenticator=Authenticator(), auth_required=True,
+                            auth_require_tls=True)
 controller.start()
 print("READY", flush=True)
 try:

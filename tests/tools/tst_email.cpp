@@ -67,19 +67,26 @@ struct Recebida
 class Servidor
 {
 public:
-    Servidor(const QString &certificado, const QString &chave)
+    // A free port with STARTTLS, or the given one with TLS from the start.
+    Servidor(const QString &certificado, const QString &chave, quint16 portaImplicita = 0)
     {
-        QTcpServer livre;
-        livre.listen(QHostAddress::LocalHost, 0);
-        porta = livre.serverPort();
-        livre.close();
+        if (portaImplicita) {
+            porta = portaImplicita;
+        } else {
+            QTcpServer livre;
+            livre.listen(QHostAddress::LocalHost, 0);
+            porta = livre.serverPort();
+            livre.close();
+        }
         log = pasta.filePath(QStringLiteral("smtp.log"));
         processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        processo.start(QStringLiteral("/usr/bin/python3"),
-                       {QStringLiteral(KRV_SMTP_SERVER_SCRIPT), QStringLiteral("--port"), QString::number(porta),
-                        QStringLiteral("--cert"), certificado, QStringLiteral("--key"), chave,
-                        QStringLiteral("--user"), QStringLiteral("krv"), QStringLiteral("--password"), Senha,
-                        QStringLiteral("--log"), log});
+        QStringList argumentos{QStringLiteral(KRV_SMTP_SERVER_SCRIPT), QStringLiteral("--port"),
+                               QString::number(porta), QStringLiteral("--cert"), certificado,
+                               QStringLiteral("--key"), chave, QStringLiteral("--user"), QStringLiteral("krv"),
+                               QStringLiteral("--password"), Senha, QStringLiteral("--log"), log};
+        if (portaImplicita)
+            argumentos << QStringLiteral("--implicit");
+        processo.start(QStringLiteral("/usr/bin/python3"), argumentos);
         if (processo.waitForStarted(10000) && processo.waitForReadyRead(20000))
             pronto = processo.readLine().trimmed() == "READY";
     }
@@ -193,6 +200,7 @@ private slots:
     void verificacoesNaoConectam_data();
     void verificacoesNaoConectam();
     void senhaErradaDepoisOutroTipo();
+    void tlsImplicitoNaPorta465();
     void servidorInalcancavel();
     void certificadoNaoConfiavel();
     void limparEAbertura();
@@ -435,6 +443,21 @@ void TestEmail::senhaErradaDepoisOutroTipo()
     QCOMPARE(s.mensagens().at(0).para, QStringList{QStringLiteral("contato@velmora.test")});
     QCOMPARE(decodificaCabecalho(s.mensagens().at(0).cabecalho("Subject")),
              QStringLiteral("CONTATO - fulano@casa.com.br"));
+}
+
+void TestEmail::tlsImplicitoNaPorta465()
+{
+    Servidor s(m_certificado, m_chave, 465);
+    if (!s.pronto)
+        QSKIP("port 465 cannot be taken here");
+    Ferramentas t;
+    QVERIFY(t.prepara(ini(465, m_certificado), {QStringLiteral("update PARAMETROS set EMAILUSU = 'a@b.com'")}));
+    Janela j;
+    j->re_MensagemSuporteTecnico->setPlainText(QStringLiteral("pela porta 465"));
+    j->sbt_SolicitacaoSuporteTecnico->click();
+    QCOMPARE(t.textos(), QStringList{texto(SuporteTecnicoTexts::Enviado)});
+    QCOMPARE(s.mensagens().size(), 1);
+    QCOMPARE(s.eventos(QStringLiteral("auth")).size(), 1);
 }
 
 void TestEmail::servidorInalcancavel()
