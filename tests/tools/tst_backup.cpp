@@ -122,6 +122,11 @@ void TestBackup::pastaComEspacos()
     QCOMPARE(Parametros().pastaBackup().trimmed(), pasta);
     QVERIFY(lancamento(3));
     QCOMPARE(conta(QStringLiteral("MOVIMENTO")), movimentos + 1);
+    Parametros p;
+    p.defineCabecalho(QStringLiteral("Depois da copia"));
+    QVERIFY(p.grava());
+    QCOMPARE(t.m.armazenado(QStringLiteral("CABECALHO")).toString(), QStringLiteral("Depois da copia"));
+    QVERIFY(t.m.mensagens.isEmpty());
 }
 
 void TestBackup::segundaSubstituiPrimeira()
