@@ -14,5 +14,28 @@ struct Instalacao
     QString senhaInicialAdministrador;  // its initial password, changed at the first login
     QString comandoCalculadora;  // the calculator: a program and its arguments, run without a shell
 
+    // The mail submission service the user messages go through. Port 587
+    // asks for STARTTLS, 465 for TLS from the start; the server's
+    // certificate and name are always verified, against the system's
+    // authorities or the CA file given here.
+    QString smtpServidor;
+    int smtpPorta = 587;
+    QString smtpUsuario;
+    QString smtpSenha;
+    QString smtpArquivoCA;
+    int smtpTempoConexao = 20;   // seconds to reach the server and finish TLS
+    int smtpTempoTotal = 90;     // seconds for the whole sending
+    // The maker's mailboxes, one per kind of user message.
+    QString emailSuporte;
+    QString emailCriticas;
+    QString emailSugestoes;
+    QString emailOpinioes;
+    QString emailContato;
+
+    // The seven digits the settings window's maintenance codes begin with
+    // (the eighth chooses the action); only the digits 2 to 9 count.
+    QString codigoManutencao;
+    static constexpr const char *CodigoManutencaoPadrao = "5847965";
+
     static Instalacao le(const QString &programFolder);
 };

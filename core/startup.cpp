@@ -2,8 +2,12 @@
 
 #include "core/caixamensagem.h"
 #include "core/dmprincipal.h"
+#include "core/frmbackup.h"
 #include "core/frmcadastro.h"
+#include "core/frmconfiguracoes.h"
+#include "core/frmcorrigesequencial.h"
 #include "core/frmprincipal.h"
+#include "core/frmsuportetecnico.h"
 #include "core/globals.h"
 #include "core/instalacao.h"
 #include "core/parametros.h"
@@ -17,10 +21,8 @@
 #include <QPointer>
 #include <QScreen>
 
-namespace {
-
 // The windows the main window's items open, as far as they are there.
-void registraJanelas()
+void RegistraJanelas()
 {
     const auto cadastro = [](TipoCadastro tipo) {
         return [tipo](QWidget *principal) -> QDialog * {
@@ -40,9 +42,21 @@ void registraJanelas()
     TfrmPrincipal::DefineJanela(QStringLiteral("MovimentopPerodo1"), [](QWidget *principal) -> QDialog * {
         return CriaMovimentoConsultaPeriodo(principal);
     });
+    // The settings and the tools: the main window shows them modally and
+    // deletes them when they are left.
+    TfrmPrincipal::DefineJanela(QStringLiteral("Configuracoes"), [](QWidget *principal) -> QDialog * {
+        return new TfrmConfiguracoes(principal);
+    });
+    TfrmPrincipal::DefineJanela(QStringLiteral("CorrigeSequencial1"), [](QWidget *principal) -> QDialog * {
+        return new TfrmCorrigeSequencial(principal);
+    });
+    TfrmPrincipal::DefineJanela(QStringLiteral("Backup1"), [](QWidget *principal) -> QDialog * {
+        return new TfrmBackup(principal);
+    });
+    TfrmPrincipal::DefineJanela(QStringLiteral("MensagensDoUsurario"), [](QWidget *principal) -> QDialog * {
+        return new TfrmSuporteTecnico(principal);
+    });
 }
-
-} // namespace
 
 int runKrv(QApplication &app, const KrvRun &run)
 {
@@ -70,7 +84,7 @@ int runKrv(QApplication &app, const KrvRun &run)
     LigaCaixaMensagemAoBanco();
     dm.SiteFabricante = Instalacao::le(PastaPrograma).siteFabricante;
 
-    registraJanelas();
+    RegistraJanelas();
     frmPrincipal = new TfrmPrincipal;
     if (!frmPrincipal->FormCreate()) {
         // The login was cancelled: the program ends without its window.

@@ -21,3 +21,7 @@ struct KrvRun
 // ends it in order: modal windows cancelled, the main window closed, the
 // event loop ended, the database closed. Returns the program's exit code.
 int runKrv(QApplication &app, const KrvRun &run = {});
+
+// Registers the windows the main window's items open (the registers, the
+// settings and the tools); runKrv does it before it makes the main window.
+void RegistraJanelas();

@@ -1,0 +1,38 @@
+#include "core/aplicatextos.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QWidget>
+
+QString TextoTela(const QString &texto)
+{
+    QString t = texto;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+void AplicaTextos(QWidget *janela, const QList<TextoControle> &textos, const QString &idioma)
+{
+    for (const TextoControle &linha : textos) {
+        const QString texto = linha.texto.em(idioma);
+        if (texto.isNull())
+            continue;
+        const QString nome = QLatin1String(linha.controle);
+        QWidget *w = janela->objectName() == nome ? janela : janela->findChild<QWidget *>(nome);
+        if (!w)
+            continue;
+        if (linha.tipo == TextoControle::Dica) {
+            w->setToolTip(TextoTela(texto));
+        } else if (w == janela) {
+            w->setWindowTitle(texto);
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            b->setText(texto);
+        } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+            g->setTitle(texto);
+        } else if (auto *l = qobject_cast<QLabel *>(w)) {
+            l->setText(TextoTela(texto));
+        }
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/textocontrole.h"
+
+#include <QList>
+
+class QWidget;
+
+// Sets the captions and hints of a window's controls from its texts table
+// in a language; the row named after the window sets its title. A text's
+// "\r" line breaks become real ones.
+void AplicaTextos(QWidget *janela, const QList<TextoControle> &textos, const QString &idioma);
+
+// A "\r"-broken text as a widget shows it.
+QString TextoTela(const QString &texto);
