@@ -10,7 +10,10 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
+
+class ColumnStore;
 
 // The kinds of value a dataset field holds in memory.
 //  Integer   int (qint64 for BIGINT columns)
@@ -190,14 +193,8 @@ signals:
     void stateChanged();
 
 private:
-    struct Row
-    {
-        QList<QVariant> values;
-        QList<QVariant> original; // as read; empty for inserted rows
-        enum Status { Unmodified, Modified, Inserted } status = Unmodified;
-        bool deleted = false;
-        Bookmark id = 0;
-    };
+    // Per row: how it stands against the database.
+    enum RowStatus : quint8 { Unmodified = 0, Modified = 1, Inserted = 2, StatusMask = 3, Deleted = 4 };
     struct Index
     {
         QList<int> fields;
@@ -208,11 +205,23 @@ private:
     // What applying a pending change takes.
     enum class ChangePlan { Skip, NothingToWrite, NoKey, Write };
 
-    QVariant convertRead(const QVariant &raw, const FieldDef &def) const;
     QVariant fitValue(const QVariant &value, const FieldDef &def) const;
     void buildFields(const QList<FieldDef> &columns);
     void rebuildOrder();
     void sortOrder();
+    // Whether row a walks before row b in the active index; rows of equal
+    // keys keep the order they were read in.
+    int compareOn(int field, int a, int b) const;
+    bool walksBefore(const Index &index, int a, int b) const;
+    // Moves row r (at walk position from, or -1 when not in the walk) to
+    // its place in the active index; its new walk position.
+    int placeRow(int r, int from);
+    QVariant cell(int r, int field) const;
+    QVariant originalCell(int r, int field) const;
+    quint8 statusOf(int r) const { return quint8(m_status[size_t(r)] & StatusMask); }
+    bool deletedAt(int r) const { return m_status[size_t(r)] & Deleted; }
+    Bookmark idOf(int r) const { return m_idBase + m_ids[size_t(r)]; }
+    bool writeBuffer(int r, bool onlyChanged);
     void setCurrent(int recNo);
     void notifyReset();
     int rowOf(int recNo) const { return m_order.at(recNo); }
@@ -221,10 +230,11 @@ private:
     // The steps of applyUpdates(): the statement shape a change needs, its
     // prepared statement, binding and running it, and taking in what was
     // written.
-    ChangePlan planChange(const Row &row, QByteArray &shape) const;
+    ChangePlan planChange(int r, QByteArray &shape) const;
     Statement &statementFor(const QByteArray &shape, const QString &table);
-    bool bindAndRun(Statement &statement, const Row &row, QString *error);
+    bool bindAndRun(Statement &statement, int r, QString *error);
     void mergeApplied(const std::vector<int> &applied);
+    void dropRows(const std::vector<int> &newIndex, int kept);
 
     QString m_connectionName;
     QString m_commandText;
@@ -238,9 +248,17 @@ private:
     QString m_columnsOf;        // the update table whose columns open() read
     bool m_columnsFound = false; // whether the catalogue knows that table
 
-    std::vector<Row> m_rows;
+    // The rows: values by column (see columnstore.h), then per row position
+    // its bookmark (less m_idBase) and status, and the values as read of the
+    // rows changed since.
+    std::unique_ptr<ColumnStore> m_store;
+    std::vector<quint32> m_ids;
+    std::vector<quint8> m_status;
+    std::unordered_map<int, QList<QVariant>> m_originals;
+    Bookmark m_idBase = 0;
+    size_t m_rowHint = 0;          // rows of the last open: room taken at the next
     std::vector<int> m_order;      // row positions in walk order
-    std::vector<int> m_changeLog;  // positions in m_rows, in the order first changed
+    std::vector<int> m_changeLog;  // row positions, in the order first changed
     QSet<int> m_logged;            // the same positions, for a quick look-up
     QHash<QString, Index> m_indexes;
     QString m_indexName;
