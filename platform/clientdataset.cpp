@@ -444,6 +444,26 @@ bool ClientDataSet::open()
         columns.append(def);
     }
     buildFields(columns);
+    // Declared BLOBs of the table the statement leaves out come by key.
+    bool hasKey = false;
+    for (const FieldDef &def : m_fields)
+        hasKey = hasKey || (def.key && tableColumns.contains(def.name));
+    m_fetched.clear();
+    if (hasKey) {
+        for (const FieldDef &d : m_declared) {
+            const QString name = d.name.toUpper();
+            const auto tc = tableColumns.constFind(name);
+            if (d.kind != FieldKind::Blob || m_fieldIndex.contains(name) || tc == tableColumns.cend()
+                || tc->kind != FieldKind::Blob)
+                continue;
+            FieldDef def = d;
+            def.name = name;
+            def.byKey = true;
+            m_fieldIndex.insert(name, int(m_fields.size()));
+            m_fetched[int(m_fields.size())];
+            m_fields.append(def);
+        }
+    }
     // A declared field that is not a column of the table is never written.
     for (FieldDef &def : m_fields) {
         if (!tableColumns.contains(def.name))
@@ -454,7 +474,7 @@ bool ClientDataSet::open()
         }
     }
 
-    const int n = int(m_fields.size());
+    const int n = rec.count();
     m_store->setFields(m_fields);
     m_ids.clear();
     m_status.clear();
@@ -484,6 +504,8 @@ bool ClientDataSet::open()
         m_status.push_back(Unmodified);
     }
     const size_t rows = m_ids.size();
+    for (auto &f : m_fetched)
+        f.second.assign(rows, 0);
     m_nextId += Bookmark(rows);
     m_rowHint = rows;
     m_store->squeeze();
@@ -523,6 +545,7 @@ void ClientDataSet::close()
     m_ids.clear();
     m_status.clear();
     m_originals.clear();
+    m_fetched.clear();
     m_order.clear();
     m_changeLog.clear();
     m_logged.clear();
@@ -548,11 +571,81 @@ QVariant ClientDataSet::value(int field) const
 {
     if (field < 0 || field >= fieldCount())
         return QVariant();
+    if (m_state == State::Edit && m_fields.at(field).byKey && !m_bufferSet[size_t(field)]
+        && !fetched(m_editRow, field)) {
+        fetchByKey(m_editRow, field);
+        const_cast<ClientDataSet *>(this)->m_buffer[field] = m_store->value(m_editRow, field);
+    }
     if (m_state == State::Edit || m_state == State::Insert)
         return m_buffer.value(field);
     if (m_current < 0)
         return QVariant();
-    return m_store->value(rowOf(m_current), field);
+    const int r = rowOf(m_current);
+    if (m_fields.at(field).byKey && !fetched(r, field))
+        fetchByKey(r, field);
+    return m_store->value(r, field);
+}
+
+bool ClientDataSet::fetched(int r, int f) const
+{
+    const auto it = m_fetched.find(f);
+    return it == m_fetched.end() || (size_t(r) < it->second.size() && it->second[size_t(r)]);
+}
+
+void ClientDataSet::forgetFetched()
+{
+    for (auto &f : m_fetched) {
+        f.second.assign(m_status.size(), 0);
+        for (int r = 0; r < int(m_status.size()); ++r) {
+            if (statusOf(r) == Inserted)
+                f.second[size_t(r)] = 1; // nothing to read: it is what was set
+            else
+                m_store->set(r, f.first, QVariant());
+        }
+    }
+}
+
+void ClientDataSet::fetchByKey(int r, int f) const
+{
+    auto &flags = m_fetched[f];
+    if (flags.size() < m_status.size())
+        flags.resize(m_status.size(), 0);
+    flags[size_t(r)] = 1;
+    if (statusOf(r) == Inserted)
+        return;
+    // The row is found by its key as read: the key may be edited and not
+    // applied yet.
+    QStringList where;
+    QList<int> keys;
+    for (int i = 0; i < fieldCount(); ++i) {
+        const FieldDef &def = m_fields.at(i);
+        if (def.key && def.written && !def.byKey) {
+            where << def.name + QStringLiteral(" = ?");
+            keys << i;
+        }
+    }
+    QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
+    q.setForwardOnly(true);
+    if (keys.isEmpty()
+        || !q.prepare(QStringLiteral("select %1 from %2 where %3")
+                          .arg(m_fields.at(f).name, updateTable(), where.join(QStringLiteral(" and "))))) {
+        qWarning("%s: %s cannot be read by key: %s", qPrintable(objectName()), qPrintable(m_fields.at(f).name),
+                 qPrintable(q.lastError().text()));
+        return;
+    }
+    for (int k = 0; k < keys.size(); ++k)
+        q.bindValue(k, bindable(originalCell(r, keys.at(k)), m_fields.at(keys.at(k))));
+    if (!q.exec()) {
+        qWarning("%s: %s cannot be read by key: %s", qPrintable(objectName()), qPrintable(m_fields.at(f).name),
+                 qPrintable(q.lastError().text()));
+        return;
+    }
+    const QVariant v = q.next() ? q.value(0) : QVariant();
+    m_store->set(r, f, v);
+    // Read now, it is also the value as read.
+    const auto it = m_originals.find(r);
+    if (it != m_originals.end())
+        it->second[f] = v.isNull() ? QVariant() : v;
 }
 
 QVariant ClientDataSet::cell(int r, int field) const
@@ -598,6 +691,7 @@ bool ClientDataSet::setValue(int field, const QVariant &value)
         return false;
     }
     m_buffer[field] = fitValue(value, m_fields.at(field));
+    m_bufferSet[size_t(field)] = 1;
     // The row being edited shows its new values at once; a new row shows
     // only when posted.
     if (m_state == State::Edit && !controlsDisabled()) {
@@ -972,6 +1066,7 @@ void ClientDataSet::edit()
     m_buffer.reserve(fieldCount());
     for (int i = 0; i < fieldCount(); ++i)
         m_buffer.append(m_store->value(m_editRow, i));
+    m_bufferSet.assign(size_t(fieldCount()), 0);
     m_state = State::Edit;
     emit stateChanged();
 }
@@ -986,6 +1081,7 @@ void ClientDataSet::append()
     m_buffer.clear();
     for (int i = 0; i < fieldCount(); ++i)
         m_buffer.append(QVariant());
+    m_bufferSet.assign(size_t(fieldCount()), 0);
     m_state = State::Insert;
     emit stateChanged();
 }
@@ -1008,6 +1104,12 @@ bool ClientDataSet::writeBuffer(int r, bool onlyChanged)
         if (!m_store->set(r, i, m_buffer.at(i))) {
             m_lastError = QStringLiteral("The texts of %1 do not fit in memory").arg(m_fields.at(i).name);
             return false;
+        }
+        if (m_fields.at(i).byKey) {
+            auto &flags = m_fetched[i];
+            if (flags.size() <= size_t(r))
+                flags.resize(size_t(r) + 1, 0);
+            flags[size_t(r)] = 1; // what was set is its value now
         }
     }
     return true;
@@ -1381,6 +1483,13 @@ void ClientDataSet::dropRows(const std::vector<int> &newIndex, int kept)
     m_ids = std::move(ids);
     m_status = std::move(status);
     m_originals = std::move(originals);
+    for (auto &f : m_fetched) {
+        std::vector<char> flags(static_cast<size_t>(kept), 0);
+        for (size_t i = 0; i < newIndex.size() && i < f.second.size(); ++i)
+            if (newIndex[i] >= 0)
+                flags[size_t(newIndex[i])] = f.second[i];
+        f.second = std::move(flags);
+    }
     std::vector<int> order;
     order.reserve(m_order.size());
     for (int i : m_order)
@@ -1413,6 +1522,7 @@ void ClientDataSet::cancelUpdates()
     m_originals.clear();
     if (kept != int(m_status.size()))
         dropRows(newIndex, kept);
+    forgetFetched(); // read again by key when asked for
     m_changeLog.clear();
     m_logged.clear();
     rebuildOrder();
@@ -1487,7 +1597,10 @@ QVariant ClientDataSet::valueAt(int row, int field) const
         return QVariant();
     if ((m_state == State::Edit && m_order[size_t(row)] == m_editRow))
         return m_buffer.value(field);
-    return m_store->value(m_order[size_t(row)], field);
+    const int r = m_order[size_t(row)];
+    if (m_fields.at(field).byKey && !fetched(r, field))
+        fetchByKey(r, field);
+    return m_store->value(r, field);
 }
 
 QString ClientDataSet::displayText(int row, int field) const

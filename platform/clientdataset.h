@@ -34,6 +34,9 @@ struct FieldDef
     bool required = false; // posting without a value fails
     bool key = false;      // part of the key for update mode "key"
     bool written = true;   // false for values the statement computes
+    // A BLOB of the update table that the statement does not select: read
+    // by the row's key when a caller asks for it (set by open()).
+    bool byKey = false;
 
     static FieldDef integer(const QString &name, bool required = false, bool key = false);
     static FieldDef text(const QString &name, int size, bool required = false);
@@ -82,7 +85,11 @@ public:
     void clearParams() { m_params.clear(); }
 
     // Fields declared by the program. A column of the statement that is not
-    // declared gets its kind and width from the database.
+    // declared gets its kind and width from the database. A declared BLOB
+    // the statement does not select, of a column of the update table, is a
+    // field too when the dataset has key fields: its value is read by the
+    // row's key the first time it is asked for, so a listing need not fetch
+    // every picture with every row.
     void setFieldDefs(const QList<FieldDef> &defs);
 
     // --- open and close ---------------------------------------------------
@@ -222,6 +229,11 @@ private:
     bool deletedAt(int r) const { return m_status[size_t(r)] & Deleted; }
     Bookmark idOf(int r) const { return m_idBase + m_ids[size_t(r)]; }
     bool writeBuffer(int r, bool onlyChanged);
+    // BLOBs read by key: whether row r has its value of field f yet, and
+    // reading it (empty for a row the database does not have yet).
+    bool fetched(int r, int f) const;
+    void fetchByKey(int r, int f) const;
+    void forgetFetched();
     void setCurrent(int recNo);
     void notifyReset();
     int rowOf(int recNo) const { return m_order.at(recNo); }
@@ -254,7 +266,10 @@ private:
     std::unique_ptr<ColumnStore> m_store;
     std::vector<quint32> m_ids;
     std::vector<quint8> m_status;
-    std::unordered_map<int, QList<QVariant>> m_originals;
+    mutable std::unordered_map<int, QList<QVariant>> m_originals;
+    // Per field read by key: a flag per row position once read.
+    mutable std::unordered_map<int, std::vector<char>> m_fetched;
+    std::vector<char> m_bufferSet; // fields set in the edit buffer
     Bookmark m_idBase = 0;
     size_t m_rowHint = 0;          // rows of the last open: room taken at the next
     std::vector<int> m_order;      // row positions in walk order

@@ -101,6 +101,7 @@ void ColumnStore::setFields(const QList<FieldDef> &fields)
         m_columns[size_t(i)].scale = fields.at(i).scale;
     }
     m_rows = 0;
+    m_capacity = 0;
 }
 
 void ColumnStore::clear()
@@ -115,6 +116,7 @@ void ColumnStore::clear()
         c.wide = false;
     }
     m_rows = 0;
+    m_capacity = 0;
 }
 
 bool ColumnStore::isIntegral(int field) const
@@ -128,41 +130,60 @@ bool ColumnStore::isIntegral(int field) const
     }
 }
 
+void ColumnStore::sizeColumn(Column &c, size_t rows)
+{
+    const size_t words = (rows + 63) / 64;
+    const size_t had = c.nulls.size();
+    c.nulls.resizeUninitialised(words);
+    for (size_t i = had; i < words; ++i)
+        c.nulls[i] = ~quint64(0);
+    switch (c.kind) {
+    case FieldKind::Integer:
+        if (c.wide)
+            c.wideValues.resizeUninitialised(rows);
+        else
+            c.narrow.resizeUninitialised(rows);
+        break;
+    case FieldKind::Date: case FieldKind::Time:
+        c.narrow.resizeUninitialised(rows);
+        break;
+    case FieldKind::Decimal: case FieldKind::Timestamp: case FieldKind::Float:
+        c.wideValues.resizeUninitialised(rows);
+        break;
+    case FieldKind::Text: case FieldKind::FixedText:
+        c.offsets.resizeUninitialised(rows);
+        break;
+    case FieldKind::Blob:
+        break;
+    }
+}
+
+void ColumnStore::growRows(size_t rows)
+{
+    for (Column &c : m_columns)
+        sizeColumn(c, rows);
+    m_capacity = rows;
+}
+
 void ColumnStore::reserve(size_t rows)
 {
-    for (Column &c : m_columns) {
-        c.nulls.reserve((rows + 63) / 64);
-        switch (c.kind) {
-        case FieldKind::Integer:
-            if (c.wide)
-                c.wideValues.reserve(rows);
-            else
-                c.narrow.reserve(rows);
-            break;
-        case FieldKind::Date: case FieldKind::Time:
-            c.narrow.reserve(rows);
-            break;
-        case FieldKind::Decimal: case FieldKind::Timestamp: case FieldKind::Float:
-            c.wideValues.reserve(rows);
-            break;
-        case FieldKind::Text: case FieldKind::FixedText:
-            c.offsets.reserve(rows);
-            break;
-        case FieldKind::Blob:
-            break;
-        }
-    }
+    if (rows > m_capacity)
+        growRows(rows);
 }
 
 void ColumnStore::squeeze()
 {
+    // Only whole null words are kept: the rows past the end of the last
+    // one read as empty when added again.
     for (Column &c : m_columns) {
+        sizeColumn(c, m_rows);
         c.nulls.squeeze();
         c.narrow.squeeze();
         c.wideValues.squeeze();
         c.offsets.squeeze();
         c.pool.squeeze();
     }
+    m_capacity = m_rows;
 }
 
 size_t ColumnStore::bytes() const
@@ -174,37 +195,6 @@ size_t ColumnStore::bytes() const
             n += size_t(b.second.size()) + 32;
     }
     return n;
-}
-
-int ColumnStore::addRow()
-{
-    const size_t row = m_rows++;
-    for (Column &c : m_columns) {
-        if ((row & 63) == 0)
-            c.nulls.push_back(~quint64(0));
-        else
-            c.nulls[row >> 6] |= quint64(1) << (row & 63);
-        switch (c.kind) {
-        case FieldKind::Integer:
-            if (c.wide)
-                c.wideValues.push_back(0);
-            else
-                c.narrow.push_back(0);
-            break;
-        case FieldKind::Date: case FieldKind::Time:
-            c.narrow.push_back(0);
-            break;
-        case FieldKind::Decimal: case FieldKind::Timestamp: case FieldKind::Float:
-            c.wideValues.push_back(0);
-            break;
-        case FieldKind::Text: case FieldKind::FixedText:
-            c.offsets.push_back(0);
-            break;
-        case FieldKind::Blob:
-            break;
-        }
-    }
-    return int(row);
 }
 
 void ColumnStore::setNull(Column &c, int row, bool null)
@@ -484,4 +474,5 @@ void ColumnStore::keepRows(const std::vector<int> &newIndex, int newCount)
         c.blobs = std::move(blobs);
     }
     m_rows = rows;
+    m_capacity = rows;
 }

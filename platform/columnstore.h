@@ -72,6 +72,12 @@ public:
         m_size += n;
         return at;
     }
+    void resizeUninitialised(size_t n)
+    {
+        if (n > m_capacity)
+            reallocate(n);
+        m_size = n;
+    }
     void clear()
     {
         std::free(m_data);
@@ -109,7 +115,12 @@ public:
     int fieldCount() const { return int(m_columns.size()); }
 
     // A row of empty values at the end; its position.
-    int addRow();
+    int addRow()
+    {
+        if (m_rows == m_capacity)
+            growRows(std::max<size_t>(1024, m_capacity + m_capacity / 2));
+        return int(m_rows++);
+    }
     // A value as the driver hands it over (CHAR padding trimmed, decimals
     // scaled). False when a text pool outgrows its 4 GiB.
     bool setRead(int row, int field, const QVariant &raw);
@@ -155,9 +166,13 @@ private:
     bool putText(Column &c, int row, const char *utf8, size_t n);
     void putIntegral(Column &c, int row, qint64 v);
     void widen(Column &c);
+    // Room for rows rows in every column; new rows read as empty.
+    void growRows(size_t rows);
+    void sizeColumn(Column &c, size_t rows);
 
     std::vector<Column> m_columns;
     size_t m_rows = 0;
+    size_t m_capacity = 0; // rows every column has room for
 };
 
 template <typename T>
