@@ -951,13 +951,15 @@ void ClientDataSet::sortOrder()
     const bool desc = idx.descending;
 
     if (idx.fields.size() == 1 && m_store->isIntegral(idx.fields.first())) {
-        // One integral key (integers, decimals, dates, times): the key and
-        // the row position packed in one 64-bit word when the keys span
-        // less than 2^32, sorted as plain integers.
+        // One integral key (integers, decimals, dates, times): a stable
+        // radix sort of the keys as distances from the smallest (from the
+        // largest when descending), 16 bits a pass, only as many passes as
+        // the keys' span needs (one for dates of a few years).
         const int f = idx.fields.first();
-        std::vector<int> nulls;
-        std::vector<std::pair<qint64, int>> keyed;
-        keyed.reserve(m_order.size());
+        std::vector<int> nulls, rows;
+        std::vector<qint64> values;
+        rows.reserve(m_order.size());
+        values.reserve(m_order.size());
         qint64 lo = std::numeric_limits<qint64>::max(), hi = std::numeric_limits<qint64>::min();
         for (int r : m_order) {
             if (m_store->isNull(r, f)) {
@@ -967,35 +969,42 @@ void ClientDataSet::sortOrder()
             const qint64 v = m_store->integral(r, f);
             lo = std::min(lo, v);
             hi = std::max(hi, v);
-            keyed.emplace_back(v, r);
+            rows.push_back(r);
+            values.push_back(v);
         }
-        std::vector<int> sorted;
-        sorted.reserve(m_order.size());
-        if (!keyed.empty() && quint64(hi) - quint64(lo) < (quint64(1) << 32)) {
-            std::vector<quint64> packed(keyed.size());
-            for (size_t i = 0; i < keyed.size(); ++i) {
-                const quint64 k = desc ? quint64(hi) - quint64(keyed[i].first) : quint64(keyed[i].first) - quint64(lo);
-                packed[i] = (k << 32) | quint32(keyed[i].second);
+        const size_t n = rows.size();
+        std::vector<quint64> keys(n);
+        for (size_t i = 0; i < n; ++i)
+            keys[i] = desc ? quint64(hi) - quint64(values[i]) : quint64(values[i]) - quint64(lo);
+        std::vector<qint64>().swap(values);
+        const quint64 span = n ? quint64(hi) - quint64(lo) : 0;
+        std::vector<quint64> keys2(span ? n : 0);
+        std::vector<int> rows2(span ? n : 0);
+        std::vector<size_t> count(span ? 65536 : 0);
+        for (int shift = 0; shift < 64 && (span >> shift) != 0; shift += 16) {
+            std::fill(count.begin(), count.end(), 0);
+            for (size_t i = 0; i < n; ++i)
+                ++count[(keys[i] >> shift) & 0xFFFF];
+            size_t at = 0;
+            for (size_t &c : count) {
+                const size_t here = c;
+                c = at;
+                at += here;
             }
-            std::vector<std::pair<qint64, int>>().swap(keyed);
-            std::sort(packed.begin(), packed.end());
-            for (quint64 p : packed)
-                sorted.push_back(int(quint32(p)));
-        } else {
-            std::sort(keyed.begin(), keyed.end(), [desc](const auto &a, const auto &b) {
-                if (a.first != b.first)
-                    return desc ? a.first > b.first : a.first < b.first;
-                return a.second < b.second;
-            });
-            for (const auto &k : keyed)
-                sorted.push_back(k.second);
+            for (size_t i = 0; i < n; ++i) {
+                const size_t to = count[(keys[i] >> shift) & 0xFFFF]++;
+                keys2[to] = keys[i];
+                rows2[to] = rows[i];
+            }
+            keys.swap(keys2);
+            rows.swap(rows2);
         }
         // Empty values come first ascending, last descending.
         if (desc)
-            sorted.insert(sorted.end(), nulls.begin(), nulls.end());
+            rows.insert(rows.end(), nulls.begin(), nulls.end());
         else
-            sorted.insert(sorted.begin(), nulls.begin(), nulls.end());
-        m_order = std::move(sorted);
+            rows.insert(rows.begin(), nulls.begin(), nulls.end());
+        m_order = std::move(rows);
         return;
     }
 
