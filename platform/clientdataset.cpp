@@ -547,6 +547,7 @@ void ClientDataSet::close()
     m_originals.clear();
     m_fetched.clear();
     m_order.clear();
+    std::vector<int>().swap(m_sortSpare);
     m_changeLog.clear();
     m_logged.clear();
     m_buffer.clear();
@@ -954,57 +955,85 @@ void ClientDataSet::sortOrder()
         // One integral key (integers, decimals, dates, times): a stable
         // radix sort of the keys as distances from the smallest (from the
         // largest when descending), 16 bits a pass, only as many passes as
-        // the keys' span needs (one for dates of a few years).
+        // the keys' span needs. Dates of a few decades, small codes and
+        // flags take one pass that counts straight from the column.
         const int f = idx.fields.first();
-        std::vector<int> nulls, rows;
-        std::vector<qint64> values;
-        rows.reserve(m_order.size());
-        values.reserve(m_order.size());
         qint64 lo = std::numeric_limits<qint64>::max(), hi = std::numeric_limits<qint64>::min();
+        size_t empty = 0;
         for (int r : m_order) {
             if (m_store->isNull(r, f)) {
-                nulls.push_back(r);
+                ++empty;
                 continue;
             }
             const qint64 v = m_store->integral(r, f);
             lo = std::min(lo, v);
             hi = std::max(hi, v);
-            rows.push_back(r);
-            values.push_back(v);
         }
-        const size_t n = rows.size();
-        std::vector<quint64> keys(n);
-        for (size_t i = 0; i < n; ++i)
-            keys[i] = desc ? quint64(hi) - quint64(values[i]) : quint64(values[i]) - quint64(lo);
-        std::vector<qint64>().swap(values);
+        const size_t n = m_order.size() - empty;
         const quint64 span = n ? quint64(hi) - quint64(lo) : 0;
-        std::vector<quint64> keys2(span ? n : 0);
-        std::vector<int> rows2(span ? n : 0);
-        std::vector<size_t> count(span ? 65536 : 0);
-        for (int shift = 0; shift < 64 && (span >> shift) != 0; shift += 16) {
-            std::fill(count.begin(), count.end(), 0);
-            for (size_t i = 0; i < n; ++i)
-                ++count[(keys[i] >> shift) & 0xFFFF];
-            size_t at = 0;
+        auto keyOf = [&](int r) {
+            const qint64 v = m_store->integral(r, f);
+            return desc ? quint64(hi) - quint64(v) : quint64(v) - quint64(lo);
+        };
+        // The sorted walk is written into the spare buffer, which then
+        // swaps with the walk: no new memory at every sort.
+        std::vector<int> &out = m_sortSpare;
+        out.resize(m_order.size());
+        // Empty values come first ascending, last descending.
+        const size_t firstValue = desc ? 0 : empty;
+        size_t nextEmpty = desc ? n : 0;
+        if (span < 65536) {
+            std::vector<size_t> count(size_t(span) + 1, 0);
+            for (int r : m_order)
+                if (!m_store->isNull(r, f))
+                    ++count[size_t(keyOf(r))];
+            size_t at = firstValue;
             for (size_t &c : count) {
                 const size_t here = c;
                 c = at;
                 at += here;
             }
-            for (size_t i = 0; i < n; ++i) {
-                const size_t to = count[(keys[i] >> shift) & 0xFFFF]++;
-                keys2[to] = keys[i];
-                rows2[to] = rows[i];
+            for (int r : m_order) {
+                if (m_store->isNull(r, f))
+                    out[nextEmpty++] = r;
+                else
+                    out[count[size_t(keyOf(r))]++] = r;
             }
-            keys.swap(keys2);
-            rows.swap(rows2);
+        } else {
+            std::vector<quint64> keys, keys2(n);
+            std::vector<int> rows, rows2(n);
+            keys.reserve(n);
+            rows.reserve(n);
+            for (int r : m_order) {
+                if (m_store->isNull(r, f)) {
+                    out[nextEmpty++] = r;
+                } else {
+                    keys.push_back(keyOf(r));
+                    rows.push_back(r);
+                }
+            }
+            std::vector<size_t> count(65536);
+            for (int shift = 0; shift < 64 && (span >> shift) != 0; shift += 16) {
+                std::fill(count.begin(), count.end(), 0);
+                for (size_t i = 0; i < n; ++i)
+                    ++count[(keys[i] >> shift) & 0xFFFF];
+                size_t at = 0;
+                for (size_t &c : count) {
+                    const size_t here = c;
+                    c = at;
+                    at += here;
+                }
+                for (size_t i = 0; i < n; ++i) {
+                    const size_t to = count[(keys[i] >> shift) & 0xFFFF]++;
+                    keys2[to] = keys[i];
+                    rows2[to] = rows[i];
+                }
+                keys.swap(keys2);
+                rows.swap(rows2);
+            }
+            std::copy(rows.begin(), rows.end(), out.begin() + std::ptrdiff_t(firstValue));
         }
-        // Empty values come first ascending, last descending.
-        if (desc)
-            rows.insert(rows.end(), nulls.begin(), nulls.end());
-        else
-            rows.insert(rows.begin(), nulls.begin(), nulls.end());
-        m_order = std::move(rows);
+        m_order.swap(out);
         return;
     }
 

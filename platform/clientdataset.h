@@ -273,6 +273,7 @@ private:
     Bookmark m_idBase = 0;
     size_t m_rowHint = 0;          // rows of the last open: room taken at the next
     std::vector<int> m_order;      // row positions in walk order
+    std::vector<int> m_sortSpare;  // the walk's other buffer while sorting
     std::vector<int> m_changeLog;  // row positions, in the order first changed
     QSet<int> m_logged;            // the same positions, for a quick look-up
     QHash<QString, Index> m_indexes;
