@@ -482,12 +482,13 @@ bool ClientDataSet::open()
     m_changeLog.clear();
     m_logged.clear();
     m_idBase = m_nextId;
-    // The driver does not tell how many rows a statement has: room for as
-    // many as the last open read, grown from there.
-    if (m_rowHint > 0) {
-        m_store->reserve(m_rowHint);
-        m_ids.reserve(m_rowHint);
-        m_status.reserve(m_rowHint);
+    // Room for the statement's rows when the driver tells how many (the
+    // Firebird one does not), else for as many as the last open read.
+    const size_t expected = q.size() > 0 ? size_t(q.size()) : m_rowHint;
+    if (expected > 0) {
+        m_store->reserve(expected);
+        m_ids.reserve(expected);
+        m_status.reserve(expected);
     }
     while (q.next()) {
         const int r = m_store->addRow();
@@ -1073,24 +1074,35 @@ void ClientDataSet::sortOrder()
 
 int ClientDataSet::placeRow(int r, int from)
 {
-    if (from >= 0)
-        m_order.erase(m_order.begin() + from);
     const auto found = m_indexes.constFind(m_indexName.toUpper());
     if (m_indexName.isEmpty() || found == m_indexes.cend() || found->fields.isEmpty()) {
         // Without an index a row keeps its place; a new one goes last.
-        if (from >= 0) {
-            m_order.insert(m_order.begin() + from, r);
+        if (from >= 0)
             return from;
-        }
         m_order.push_back(r);
         return int(m_order.size()) - 1;
     }
     const Index &idx = found.value();
-    const auto at = std::lower_bound(m_order.begin(), m_order.end(), r,
-                                     [&](int a, int b) { return walksBefore(idx, a, b); });
-    const int pos = int(at - m_order.begin());
-    m_order.insert(at, r);
-    return pos;
+    auto before = [&](int a, int b) { return walksBefore(idx, a, b); };
+    if (from < 0) {
+        const auto at = std::lower_bound(m_order.begin(), m_order.end(), r, before);
+        const int pos = int(at - m_order.begin());
+        m_order.insert(at, r);
+        return pos;
+    }
+    // Only the rows between the old place and the new one move.
+    const auto here = m_order.begin() + from;
+    if (from > 0 && before(r, m_order[size_t(from) - 1])) {
+        const auto to = std::lower_bound(m_order.begin(), here, r, before);
+        std::rotate(to, here, here + 1);
+        return int(to - m_order.begin());
+    }
+    if (from + 1 < int(m_order.size()) && before(m_order[size_t(from) + 1], r)) {
+        const auto to = std::lower_bound(here + 1, m_order.end(), r, before);
+        std::rotate(here, here + 1, to);
+        return int(to - m_order.begin()) - 1;
+    }
+    return from;
 }
 
 // --- changes ----------------------------------------------------------------
