@@ -39,14 +39,28 @@ FieldDef key(FieldDef d)
 
 } // namespace
 
-const char *TdmPrincipal::SqlMovimentoCadastra =
-    "select MOV_CODCON, MOV_DATMOV, MOV_DATEFE, MOV_CODCAT, MOV_SUBCAT, MOV_DESMOV, "
-    "MOV_VALPRE, MOV_VALREA, MOV_DEBCRE, MOV_OBSERVACAO, MOV_SEQUE, MOV_BAIXADO, "
-    "case MOV_BAIXADO when 'S' then 'SIM' when 'N' then 'NÃO' else '' end as BAIXADO, "
-    "MOV_OBSIMG1, MOV_OBSIMG2, MOV_OBSIMG3, MOV_OBSIMG4, "
-    "case when (MOV_IMAGEM1 is not null) or (MOV_IMAGEM2 is not null) or "
+#define KRV_MOVIMENTO_CADASTRA_COLUNAS \
+    "select MOV_CODCON, MOV_DATMOV, MOV_DATEFE, MOV_CODCAT, MOV_SUBCAT, MOV_DESMOV, " \
+    "MOV_VALPRE, MOV_VALREA, MOV_DEBCRE, MOV_OBSERVACAO, MOV_SEQUE, MOV_BAIXADO, " \
+    "case MOV_BAIXADO when 'S' then 'SIM' when 'N' then 'NÃO' else '' end as BAIXADO, " \
+    "MOV_OBSIMG1, MOV_OBSIMG2, MOV_OBSIMG3, MOV_OBSIMG4, " \
+    "case when (MOV_IMAGEM1 is not null) or (MOV_IMAGEM2 is not null) or " \
     "(MOV_IMAGEM3 is not null) or (MOV_IMAGEM4 is not null) then 'S' end as IMAGEM "
-    "from MOVIMENTO order by MOV_DATMOV";
+
+const char *TdmPrincipal::SqlMovimentoCadastraColunas = KRV_MOVIMENTO_CADASTRA_COLUNAS;
+
+const char *TdmPrincipal::SqlMovimentoCadastra = KRV_MOVIMENTO_CADASTRA_COLUNAS "from MOVIMENTO order by MOV_DATMOV";
+
+const char *TdmPrincipal::SqlMovimentoCadastraConta =
+    "from MOVIMENTO where MOV_CODCON = :CODCON and MOV_DATMOV >= :DATINI order by MOV_DATMOV + 0";
+
+#undef KRV_MOVIMENTO_CADASTRA_COLUNAS
+
+void TdmPrincipal::bindEntryFormAccount(ClientDataSet *cds, int conta, const QDate &dataInicial)
+{
+    cds->setParam(QStringLiteral("CODCON"), conta);
+    cds->setParam(QStringLiteral("DATINI"), dataInicial);
+}
 
 const char *TdmPrincipal::SqlMovimentoConsulta =
     "select MOVIMENTO.MOV_CODCON, MOVIMENTO.MOV_DATMOV, MOVIMENTO.MOV_DATEFE, MOVIMENTO.MOV_CODCAT, "

@@ -127,7 +127,14 @@ public:
     // the database after reading the period, not by walking the date index
     // row by row).
     static const char *SqlMovimentoConsultaPeriodo;
+    // The entry form's listing: SqlMovimentoCadastra up to its FROM
+    // (SqlMovimentoCadastraColunas) followed by this, for the account
+    // :CODCON from the movement date :DATINI on, in movement-date order.
+    static const char *SqlMovimentoCadastraColunas;
+    static const char *SqlMovimentoCadastraConta;
     static const char *SqlSequencial;
+    // Binds the account and the start date of the entry form's listing.
+    static void bindEntryFormAccount(ClientDataSet *cds, int conta, const QDate &dataInicial);
     // Binds the accounts and the period of the listing statement.
     static void bindListingPeriod(ClientDataSet *cds, int contaInicial, int contaFinal, const QDate &dataInicial,
                                   const QDate &dataFinal);

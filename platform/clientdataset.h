@@ -216,8 +216,9 @@ private:
     void buildFields(const QList<FieldDef> &columns);
     void rebuildOrder();
     void sortOrder();
-    // Whether row a walks before row b in the active index; rows of equal
-    // keys keep the order they were read in.
+    // Rows a and b compared on one field the way indexes order them, and
+    // whether a walks before b in an index: rows of equal keys keep the
+    // order they were read in.
     int compareOn(int field, int a, int b) const;
     bool walksBefore(const Index &index, int a, int b) const;
     // Moves row r (at walk position from, or -1 when not in the walk) to
