@@ -3,6 +3,11 @@
 // libxlsxwriter calls.
 //
 //   bench_xlsx [rows]   (default 10000)
+//
+// It prints the first call in a fresh process (the median of five pairs of
+// processes, ours and bare taking turns) and the best of the later calls in
+// one process, each against bare libxlsxwriter. The program runs itself for
+// the first calls: bench_xlsx --first <ours|bare> <rows>
 
 #include "platform/xlsx/sheetlayout.h"
 #include "platform/xlsx/xlsxworkbook.h"
@@ -11,11 +16,14 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -174,12 +182,30 @@ double bare(const QList<Entry> &list, const QString &path, const QString &logo)
     return timer.nsecsElapsed() / 1e6;
 }
 
+// A first call in a fresh process: its time in ms.
+double firstCall(const QString &side, int rows)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first"), side, QString::number(rows)});
+    p.waitForFinished(-1);
+    return p.readAllStandardOutput().trimmed().toDouble();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
+    const QStringList args = app.arguments();
+    const bool child = args.size() == 4 && args.at(1) == QLatin1String("--first");
+    const int rows = child ? args.at(3).toInt() : (argc > 1 ? QByteArray(argv[1]).toInt() : 10000);
     QTemporaryDir dir;
     const QString logo = dir.filePath(QStringLiteral("logo.png"));
     QImage image(160, 90, QImage::Format_RGB32);
@@ -187,16 +213,42 @@ int main(int argc, char **argv)
     image.save(logo);
     const QList<Entry> list = entries(rows);
 
-    ours(entries(100), dir.filePath(QStringLiteral("w1.xlsx")), logo);
-    bare(entries(100), dir.filePath(QStringLiteral("w2.xlsx")), logo);
-    double a = 1e18, b = 1e18;
-    for (int i = 0; i < 3; ++i) {
-        a = qMin(a, ours(list, dir.filePath(QStringLiteral("ours.xlsx")), logo));
-        b = qMin(b, bare(list, dir.filePath(QStringLiteral("bare.xlsx")), logo));
+    if (child) {
+        // The first sheet this process writes, nothing warmed up before.
+        const double ms = args.at(2) == QLatin1String("bare")
+                              ? bare(list, dir.filePath(QStringLiteral("bare.xlsx")), logo)
+                              : ours(list, dir.filePath(QStringLiteral("ours.xlsx")), logo);
+        std::printf("%.3f\n", ms);
+        return 0;
     }
+
+    // First calls: fresh processes, ours and bare taking turns.
+    std::vector<double> oursFirst, bareFirst, ratioFirst;
+    for (int i = 0; i < 5; ++i) {
+        oursFirst.push_back(firstCall(QStringLiteral("ours"), rows));
+        bareFirst.push_back(firstCall(QStringLiteral("bare"), rows));
+        ratioFirst.push_back(oursFirst.back() / bareFirst.back());
+    }
+    // Later calls in this process, taking turns; the first round of each
+    // only warms up.
+    double a = 1e18, b = 1e18;
+    for (int i = 0; i < 4; ++i) {
+        const double x = ours(list, dir.filePath(QStringLiteral("ours.xlsx")), logo);
+        const double y = bare(list, dir.filePath(QStringLiteral("bare.xlsx")), logo);
+        if (i == 0)
+            continue;
+        a = qMin(a, x);
+        b = qMin(b, y);
+    }
+    const double first = median(ratioFirst);
     std::printf("rows %d\n", rows);
-    std::printf("sheet builder and common layout: %8.1f ms\n", a);
-    std::printf("bare libxlsxwriter calls:        %8.1f ms\n", b);
-    std::printf("ratio %.2f (limit 1.50)\n", a / b);
-    return a / b <= 1.5 ? 0 : 1;
+    std::printf("first call (median of 5 pairs of fresh processes):\n");
+    std::printf("  sheet builder and common layout: %8.1f ms\n", median(oursFirst));
+    std::printf("  bare libxlsxwriter calls:        %8.1f ms\n", median(bareFirst));
+    std::printf("  ratio %.2f (limit 1.50)\n", first);
+    std::printf("later calls (best of 3):\n");
+    std::printf("  sheet builder and common layout: %8.1f ms\n", a);
+    std::printf("  bare libxlsxwriter calls:        %8.1f ms\n", b);
+    std::printf("  ratio %.2f (limit 1.50)\n", a / b);
+    return first <= 1.5 && a / b <= 1.5 ? 0 : 1;
 }

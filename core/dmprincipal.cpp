@@ -39,15 +39,28 @@ FieldDef key(FieldDef d)
 
 } // namespace
 
-const char *TdmPrincipal::SqlMovimentoCadastra =
-    "select MOV_CODCON, MOV_DATMOV, MOV_DATEFE, MOV_CODCAT, MOV_SUBCAT, MOV_DESMOV, "
-    "MOV_VALPRE, MOV_VALREA, MOV_DEBCRE, MOV_OBSERVACAO, MOV_SEQUE, MOV_BAIXADO, "
-    "case MOV_BAIXADO when 'S' then 'SIM' when 'N' then 'NÃO' else '' end as BAIXADO, "
-    "MOV_IMAGEM1, MOV_OBSIMG1, MOV_IMAGEM2, MOV_OBSIMG2, MOV_IMAGEM3, MOV_OBSIMG3, "
-    "MOV_IMAGEM4, MOV_OBSIMG4, "
-    "case when (MOV_IMAGEM1 is not null) or (MOV_IMAGEM2 is not null) or "
+#define KRV_MOVIMENTO_CADASTRA_COLUNAS \
+    "select MOV_CODCON, MOV_DATMOV, MOV_DATEFE, MOV_CODCAT, MOV_SUBCAT, MOV_DESMOV, " \
+    "MOV_VALPRE, MOV_VALREA, MOV_DEBCRE, MOV_OBSERVACAO, MOV_SEQUE, MOV_BAIXADO, " \
+    "case MOV_BAIXADO when 'S' then 'SIM' when 'N' then 'NÃO' else '' end as BAIXADO, " \
+    "MOV_OBSIMG1, MOV_OBSIMG2, MOV_OBSIMG3, MOV_OBSIMG4, " \
+    "case when (MOV_IMAGEM1 is not null) or (MOV_IMAGEM2 is not null) or " \
     "(MOV_IMAGEM3 is not null) or (MOV_IMAGEM4 is not null) then 'S' end as IMAGEM "
-    "from MOVIMENTO order by MOV_DATMOV";
+
+const char *TdmPrincipal::SqlMovimentoCadastraColunas = KRV_MOVIMENTO_CADASTRA_COLUNAS;
+
+const char *TdmPrincipal::SqlMovimentoCadastra = KRV_MOVIMENTO_CADASTRA_COLUNAS "from MOVIMENTO order by MOV_DATMOV";
+
+const char *TdmPrincipal::SqlMovimentoCadastraConta =
+    "from MOVIMENTO where MOV_CODCON = :CODCON and MOV_DATMOV >= :DATINI order by MOV_DATMOV + 0";
+
+#undef KRV_MOVIMENTO_CADASTRA_COLUNAS
+
+void TdmPrincipal::bindEntryFormAccount(ClientDataSet *cds, int conta, const QDate &dataInicial)
+{
+    cds->setParam(QStringLiteral("CODCON"), conta);
+    cds->setParam(QStringLiteral("DATINI"), dataInicial);
+}
 
 const char *TdmPrincipal::SqlMovimentoConsulta =
     "select MOVIMENTO.MOV_CODCON, MOVIMENTO.MOV_DATMOV, MOVIMENTO.MOV_DATEFE, MOVIMENTO.MOV_CODCAT, "
@@ -57,11 +70,24 @@ const char *TdmPrincipal::SqlMovimentoConsulta =
     "case MOVIMENTO.MOV_DEBCRE when 'D' then MOVIMENTO.MOV_VALREA else null end as DEBITO, "
     "MOVIMENTO.MOV_BAIXADO, "
     "case MOVIMENTO.MOV_BAIXADO when 'S' then 'SIM' when 'N' then 'NÃO' else '' end as BAIXADO, "
-    "MOVIMENTO.MOV_IMAGEM1, MOVIMENTO.MOV_OBSIMG1, MOVIMENTO.MOV_IMAGEM2, MOVIMENTO.MOV_OBSIMG2, "
-    "MOVIMENTO.MOV_IMAGEM3, MOVIMENTO.MOV_OBSIMG3, MOVIMENTO.MOV_IMAGEM4, MOVIMENTO.MOV_OBSIMG4, "
+    "MOVIMENTO.MOV_OBSIMG1, MOVIMENTO.MOV_OBSIMG2, MOVIMENTO.MOV_OBSIMG3, MOVIMENTO.MOV_OBSIMG4, "
     "case when (MOVIMENTO.MOV_IMAGEM1 is not null) or (MOVIMENTO.MOV_IMAGEM2 is not null) or "
     "(MOVIMENTO.MOV_IMAGEM3 is not null) or (MOVIMENTO.MOV_IMAGEM4 is not null) then 'S' end as IMAGEM "
     "from MOVIMENTO";
+
+const char *TdmPrincipal::SqlMovimentoConsultaPeriodo =
+    " where MOVIMENTO.MOV_CODCON between :CODINI and :CODFIM"
+    " and MOVIMENTO.MOV_DATMOV between :DATINI and :DATFIM"
+    " order by MOVIMENTO.MOV_DATMOV + 0";
+
+void TdmPrincipal::bindListingPeriod(ClientDataSet *cds, int contaInicial, int contaFinal, const QDate &dataInicial,
+                                     const QDate &dataFinal)
+{
+    cds->setParam(QStringLiteral("CODINI"), contaInicial);
+    cds->setParam(QStringLiteral("CODFIM"), contaFinal);
+    cds->setParam(QStringLiteral("DATINI"), dataInicial);
+    cds->setParam(QStringLiteral("DATFIM"), dataFinal);
+}
 
 const char *TdmPrincipal::SqlSequencial =
     "select MAX( MOV_SEQUE) as SEQUENCIAL,\nCOUNT(*) as QTDREG\nfrom MOVIMENTO";
@@ -151,7 +177,7 @@ void TdmPrincipal::createChains()
              << FieldDef::decimal(QStringLiteral("CREDITO")).notWritten()
              << FieldDef::decimal(QStringLiteral("DEBITO")).notWritten();
     cds_MovimentoConsulta = chain(QStringLiteral("MovimentoConsulta"), M::WhereKey,
-        QString::fromUtf8(SqlMovimentoConsulta) + QStringLiteral(" order by MOVIMENTO.MOV_DATMOV"),
+        QString::fromUtf8(SqlMovimentoConsulta) + QString::fromUtf8(SqlMovimentoConsultaPeriodo),
         consulta, QStringLiteral("MOVIMENTO"));
 
     cds_Pesquisa = chain(QStringLiteral("Pesquisa"), all,

@@ -4,6 +4,7 @@
 #include "platform/clientdataset.h"
 #include "platform/inifile.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QObject>
 #include <QString>
@@ -115,9 +116,28 @@ public:
     // Scratch text: the last report footer; the duplicate dialog's cancel mark.
     QString TextoTemporario;
 
+    // The entry statements name no picture column: a listing fetches none
+    // of them with its rows, and the image window and the printouts read a
+    // picture of an entry by its MOV_SEQUE when they ask cds_ for it.
     static const char *SqlMovimentoCadastra;
     static const char *SqlMovimentoConsulta;
+    // What follows SqlMovimentoConsulta in the listing of
+    // cds_MovimentoConsulta: the accounts :CODINI to :CODFIM and the
+    // movement dates :DATINI to :DATFIM, in movement-date order (sorted by
+    // the database after reading the period, not by walking the date index
+    // row by row).
+    static const char *SqlMovimentoConsultaPeriodo;
+    // The entry form's listing: SqlMovimentoCadastra up to its FROM
+    // (SqlMovimentoCadastraColunas) followed by this, for the account
+    // :CODCON from the movement date :DATINI on, in movement-date order.
+    static const char *SqlMovimentoCadastraColunas;
+    static const char *SqlMovimentoCadastraConta;
     static const char *SqlSequencial;
+    // Binds the account and the start date of the entry form's listing.
+    static void bindEntryFormAccount(ClientDataSet *cds, int conta, const QDate &dataInicial);
+    // Binds the accounts and the period of the listing statement.
+    static void bindListingPeriod(ClientDataSet *cds, int contaInicial, int contaFinal, const QDate &dataInicial,
+                                  const QDate &dataFinal);
 
     // === shared helpers (core/dmprincipal_helpers.cpp) =====================
     // Small routines every window calls through the data module.

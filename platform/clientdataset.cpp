@@ -1,5 +1,6 @@
 #include "platform/clientdataset.h"
 
+#include "platform/columnstore.h"
 #include "platform/transactionguard.h"
 
 #include <QDate>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 // ---------------------------------------------------------------------------
 // FieldDef
@@ -296,7 +298,7 @@ private:
 // ClientDataSet
 
 ClientDataSet::ClientDataSet(const QString &name, QObject *parent)
-    : QObject(parent)
+    : QObject(parent), m_store(std::make_unique<ColumnStore>())
 {
     setObjectName(name);
 }
@@ -328,28 +330,6 @@ void ClientDataSet::setParam(const QString &name, const QVariant &value)
 void ClientDataSet::setFieldDefs(const QList<FieldDef> &defs)
 {
     m_declared = defs;
-}
-
-QVariant ClientDataSet::convertRead(const QVariant &raw, const FieldDef &def) const
-{
-    if (raw.isNull())
-        return QVariant();
-    switch (def.kind) {
-    case FieldKind::FixedText: {
-        QString s = raw.toString();
-        int n = s.size();
-        while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-            --n;
-        s.truncate(n);
-        return s;
-    }
-    case FieldKind::Decimal:
-        return qint64(std::llround(raw.toDouble() * double(pow10(def.scale))));
-    case FieldKind::Integer:
-        return raw.metaType().id() == QMetaType::LongLong ? raw : QVariant(raw.toInt());
-    default:
-        return raw;
-    }
 }
 
 QVariant ClientDataSet::fitValue(const QVariant &value, const FieldDef &def) const
@@ -464,6 +444,26 @@ bool ClientDataSet::open()
         columns.append(def);
     }
     buildFields(columns);
+    // Declared BLOBs of the table the statement leaves out come by key.
+    bool hasKey = false;
+    for (const FieldDef &def : m_fields)
+        hasKey = hasKey || (def.key && tableColumns.contains(def.name));
+    m_fetched.clear();
+    if (hasKey) {
+        for (const FieldDef &d : m_declared) {
+            const QString name = d.name.toUpper();
+            const auto tc = tableColumns.constFind(name);
+            if (d.kind != FieldKind::Blob || m_fieldIndex.contains(name) || tc == tableColumns.cend()
+                || tc->kind != FieldKind::Blob)
+                continue;
+            FieldDef def = d;
+            def.name = name;
+            def.byKey = true;
+            m_fieldIndex.insert(name, int(m_fields.size()));
+            m_fetched[int(m_fields.size())];
+            m_fields.append(def);
+        }
+    }
     // A declared field that is not a column of the table is never written.
     for (FieldDef &def : m_fields) {
         if (!tableColumns.contains(def.name))
@@ -474,18 +474,45 @@ bool ClientDataSet::open()
         }
     }
 
-    const int n = int(m_fields.size());
-    m_rows.clear();
+    const int n = rec.count();
+    m_store->setFields(m_fields);
+    m_ids.clear();
+    m_status.clear();
+    m_originals.clear();
     m_changeLog.clear();
     m_logged.clear();
+    m_idBase = m_nextId;
+    // Room for the statement's rows when the driver tells how many (the
+    // Firebird one does not), else for as many as the last open read.
+    const size_t expected = q.size() > 0 ? size_t(q.size()) : m_rowHint;
+    if (expected > 0) {
+        m_store->reserve(expected);
+        m_ids.reserve(expected);
+        m_status.reserve(expected);
+    }
     while (q.next()) {
-        Row row;
-        row.values.reserve(n);
-        for (int i = 0; i < n; ++i)
-            row.values.append(convertRead(q.value(i), m_fields.at(i)));
-        row.original = row.values;
-        row.id = m_nextId++;
-        m_rows.push_back(std::move(row));
+        const int r = m_store->addRow();
+        for (int i = 0; i < n; ++i) {
+            if (!m_store->setRead(r, i, q.value(i))) {
+                m_lastError = QStringLiteral("The texts of %1 do not fit in memory").arg(m_fields.at(i).name);
+                m_store->clear();
+                m_ids.clear();
+                m_status.clear();
+                return false;
+            }
+        }
+        m_ids.push_back(quint32(r));
+        m_status.push_back(Unmodified);
+    }
+    const size_t rows = m_ids.size();
+    for (auto &f : m_fetched)
+        f.second.assign(rows, 0);
+    m_nextId += Bookmark(rows);
+    m_rowHint = rows;
+    m_store->squeeze();
+    if (m_ids.capacity() > rows + rows / 8) {
+        m_ids.shrink_to_fit();
+        m_status.shrink_to_fit();
     }
     m_state = State::Browse;
     rebuildOrder();
@@ -503,6 +530,8 @@ void ClientDataSet::createDataSet(const QList<FieldDef> &fields)
     buildFields(fields);
     for (FieldDef &def : m_fields)
         def.written = false;
+    m_store->setFields(m_fields);
+    m_idBase = m_nextId;
     m_state = State::Browse;
     rebuildOrder();
     setCurrent(-1);
@@ -513,8 +542,13 @@ void ClientDataSet::createDataSet(const QList<FieldDef> &fields)
 void ClientDataSet::close()
 {
     const bool wasActive = isActive();
-    m_rows.clear();
+    m_store->clear();
+    m_ids.clear();
+    m_status.clear();
+    m_originals.clear();
+    m_fetched.clear();
     m_order.clear();
+    std::vector<int>().swap(m_sortSpare);
     m_changeLog.clear();
     m_logged.clear();
     m_buffer.clear();
@@ -539,11 +573,92 @@ QVariant ClientDataSet::value(int field) const
 {
     if (field < 0 || field >= fieldCount())
         return QVariant();
+    if (m_state == State::Edit && m_fields.at(field).byKey && !m_bufferSet[size_t(field)]
+        && !fetched(m_editRow, field)) {
+        fetchByKey(m_editRow, field);
+        const_cast<ClientDataSet *>(this)->m_buffer[field] = m_store->value(m_editRow, field);
+    }
     if (m_state == State::Edit || m_state == State::Insert)
         return m_buffer.value(field);
     if (m_current < 0)
         return QVariant();
-    return m_rows[rowOf(m_current)].values.value(field);
+    const int r = rowOf(m_current);
+    if (m_fields.at(field).byKey && !fetched(r, field))
+        fetchByKey(r, field);
+    return m_store->value(r, field);
+}
+
+bool ClientDataSet::fetched(int r, int f) const
+{
+    const auto it = m_fetched.find(f);
+    return it == m_fetched.end() || (size_t(r) < it->second.size() && it->second[size_t(r)]);
+}
+
+void ClientDataSet::forgetFetched()
+{
+    for (auto &f : m_fetched) {
+        f.second.assign(m_status.size(), 0);
+        for (int r = 0; r < int(m_status.size()); ++r) {
+            if (statusOf(r) == Inserted)
+                f.second[size_t(r)] = 1; // nothing to read: it is what was set
+            else
+                m_store->set(r, f.first, QVariant());
+        }
+    }
+}
+
+void ClientDataSet::fetchByKey(int r, int f) const
+{
+    auto &flags = m_fetched[f];
+    if (flags.size() < m_status.size())
+        flags.resize(m_status.size(), 0);
+    flags[size_t(r)] = 1;
+    if (statusOf(r) == Inserted)
+        return;
+    // The row is found by its key as read: the key may be edited and not
+    // applied yet.
+    QStringList where;
+    QList<int> keys;
+    for (int i = 0; i < fieldCount(); ++i) {
+        const FieldDef &def = m_fields.at(i);
+        if (def.key && def.written && !def.byKey) {
+            where << def.name + QStringLiteral(" = ?");
+            keys << i;
+        }
+    }
+    QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
+    q.setForwardOnly(true);
+    if (keys.isEmpty()
+        || !q.prepare(QStringLiteral("select %1 from %2 where %3")
+                          .arg(m_fields.at(f).name, updateTable(), where.join(QStringLiteral(" and "))))) {
+        qWarning("%s: %s cannot be read by key: %s", qPrintable(objectName()), qPrintable(m_fields.at(f).name),
+                 qPrintable(q.lastError().text()));
+        return;
+    }
+    for (int k = 0; k < keys.size(); ++k)
+        q.bindValue(k, bindable(originalCell(r, keys.at(k)), m_fields.at(keys.at(k))));
+    if (!q.exec()) {
+        qWarning("%s: %s cannot be read by key: %s", qPrintable(objectName()), qPrintable(m_fields.at(f).name),
+                 qPrintable(q.lastError().text()));
+        return;
+    }
+    const QVariant v = q.next() ? q.value(0) : QVariant();
+    m_store->set(r, f, v);
+    // Read now, it is also the value as read.
+    const auto it = m_originals.find(r);
+    if (it != m_originals.end())
+        it->second[f] = v.isNull() ? QVariant() : v;
+}
+
+QVariant ClientDataSet::cell(int r, int field) const
+{
+    return m_store->value(r, field);
+}
+
+QVariant ClientDataSet::originalCell(int r, int field) const
+{
+    const auto it = m_originals.find(r);
+    return it == m_originals.end() ? m_store->value(r, field) : it->second.at(field);
 }
 
 QVariant ClientDataSet::value(const QString &name) const
@@ -578,6 +693,7 @@ bool ClientDataSet::setValue(int field, const QVariant &value)
         return false;
     }
     m_buffer[field] = fitValue(value, m_fields.at(field));
+    m_bufferSet[size_t(field)] = 1;
     // The row being edited shows its new values at once; a new row shows
     // only when posted.
     if (m_state == State::Edit && !controlsDisabled()) {
@@ -668,13 +784,14 @@ bool ClientDataSet::locate(const QString &fieldName, const QVariant &value, Loca
     const QVariant wanted = textual ? QVariant(value.toString()) : fitValue(value, def);
     const Qt::CaseSensitivity cs = options.testFlag(CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     for (int i = 0; i < int(m_order.size()); ++i) {
-        const QVariant &v = m_rows[m_order[i]].values.at(f);
+        const int r = m_order[size_t(i)];
         bool match;
         if (textual) {
-            const QString s = isEmptyValue(v) ? QString() : v.toString();
+            const QString s = m_store->isNull(r, f) ? QString() : m_store->text(r, f);
             match = options.testFlag(PartialKey) ? s.startsWith(wanted.toString(), cs)
                                                  : s.compare(wanted.toString(), cs) == 0;
         } else {
+            const QVariant v = m_store->value(r, f);
             match = isEmptyValue(v) ? isEmptyValue(wanted) : compareValues(v, wanted, def.kind) == 0 && !isEmptyValue(wanted);
         }
         if (match) {
@@ -687,13 +804,16 @@ bool ClientDataSet::locate(const QString &fieldName, const QVariant &value, Loca
 
 ClientDataSet::Bookmark ClientDataSet::bookmark() const
 {
-    return m_current < 0 ? 0 : m_rows[rowOf(m_current)].id;
+    return m_current < 0 ? 0 : idOf(rowOf(m_current));
 }
 
 int ClientDataSet::findByBookmark(Bookmark bookmark) const
 {
+    if (bookmark < m_idBase || bookmark - m_idBase > Bookmark(0xFFFFFFFFu))
+        return -1;
+    const quint32 id = quint32(bookmark - m_idBase);
     for (int i = 0; i < int(m_order.size()); ++i)
-        if (m_rows[m_order[i]].id == bookmark)
+        if (m_ids[size_t(m_order[size_t(i)])] == id)
             return i;
     return -1;
 }
@@ -746,28 +866,243 @@ bool ClientDataSet::setIndexName(const QString &name)
 void ClientDataSet::rebuildOrder()
 {
     m_order.clear();
-    m_order.reserve(m_rows.size());
-    for (int i = 0; i < int(m_rows.size()); ++i)
-        if (!m_rows[i].deleted)
+    m_order.reserve(m_status.size());
+    for (int i = 0; i < int(m_status.size()); ++i)
+        if (!deletedAt(i))
             m_order.push_back(i);
     sortOrder();
 }
 
+// Comparing two rows on one field, the way the indexes order them: an
+// empty value first, texts without case.
+int ClientDataSet::compareOn(int f, int a, int b) const
+{
+    const bool an = m_store->isNull(a, f), bn = m_store->isNull(b, f);
+    if (an || bn)
+        return an == bn ? 0 : (an ? -1 : 1);
+    switch (m_store->kind(f)) {
+    case FieldKind::Integer: case FieldKind::Decimal: case FieldKind::Date:
+    case FieldKind::Time: case FieldKind::Timestamp: {
+        const qint64 x = m_store->integral(a, f), y = m_store->integral(b, f);
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case FieldKind::Float: {
+        const double x = m_store->real(a, f), y = m_store->real(b, f);
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case FieldKind::Text: case FieldKind::FixedText:
+        return QString::compare(m_store->text(a, f).toCaseFolded(), m_store->text(b, f).toCaseFolded());
+    case FieldKind::Blob: {
+        const QByteArray x = m_store->value(a, f).toByteArray(), y = m_store->value(b, f).toByteArray();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    }
+    return 0;
+}
+
+bool ClientDataSet::walksBefore(const Index &idx, int a, int b) const
+{
+    for (int f : idx.fields) {
+        const int c = compareOn(f, a, b);
+        if (c != 0)
+            return idx.descending ? c > 0 : c < 0;
+    }
+    return a < b;
+}
+
+namespace {
+
+// The keys of one index field for every row, computed once per sort.
+struct SortKey
+{
+    enum Type { Integral, Real, Text, Bytes } type = Integral;
+    std::vector<char> nulls;
+    std::vector<qint64> ints;
+    std::vector<double> reals;
+    std::vector<QString> texts; // case-folded
+    std::vector<QByteArray> bytes;
+
+    int compare(int a, int b) const
+    {
+        const bool an = nulls[size_t(a)], bn = nulls[size_t(b)];
+        if (an || bn)
+            return an == bn ? 0 : (an ? -1 : 1);
+        switch (type) {
+        case Integral: return ints[size_t(a)] < ints[size_t(b)] ? -1 : (ints[size_t(a)] > ints[size_t(b)] ? 1 : 0);
+        case Real: return reals[size_t(a)] < reals[size_t(b)] ? -1 : (reals[size_t(a)] > reals[size_t(b)] ? 1 : 0);
+        case Text: return QString::compare(texts[size_t(a)], texts[size_t(b)]);
+        case Bytes: return bytes[size_t(a)] < bytes[size_t(b)] ? -1 : (bytes[size_t(a)] > bytes[size_t(b)] ? 1 : 0);
+        }
+        return 0;
+    }
+};
+
+} // namespace
+
+// Sorts the walk (built in read order) by the active index. Equal keys keep
+// the read order: the row position breaks every tie, so the order is the
+// one a stable sort gives, and post() can place a row by the same rule.
 void ClientDataSet::sortOrder()
 {
     if (m_indexName.isEmpty())
         return;
-    const Index idx = m_indexes.value(m_indexName.toUpper());
-    if (idx.fields.isEmpty())
+    const auto found = m_indexes.constFind(m_indexName.toUpper());
+    if (found == m_indexes.cend() || found->fields.isEmpty())
         return;
-    std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
-        for (int f : idx.fields) {
-            int c = compareValues(m_rows[a].values.at(f), m_rows[b].values.at(f), m_fields.at(f).kind);
-            if (c != 0)
-                return idx.descending ? c > 0 : c < 0;
+    const Index &idx = found.value();
+    const bool desc = idx.descending;
+
+    if (idx.fields.size() == 1 && m_store->isIntegral(idx.fields.first())) {
+        // One integral key (integers, decimals, dates, times): a stable
+        // radix sort of the keys as distances from the smallest (from the
+        // largest when descending), 16 bits a pass, only as many passes as
+        // the keys' span needs. Dates of a few decades, small codes and
+        // flags take one pass that counts straight from the column.
+        const int f = idx.fields.first();
+        qint64 lo = std::numeric_limits<qint64>::max(), hi = std::numeric_limits<qint64>::min();
+        size_t empty = 0;
+        for (int r : m_order) {
+            if (m_store->isNull(r, f)) {
+                ++empty;
+                continue;
+            }
+            const qint64 v = m_store->integral(r, f);
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
         }
-        return false;
+        const size_t n = m_order.size() - empty;
+        const quint64 span = n ? quint64(hi) - quint64(lo) : 0;
+        auto keyOf = [&](int r) {
+            const qint64 v = m_store->integral(r, f);
+            return desc ? quint64(hi) - quint64(v) : quint64(v) - quint64(lo);
+        };
+        // The sorted walk is written into the spare buffer, which then
+        // swaps with the walk: no new memory at every sort.
+        std::vector<int> &out = m_sortSpare;
+        out.resize(m_order.size());
+        // Empty values come first ascending, last descending.
+        const size_t firstValue = desc ? 0 : empty;
+        size_t nextEmpty = desc ? n : 0;
+        if (span < 65536) {
+            std::vector<size_t> count(size_t(span) + 1, 0);
+            for (int r : m_order)
+                if (!m_store->isNull(r, f))
+                    ++count[size_t(keyOf(r))];
+            size_t at = firstValue;
+            for (size_t &c : count) {
+                const size_t here = c;
+                c = at;
+                at += here;
+            }
+            for (int r : m_order) {
+                if (m_store->isNull(r, f))
+                    out[nextEmpty++] = r;
+                else
+                    out[count[size_t(keyOf(r))]++] = r;
+            }
+        } else {
+            std::vector<quint64> keys, keys2(n);
+            std::vector<int> rows, rows2(n);
+            keys.reserve(n);
+            rows.reserve(n);
+            for (int r : m_order) {
+                if (m_store->isNull(r, f)) {
+                    out[nextEmpty++] = r;
+                } else {
+                    keys.push_back(keyOf(r));
+                    rows.push_back(r);
+                }
+            }
+            std::vector<size_t> count(65536);
+            for (int shift = 0; shift < 64 && (span >> shift) != 0; shift += 16) {
+                std::fill(count.begin(), count.end(), 0);
+                for (size_t i = 0; i < n; ++i)
+                    ++count[(keys[i] >> shift) & 0xFFFF];
+                size_t at = 0;
+                for (size_t &c : count) {
+                    const size_t here = c;
+                    c = at;
+                    at += here;
+                }
+                for (size_t i = 0; i < n; ++i) {
+                    const size_t to = count[(keys[i] >> shift) & 0xFFFF]++;
+                    keys2[to] = keys[i];
+                    rows2[to] = rows[i];
+                }
+                keys.swap(keys2);
+                rows.swap(rows2);
+            }
+            std::copy(rows.begin(), rows.end(), out.begin() + std::ptrdiff_t(firstValue));
+        }
+        m_order.swap(out);
+        return;
+    }
+
+    std::vector<SortKey> keys(size_t(idx.fields.size()));
+    const int rows = m_store->rowCount();
+    for (int k = 0; k < idx.fields.size(); ++k) {
+        const int f = idx.fields.at(k);
+        SortKey &key = keys[size_t(k)];
+        key.nulls.assign(size_t(rows), 1);
+        switch (m_store->kind(f)) {
+        case FieldKind::Float: key.type = SortKey::Real; key.reals.resize(size_t(rows)); break;
+        case FieldKind::Text: case FieldKind::FixedText: key.type = SortKey::Text; key.texts.resize(size_t(rows)); break;
+        case FieldKind::Blob: key.type = SortKey::Bytes; key.bytes.resize(size_t(rows)); break;
+        default: key.type = SortKey::Integral; key.ints.resize(size_t(rows)); break;
+        }
+        for (int r : m_order) {
+            if (m_store->isNull(r, f))
+                continue;
+            key.nulls[size_t(r)] = 0;
+            switch (key.type) {
+            case SortKey::Integral: key.ints[size_t(r)] = m_store->integral(r, f); break;
+            case SortKey::Real: key.reals[size_t(r)] = m_store->real(r, f); break;
+            case SortKey::Text: key.texts[size_t(r)] = m_store->text(r, f).toCaseFolded(); break;
+            case SortKey::Bytes: key.bytes[size_t(r)] = m_store->value(r, f).toByteArray(); break;
+            }
+        }
+    }
+    std::sort(m_order.begin(), m_order.end(), [&](int a, int b) {
+        for (const SortKey &key : keys) {
+            const int c = key.compare(a, b);
+            if (c != 0)
+                return desc ? c > 0 : c < 0;
+        }
+        return a < b;
     });
+}
+
+int ClientDataSet::placeRow(int r, int from)
+{
+    const auto found = m_indexes.constFind(m_indexName.toUpper());
+    if (m_indexName.isEmpty() || found == m_indexes.cend() || found->fields.isEmpty()) {
+        // Without an index a row keeps its place; a new one goes last.
+        if (from >= 0)
+            return from;
+        m_order.push_back(r);
+        return int(m_order.size()) - 1;
+    }
+    const Index &idx = found.value();
+    auto before = [&](int a, int b) { return walksBefore(idx, a, b); };
+    if (from < 0) {
+        const auto at = std::lower_bound(m_order.begin(), m_order.end(), r, before);
+        const int pos = int(at - m_order.begin());
+        m_order.insert(at, r);
+        return pos;
+    }
+    // Only the rows between the old place and the new one move.
+    const auto here = m_order.begin() + from;
+    if (from > 0 && before(r, m_order[size_t(from) - 1])) {
+        const auto to = std::lower_bound(m_order.begin(), here, r, before);
+        std::rotate(to, here, here + 1);
+        return int(to - m_order.begin());
+    }
+    if (from + 1 < int(m_order.size()) && before(m_order[size_t(from) + 1], r)) {
+        const auto to = std::lower_bound(here + 1, m_order.end(), r, before);
+        std::rotate(here, here + 1, to);
+        return int(to - m_order.begin()) - 1;
+    }
+    return from;
 }
 
 // --- changes ----------------------------------------------------------------
@@ -777,7 +1112,11 @@ void ClientDataSet::edit()
     if (m_state != State::Browse || m_current < 0)
         return;
     m_editRow = rowOf(m_current);
-    m_buffer = m_rows[m_editRow].values;
+    m_buffer.clear();
+    m_buffer.reserve(fieldCount());
+    for (int i = 0; i < fieldCount(); ++i)
+        m_buffer.append(m_store->value(m_editRow, i));
+    m_bufferSet.assign(size_t(fieldCount()), 0);
     m_state = State::Edit;
     emit stateChanged();
 }
@@ -792,6 +1131,7 @@ void ClientDataSet::append()
     m_buffer.clear();
     for (int i = 0; i < fieldCount(); ++i)
         m_buffer.append(QVariant());
+    m_bufferSet.assign(size_t(fieldCount()), 0);
     m_state = State::Insert;
     emit stateChanged();
 }
@@ -804,6 +1144,27 @@ void ClientDataSet::markChanged(int rowIndex)
     }
 }
 
+// The values of the edit buffer into row r (only those that differ when
+// onlyChanged); false when a text no longer fits.
+bool ClientDataSet::writeBuffer(int r, bool onlyChanged)
+{
+    for (int i = 0; i < fieldCount(); ++i) {
+        if (onlyChanged && m_store->value(r, i) == m_buffer.at(i))
+            continue;
+        if (!m_store->set(r, i, m_buffer.at(i))) {
+            m_lastError = QStringLiteral("The texts of %1 do not fit in memory").arg(m_fields.at(i).name);
+            return false;
+        }
+        if (m_fields.at(i).byKey) {
+            auto &flags = m_fetched[i];
+            if (flags.size() <= size_t(r))
+                flags.resize(size_t(r) + 1, 0);
+            flags[size_t(r)] = 1; // what was set is its value now
+        }
+    }
+    return true;
+}
+
 bool ClientDataSet::post()
 {
     if (m_state != State::Edit && m_state != State::Insert)
@@ -814,44 +1175,60 @@ bool ClientDataSet::post()
             return false;
         }
     }
-    bool reorder = false;
-    Bookmark id;
+    const auto found = m_indexName.isEmpty() ? m_indexes.constEnd() : m_indexes.constFind(m_indexName.toUpper());
+    const bool sorted = found != m_indexes.constEnd() && !found->fields.isEmpty();
+    int at = m_current;
     if (m_state == State::Edit) {
-        Row &row = m_rows[m_editRow];
-        if (row.values != m_buffer) {
-            // Only a change of a field the active index sorts by moves the row.
-            if (!m_indexName.isEmpty()) {
-                const Index idx = m_indexes.value(m_indexName.toUpper());
-                for (int f : idx.fields)
-                    reorder = reorder || row.values.at(f) != m_buffer.at(f);
+        const int r = m_editRow;
+        QList<QVariant> before;
+        bool changed = false, moves = false;
+        before.reserve(fieldCount());
+        for (int i = 0; i < fieldCount(); ++i) {
+            before.append(m_store->value(r, i));
+            if (before.last() != m_buffer.at(i)) {
+                changed = true;
+                // Only a change of a field the active index sorts by moves the row.
+                moves = moves || (sorted && found->fields.contains(i));
             }
-            row.values = m_buffer;
-            if (row.status == Row::Unmodified)
-                row.status = Row::Modified;
-            markChanged(m_editRow);
         }
-        id = row.id;
+        if (changed) {
+            if (!writeBuffer(r, true)) {
+                for (int i = 0; i < fieldCount(); ++i)
+                    m_store->set(r, i, before.at(i));
+                return false;
+            }
+            if (statusOf(r) == Unmodified) {
+                // The values as read stay for the apply's WHERE and for cancelUpdates().
+                if (m_originals.find(r) == m_originals.end())
+                    m_originals.emplace(r, std::move(before));
+                m_status[size_t(r)] = quint8((m_status[size_t(r)] & ~StatusMask) | Modified);
+            }
+            markChanged(r);
+        }
+        if (at < 0 || at >= int(m_order.size()) || m_order[size_t(at)] != r) {
+            const auto it = std::find(m_order.cbegin(), m_order.cend(), r);
+            at = it == m_order.cend() ? -1 : int(it - m_order.cbegin());
+        }
+        if (moves)
+            at = placeRow(r, at);
     } else {
-        Row row;
-        row.values = m_buffer;
-        row.status = Row::Inserted;
-        row.id = m_nextId++;
-        id = row.id;
-        m_rows.push_back(std::move(row));
-        markChanged(int(m_rows.size()) - 1);
-        if (m_indexName.isEmpty())
-            m_order.push_back(int(m_rows.size()) - 1);
-        else
-            reorder = true;
+        const int r = m_store->addRow();
+        if (!writeBuffer(r, false)) {
+            std::vector<int> keep(size_t(r) + 1);
+            for (int i = 0; i < r; ++i)
+                keep[size_t(i)] = i;
+            keep[size_t(r)] = -1;
+            m_store->keepRows(keep, r);
+            return false;
+        }
+        m_ids.push_back(quint32(m_nextId++ - m_idBase));
+        m_status.push_back(Inserted);
+        markChanged(r);
+        at = placeRow(r, -1);
     }
     m_buffer.clear();
     m_editRow = -1;
     m_state = State::Browse;
-    if (reorder)
-        rebuildOrder();
-    int at = m_current;
-    if (at < 0 || at >= int(m_order.size()) || m_rows[m_order[at]].id != id)
-        at = findByBookmark(id);
     setCurrent(at);
     m_bof = m_eof = false;
     notifyReset();
@@ -877,7 +1254,7 @@ void ClientDataSet::remove()
     if (m_current < 0)
         return;
     const int r = rowOf(m_current);
-    m_rows[r].deleted = true;
+    m_status[size_t(r)] |= Deleted;
     markChanged(r);
     const int at = m_current;
     m_order.erase(m_order.begin() + at);
@@ -889,8 +1266,8 @@ int ClientDataSet::changeCount() const
 {
     int n = 0;
     for (int ri : m_changeLog) {
-        const Row &r = m_rows[ri];
-        if ((r.deleted && r.status != Row::Inserted) || (!r.deleted && r.status != Row::Unmodified))
+        const quint8 st = statusOf(ri);
+        if ((deletedAt(ri) && st != Inserted) || (!deletedAt(ri) && st != Unmodified))
             ++n;
     }
     return n;
@@ -901,14 +1278,15 @@ int ClientDataSet::changeCount() const
 // Rows of the same shape share one prepared statement. The shape holds the
 // operation ('I', 'U' or 'D') and per field 's' set, then per field 'w'
 // found by value, 'n' found by NULL ('-' elsewhere).
-ClientDataSet::ChangePlan ClientDataSet::planChange(const Row &row, QByteArray &shape) const
+ClientDataSet::ChangePlan ClientDataSet::planChange(int r, QByteArray &shape) const
 {
     char op;
-    if (row.deleted)
-        op = row.status == Row::Inserted ? 0 : 'D';
-    else if (row.status == Row::Inserted)
+    const quint8 status = statusOf(r);
+    if (deletedAt(r))
+        op = status == Inserted ? 0 : 'D';
+    else if (status == Inserted)
         op = 'I';
-    else if (row.status == Row::Modified)
+    else if (status == Modified)
         op = 'U';
     else
         return ChangePlan::Skip;
@@ -929,18 +1307,18 @@ ClientDataSet::ChangePlan ClientDataSet::planChange(const Row &row, QByteArray &
     for (int i = 0; i < nf; ++i) {
         const FieldDef &def = m_fields.at(i);
         if (op == 'I') {
-            if (def.written && !isEmptyValue(row.values.at(i))) {
+            if (def.written && !m_store->isNull(r, i)) {
                 shape[1 + i] = 's';
                 anySet = true;
             }
             continue;
         }
-        if (op == 'U' && def.written && !sameValue(row.values.at(i), row.original.at(i))) {
+        if (op == 'U' && def.written && !sameValue(cell(r, i), originalCell(r, i))) {
             shape[1 + i] = 's';
             anySet = true;
         }
         if (findsBy(i)) {
-            shape[1 + nf + i] = isEmptyValue(row.original.at(i)) ? 'n' : 'w';
+            shape[1 + nf + i] = isEmptyValue(originalCell(r, i)) ? 'n' : 'w';
             anyWhere = true;
         }
     }
@@ -991,7 +1369,7 @@ ClientDataSet::Statement &ClientDataSet::statementFor(const QByteArray &shape, c
     });
 }
 
-bool ClientDataSet::bindAndRun(Statement &st, const Row &row, QString *error)
+bool ClientDataSet::bindAndRun(Statement &st, int r, QString *error)
 {
     if (!st.prepared) {
         *error = st.error;
@@ -1000,7 +1378,7 @@ bool ClientDataSet::bindAndRun(Statement &st, const Row &row, QString *error)
     for (int b = 0; b < int(st.binds.size()); ++b) {
         const auto &src = st.binds[b];
         const FieldDef &def = m_fields.at(src.first);
-        st.query.bindValue(b, bindable(src.second ? row.original.at(src.first) : row.values.at(src.first), def));
+        st.query.bindValue(b, bindable(src.second ? originalCell(r, src.first) : cell(r, src.first), def));
     }
     if (!st.query.exec()) {
         *error = st.query.lastError().text();
@@ -1058,9 +1436,8 @@ int ClientDataSet::applyUpdates(int maxErrors)
     QStringList messages;
     QByteArray shape;
     for (int ri : m_changeLog) {
-        const Row &row = m_rows[ri];
         QString error;
-        switch (planChange(row, shape)) {
+        switch (planChange(ri, shape)) {
         case ChangePlan::Skip:
             continue;
         case ChangePlan::NothingToWrite:
@@ -1070,7 +1447,7 @@ int ClientDataSet::applyUpdates(int maxErrors)
             error = QStringLiteral("No key to find the row by");
             break;
         case ChangePlan::Write:
-            if (bindAndRun(statementFor(shape, table), row, &error)) {
+            if (bindAndRun(statementFor(shape, table), ri, &error)) {
                 applied.push_back(ri);
                 continue;
             }
@@ -1103,46 +1480,30 @@ int ClientDataSet::applyUpdates(int maxErrors)
 // was written leave the dataset.
 void ClientDataSet::mergeApplied(const std::vector<int> &applied)
 {
-    std::vector<bool> done(m_rows.size(), false);
+    std::vector<bool> done(m_status.size(), false);
     bool dropsRows = false;
     for (int ri : applied) {
-        done[ri] = true;
-        Row &r = m_rows[ri];
-        if (r.deleted) {
+        done[size_t(ri)] = true;
+        if (deletedAt(ri)) {
             dropsRows = true;
         } else {
-            r.original = r.values;
-            r.status = Row::Unmodified;
+            m_originals.erase(ri);
+            m_status[size_t(ri)] = Unmodified;
         }
     }
     std::vector<int> keepLog;
     for (int ri : m_changeLog)
-        if (!done[ri])
+        if (!done[size_t(ri)])
             keepLog.push_back(ri);
     if (dropsRows) {
-        const Bookmark currentId = bookmark();
-        std::vector<int> newIndex(m_rows.size(), -1);
-        std::vector<Row> rows;
-        rows.reserve(m_rows.size());
-        for (int i = 0; i < int(m_rows.size()); ++i) {
-            if (done[i] && m_rows[i].deleted)
-                continue;
-            newIndex[i] = int(rows.size());
-            rows.push_back(std::move(m_rows[i]));
-        }
-        m_rows = std::move(rows);
+        std::vector<int> newIndex(m_status.size(), -1);
+        int kept = 0;
+        for (int i = 0; i < int(m_status.size()); ++i)
+            if (!(done[size_t(i)] && deletedAt(i)))
+                newIndex[size_t(i)] = kept++;
+        dropRows(newIndex, kept);
         for (int &ri : keepLog)
-            ri = newIndex[ri];
-        std::vector<int> order;
-        order.reserve(m_order.size());
-        for (int i : m_order)
-            if (newIndex[i] >= 0)
-                order.push_back(newIndex[i]);
-        m_order = std::move(order);
-        int at = m_current;
-        if (at < 0 || at >= int(m_order.size()) || m_rows[m_order[at]].id != currentId)
-            at = findByBookmark(currentId);
-        setCurrent(at >= 0 ? at : (m_order.empty() ? -1 : 0));
+            ri = newIndex[size_t(ri)];
     }
     m_changeLog = std::move(keepLog);
     m_logged.clear();
@@ -1150,22 +1511,68 @@ void ClientDataSet::mergeApplied(const std::vector<int> &applied)
         m_logged.insert(ri);
 }
 
+// Keeps the rows whose newIndex is not negative, at that position; the
+// walk keeps its order and the current row (or the first when it went).
+void ClientDataSet::dropRows(const std::vector<int> &newIndex, int kept)
+{
+    const Bookmark currentId = bookmark();
+    m_store->keepRows(newIndex, kept);
+    std::vector<quint32> ids(static_cast<size_t>(kept));
+    std::vector<quint8> status(static_cast<size_t>(kept));
+    std::unordered_map<int, QList<QVariant>> originals;
+    for (size_t i = 0; i < newIndex.size(); ++i) {
+        const int to = newIndex[i];
+        if (to < 0)
+            continue;
+        ids[size_t(to)] = m_ids[i];
+        status[size_t(to)] = m_status[i];
+        const auto it = m_originals.find(int(i));
+        if (it != m_originals.end())
+            originals.emplace(to, std::move(it->second));
+    }
+    m_ids = std::move(ids);
+    m_status = std::move(status);
+    m_originals = std::move(originals);
+    for (auto &f : m_fetched) {
+        std::vector<char> flags(static_cast<size_t>(kept), 0);
+        for (size_t i = 0; i < newIndex.size() && i < f.second.size(); ++i)
+            if (newIndex[i] >= 0)
+                flags[size_t(newIndex[i])] = f.second[i];
+        f.second = std::move(flags);
+    }
+    std::vector<int> order;
+    order.reserve(m_order.size());
+    for (int i : m_order)
+        if (newIndex[size_t(i)] >= 0)
+            order.push_back(newIndex[size_t(i)]);
+    m_order = std::move(order);
+    int at = m_current;
+    if (at < 0 || at >= int(m_order.size()) || idOf(m_order[size_t(at)]) != currentId)
+        at = findByBookmark(currentId);
+    setCurrent(at >= 0 ? at : (m_order.empty() ? -1 : 0));
+}
+
 void ClientDataSet::cancelUpdates()
 {
     if (m_state == State::Edit || m_state == State::Insert)
         cancel();
     const Bookmark currentId = bookmark();
-    std::vector<Row> rows;
-    rows.reserve(m_rows.size());
-    for (Row &r : m_rows) {
-        if (r.status == Row::Inserted)
+    std::vector<int> newIndex(m_status.size(), -1);
+    int kept = 0;
+    for (int r = 0; r < int(m_status.size()); ++r) {
+        if (statusOf(r) == Inserted)
             continue;
-        r.values = r.original;
-        r.deleted = false;
-        r.status = Row::Unmodified;
-        rows.push_back(std::move(r));
+        const auto it = m_originals.find(r);
+        if (it != m_originals.end())
+            for (int i = 0; i < fieldCount(); ++i)
+                m_store->set(r, i, it->second.at(i));
+        m_status[size_t(r)] = Unmodified;
+        newIndex[size_t(r)] = kept++;
     }
-    m_rows = std::move(rows);
+    m_originals.clear();
+    if (kept != int(m_status.size()))
+        dropRows(newIndex, kept);
+    forgetFetched(); // read again by key when asked for
     m_changeLog.clear();
     m_logged.clear();
     rebuildOrder();
@@ -1238,9 +1645,12 @@ QVariant ClientDataSet::valueAt(int row, int field) const
 {
     if (row < 0 || row >= int(m_order.size()) || field < 0 || field >= fieldCount())
         return QVariant();
-    if ((m_state == State::Edit && m_order[row] == m_editRow))
+    if ((m_state == State::Edit && m_order[size_t(row)] == m_editRow))
         return m_buffer.value(field);
-    return m_rows[m_order[row]].values.at(field);
+    const int r = m_order[size_t(row)];
+    if (m_fields.at(field).byKey && !fetched(r, field))
+        fetchByKey(r, field);
+    return m_store->value(r, field);
 }
 
 QString ClientDataSet::displayText(int row, int field) const

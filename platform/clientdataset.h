@@ -10,7 +10,10 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
+
+class ColumnStore;
 
 // The kinds of value a dataset field holds in memory.
 //  Integer   int (qint64 for BIGINT columns)
@@ -31,6 +34,9 @@ struct FieldDef
     bool required = false; // posting without a value fails
     bool key = false;      // part of the key for update mode "key"
     bool written = true;   // false for values the statement computes
+    // A BLOB of the update table that the statement does not select: read
+    // by the row's key when a caller asks for it (set by open()).
+    bool byKey = false;
 
     static FieldDef integer(const QString &name, bool required = false, bool key = false);
     static FieldDef text(const QString &name, int size, bool required = false);
@@ -79,7 +85,11 @@ public:
     void clearParams() { m_params.clear(); }
 
     // Fields declared by the program. A column of the statement that is not
-    // declared gets its kind and width from the database.
+    // declared gets its kind and width from the database. A declared BLOB
+    // the statement does not select, of a column of the update table, is a
+    // field too when the dataset has key fields: its value is read by the
+    // row's key the first time it is asked for, so a listing need not fetch
+    // every picture with every row.
     void setFieldDefs(const QList<FieldDef> &defs);
 
     // --- open and close ---------------------------------------------------
@@ -190,14 +200,8 @@ signals:
     void stateChanged();
 
 private:
-    struct Row
-    {
-        QList<QVariant> values;
-        QList<QVariant> original; // as read; empty for inserted rows
-        enum Status { Unmodified, Modified, Inserted } status = Unmodified;
-        bool deleted = false;
-        Bookmark id = 0;
-    };
+    // Per row: how it stands against the database.
+    enum RowStatus : quint8 { Unmodified = 0, Modified = 1, Inserted = 2, StatusMask = 3, Deleted = 4 };
     struct Index
     {
         QList<int> fields;
@@ -208,11 +212,29 @@ private:
     // What applying a pending change takes.
     enum class ChangePlan { Skip, NothingToWrite, NoKey, Write };
 
-    QVariant convertRead(const QVariant &raw, const FieldDef &def) const;
     QVariant fitValue(const QVariant &value, const FieldDef &def) const;
     void buildFields(const QList<FieldDef> &columns);
     void rebuildOrder();
     void sortOrder();
+    // Rows a and b compared on one field the way indexes order them, and
+    // whether a walks before b in an index: rows of equal keys keep the
+    // order they were read in.
+    int compareOn(int field, int a, int b) const;
+    bool walksBefore(const Index &index, int a, int b) const;
+    // Moves row r (at walk position from, or -1 when not in the walk) to
+    // its place in the active index; its new walk position.
+    int placeRow(int r, int from);
+    QVariant cell(int r, int field) const;
+    QVariant originalCell(int r, int field) const;
+    quint8 statusOf(int r) const { return quint8(m_status[size_t(r)] & StatusMask); }
+    bool deletedAt(int r) const { return m_status[size_t(r)] & Deleted; }
+    Bookmark idOf(int r) const { return m_idBase + m_ids[size_t(r)]; }
+    bool writeBuffer(int r, bool onlyChanged);
+    // BLOBs read by key: whether row r has its value of field f yet, and
+    // reading it (empty for a row the database does not have yet).
+    bool fetched(int r, int f) const;
+    void fetchByKey(int r, int f) const;
+    void forgetFetched();
     void setCurrent(int recNo);
     void notifyReset();
     int rowOf(int recNo) const { return m_order.at(recNo); }
@@ -221,10 +243,11 @@ private:
     // The steps of applyUpdates(): the statement shape a change needs, its
     // prepared statement, binding and running it, and taking in what was
     // written.
-    ChangePlan planChange(const Row &row, QByteArray &shape) const;
+    ChangePlan planChange(int r, QByteArray &shape) const;
     Statement &statementFor(const QByteArray &shape, const QString &table);
-    bool bindAndRun(Statement &statement, const Row &row, QString *error);
+    bool bindAndRun(Statement &statement, int r, QString *error);
     void mergeApplied(const std::vector<int> &applied);
+    void dropRows(const std::vector<int> &newIndex, int kept);
 
     QString m_connectionName;
     QString m_commandText;
@@ -238,9 +261,21 @@ private:
     QString m_columnsOf;        // the update table whose columns open() read
     bool m_columnsFound = false; // whether the catalogue knows that table
 
-    std::vector<Row> m_rows;
+    // The rows: values by column (see columnstore.h), then per row position
+    // its bookmark (less m_idBase) and status, and the values as read of the
+    // rows changed since.
+    std::unique_ptr<ColumnStore> m_store;
+    std::vector<quint32> m_ids;
+    std::vector<quint8> m_status;
+    mutable std::unordered_map<int, QList<QVariant>> m_originals;
+    // Per field read by key: a flag per row position once read.
+    mutable std::unordered_map<int, std::vector<char>> m_fetched;
+    std::vector<char> m_bufferSet; // fields set in the edit buffer
+    Bookmark m_idBase = 0;
+    size_t m_rowHint = 0;          // rows of the last open: room taken at the next
     std::vector<int> m_order;      // row positions in walk order
-    std::vector<int> m_changeLog;  // positions in m_rows, in the order first changed
+    std::vector<int> m_sortSpare;  // the walk's other buffer while sorting
+    std::vector<int> m_changeLog;  // row positions, in the order first changed
     QSet<int> m_logged;            // the same positions, for a quick look-up
     QHash<QString, Index> m_indexes;
     QString m_indexName;

@@ -126,8 +126,13 @@ XlsxSheet::Cell &XlsxSheet::cell(int row, int column)
     if (size_t(row) >= m_rows.size())
         m_rows.resize(size_t(row) + 1);
     auto &cells = m_rows[size_t(row)];
-    if (size_t(column) >= cells.size())
+    if (size_t(column) >= cells.size()) {
+        // Rows are mostly as wide as the widest so far: room for that at
+        // once instead of growing cell by cell.
+        m_width = std::max(m_width, size_t(column) + 1);
+        cells.reserve(m_width);
         cells.resize(size_t(column) + 1);
+    }
     return cells[size_t(column)];
 }
 

@@ -147,6 +147,7 @@ private:
     XlsxWorkbook *m_book;
     QString m_name;
     std::vector<std::vector<Cell>> m_rows;
+    size_t m_width = 0; // cells of the widest row
     QList<XlsxRange> m_merges;
     QList<std::pair<std::pair<int, int>, double>> m_widths;
     std::vector<Picture> m_pictures;

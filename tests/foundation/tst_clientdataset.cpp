@@ -44,8 +44,17 @@ private slots:
     void appliesJoinAnOuterGuard_data();
     void appliesJoinAnOuterGuard();
     void modelSignalsEveryChangeItShows();
+    void kindsRoundTripThroughEditApplyAndReopen_data();
+    void kindsRoundTripThroughEditApplyAndReopen();
+    void blobsLeftOutOfTheStatementAreReadByKey();
+    void equalKeysKeepTheReadOrder_data();
+    void equalKeysKeepTheReadOrder();
+    void postIntoASortedDatasetLandsAtItsRow_data();
+    void postIntoASortedDatasetLandsAtItsRow();
 
 private:
+    void makeGroups(int rows);
+    std::unique_ptr<ClientDataSet> openG(const QString &order);
     std::unique_ptr<ClientDataSet> openT(const QString &connection, ClientDataSet::UpdateMode mode);
     QVariant scalar(const QString &sql);
 
@@ -702,6 +711,329 @@ void TestClientDataSet::modelSignalsEveryChangeItShows()
     cds.reset();
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(view.shown(), view.read());
+}
+
+// --- values of every kind, many rows, sorted walks --------------------------
+
+void TestClientDataSet::kindsRoundTripThroughEditApplyAndReopen_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("input");
+    QTest::addColumn<QVariant>("expected"); // invalid: empty (NULL)
+    QTest::addColumn<QString>("stored");    // the column cast to text on the other connection; "<null>" for NULL
+
+    const QVariant null;
+    QTest::newRow("empty text stays empty, not null") << "NOME" << QVariant(QStringLiteral("")) << QVariant(QStringLiteral("")) << "";
+    QTest::newRow("null text") << "NOME" << null << null << "<null>";
+    QTest::newRow("long text cut at its size") << "NOME" << QVariant(QStringLiteral("Ação longa demais"))
+                                               << QVariant(QStringLiteral("Ação longa")) << "Ação longa";
+    QTest::newRow("fixed text trimmed") << "FLAG" << QVariant(QStringLiteral("N")) << QVariant(QStringLiteral("N")) << "N  ";
+    QTest::newRow("negative decimal") << "VALOR" << QVariant(qint64(-123456789)) << QVariant(qint64(-123456789))
+                                      << "-1234567.89";
+    QTest::newRow("negative cents") << "VALOR" << QVariant(qint64(-1)) << QVariant(qint64(-1)) << "-0.01";
+    QTest::newRow("large decimal") << "VALOR" << QVariant(qint64(99999999999999)) << QVariant(qint64(99999999999999))
+                                   << "999999999999.99";
+    QTest::newRow("null decimal") << "VALOR" << null << null << "<null>";
+    QTest::newRow("leap day") << "DATA" << QVariant(QDate(2028, 2, 29)) << QVariant(QDate(2028, 2, 29)) << "2028-02-29";
+    QTest::newRow("old date") << "DATA" << QVariant(QDate(1900, 1, 1)) << QVariant(QDate(1900, 1, 1)) << "1900-01-01";
+    QTest::newRow("null date") << "DATA" << null << null << "<null>";
+    QTest::newRow("blob") << "FOTO" << QVariant(QByteArray("\x00\xFF\x01 img", 8)) << QVariant(QByteArray("\x00\xFF\x01 img", 8))
+                          << "8";
+    QTest::newRow("null blob") << "FOTO" << null << null << "<null>";
+}
+
+void TestClientDataSet::kindsRoundTripThroughEditApplyAndReopen()
+{
+    QFETCH(QString, field);
+    QFETCH(QVariant, input);
+    QFETCH(QVariant, expected);
+    QFETCH(QString, stored);
+    // Row 2 has a value in every column but the picture; give it one so
+    // that setting it empty is a change too.
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("B")));
+    QVERIFY(q.prepare(QStringLiteral("UPDATE T SET FOTO = ? WHERE ID = 2")));
+    q.addBindValue(QByteArray("old"));
+    QVERIFY(q.exec());
+
+    auto check = [&](ClientDataSet *cds, const char *when) {
+        const QVariant v = cds->value(field);
+        if (!expected.isValid()) {
+            QVERIFY2(cds->isNull(field), when);
+        } else {
+            QVERIFY2(!cds->isNull(field), when);
+            if (expected.metaType().id() == QMetaType::LongLong)
+                QCOMPARE(cds->asScaled(field), expected.toLongLong());
+            else if (expected.metaType().id() == QMetaType::QDate)
+                QCOMPARE(v.toDate(), expected.toDate());
+            else if (expected.metaType().id() == QMetaType::QByteArray)
+                QCOMPARE(v.toByteArray(), expected.toByteArray());
+            else
+                QCOMPARE(cds->asString(field), expected.toString());
+        }
+    };
+    for (ClientDataSet::UpdateMode mode : {ClientDataSet::UpdateMode::WhereKey, ClientDataSet::UpdateMode::WhereAll}) {
+        auto cds = openT(QStringLiteral("A"), mode);
+        QVERIFY(cds->locate(QStringLiteral("ID"), 2));
+        cds->edit();
+        QVERIFY(cds->setValue(field, input));
+        QVERIFY(cds->post());
+        check(cds.get(), "after post");
+        QCOMPARE(cds->applyUpdates(0), 0);
+        check(cds.get(), "after apply");
+        // The other fields of the row are as they were.
+        QCOMPARE(cds->asInteger(QStringLiteral("ID")), 2);
+
+        const QString column = field == QLatin1String("FOTO") ? QStringLiteral("octet_length(FOTO)")
+                                                              : QStringLiteral("cast(%1 as varchar(40))").arg(field);
+        const QVariant inDatabase = scalar(QStringLiteral("select %1 from T where ID = 2").arg(column));
+        QCOMPARE(inDatabase.isNull() ? QStringLiteral("<null>") : inDatabase.toString(), stored);
+
+        QVERIFY(cds->open());
+        QVERIFY(cds->locate(QStringLiteral("ID"), 2));
+        check(cds.get(), "after open");
+    }
+}
+
+void TestClientDataSet::blobsLeftOutOfTheStatementAreReadByKey()
+{
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("B")));
+    QVERIFY(q.prepare(QStringLiteral("UPDATE T SET FOTO = ? WHERE ID = 2")));
+    q.addBindValue(QByteArray("antes"));
+    QVERIFY(q.exec());
+
+    ClientDataSet cds(QStringLiteral("cds_T"));
+    cds.setConnectionName(QStringLiteral("A"));
+    cds.setUpdateMode(ClientDataSet::UpdateMode::WhereKey);
+    cds.setCommandText(QStringLiteral("select ID, NOME from T order by ID"));
+    FieldDef id = FieldDef::integer(QStringLiteral("ID"), true);
+    id.key = true;
+    cds.setFieldDefs({id, FieldDef::blob(QStringLiteral("FOTO")), FieldDef::blob(QStringLiteral("NAO_EXISTE"))});
+    QVERIFY2(cds.open(), qPrintable(cds.lastError()));
+    const int foto = cds.fieldIndex(QStringLiteral("FOTO"));
+    QVERIFY(foto >= 0);
+    QVERIFY(cds.field(foto).byKey);
+    QCOMPARE(cds.fieldIndex(QStringLiteral("NAO_EXISTE")), -1); // not a column of the table
+
+    // Not read with the rows: a picture changed after the open is the one
+    // the row shows when first asked for.
+    QVERIFY(q.prepare(QStringLiteral("UPDATE T SET FOTO = ? WHERE ID = 2")));
+    q.addBindValue(QByteArray("depois"));
+    QVERIFY(q.exec());
+    QVERIFY(cds.locate(QStringLiteral("ID"), 2));
+    QCOMPARE(cds.value(QStringLiteral("FOTO")).toByteArray(), QByteArray("depois"));
+    QVERIFY(cds.locate(QStringLiteral("ID"), 1));
+    QVERIFY(cds.isNull(QStringLiteral("FOTO")));
+
+    // Editing another field leaves the picture alone; setting it writes it.
+    QVERIFY(cds.locate(QStringLiteral("ID"), 3));
+    cds.edit();
+    cds.setValue(QStringLiteral("NOME"), QStringLiteral("três"));
+    QVERIFY(cds.post());
+    QVERIFY(cds.locate(QStringLiteral("ID"), 4));
+    cds.edit();
+    QVERIFY(cds.isNull(QStringLiteral("FOTO")));
+    cds.setValue(QStringLiteral("FOTO"), QByteArray("nova"));
+    QVERIFY(cds.post());
+    cds.append();
+    cds.setValue(QStringLiteral("ID"), 8);
+    cds.setValue(QStringLiteral("FOTO"), QByteArray("inserida"));
+    QVERIFY(cds.post());
+    QCOMPARE(cds.value(QStringLiteral("FOTO")).toByteArray(), QByteArray("inserida"));
+    QCOMPARE(cds.applyUpdates(0), 0);
+    QCOMPARE(scalar(QStringLiteral("select cast(FOTO as varchar(20)) from T where ID = 4")).toString(), QStringLiteral("nova"));
+    QCOMPARE(scalar(QStringLiteral("select cast(FOTO as varchar(20)) from T where ID = 8")).toString(), QStringLiteral("inserida"));
+    QCOMPARE(scalar(QStringLiteral("select cast(FOTO as varchar(20)) from T where ID = 2")).toString(), QStringLiteral("depois"));
+    QVERIFY(scalar(QStringLiteral("select FOTO from T where ID = 3")).isNull());
+
+    // Cancelled changes read the stored picture again.
+    QVERIFY(cds.locate(QStringLiteral("ID"), 2));
+    cds.edit();
+    cds.setValue(QStringLiteral("FOTO"), QByteArray("descartada"));
+    QVERIFY(cds.post());
+    cds.cancelUpdates();
+    QVERIFY(cds.locate(QStringLiteral("ID"), 2));
+    QCOMPARE(cds.value(QStringLiteral("FOTO")).toByteArray(), QByteArray("depois"));
+}
+
+// Rows with many equal keys: the group, a text equal without case, a date,
+// and some empty values.
+void TestClientDataSet::makeGroups(int rows)
+{
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("A")));
+    QVERIFY(q.exec(QStringLiteral(
+        "CREATE TABLE G (ID INTEGER NOT NULL PRIMARY KEY, GRUPO INTEGER, NOME VARCHAR(10), DATA DATE, VALOR NUMERIC(15,2))")));
+    const QStringList names = {QStringLiteral("beta"), QStringLiteral("Alfa"), QStringLiteral("ALFA"),
+                               QStringLiteral("Beta"), QStringLiteral("ção")};
+    QVERIFY(q.prepare(QStringLiteral("INSERT INTO G (ID, GRUPO, NOME, DATA, VALOR) VALUES (?, ?, ?, ?, ?)")));
+    for (int i = 1; i <= rows; ++i) {
+        // Read order is not key order: ids are spread by a multiplier.
+        const int id = (i * 37) % 1009;
+        q.bindValue(0, id);
+        q.bindValue(1, i % 11 == 0 ? QVariant(QMetaType::fromType<int>()) : QVariant((i * 7) % 5 - 2));
+        q.bindValue(2, i % 13 == 0 ? QVariant(QMetaType::fromType<QString>()) : QVariant(names.at(i % names.size())));
+        q.bindValue(3, i % 17 == 0 ? QVariant(QMetaType::fromType<QDate>()) : QVariant(QDate(2025, 1, 1).addDays(i % 4)));
+        q.bindValue(4, double((i * 31) % 9 - 4) / 100.0);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    }
+}
+
+std::unique_ptr<ClientDataSet> TestClientDataSet::openG(const QString &order)
+{
+    auto cds = std::make_unique<ClientDataSet>(QStringLiteral("cds_G"));
+    cds->setConnectionName(QStringLiteral("A"));
+    cds->setUpdateMode(ClientDataSet::UpdateMode::WhereKey);
+    cds->setCommandText(QStringLiteral("select ID, GRUPO, NOME, DATA, VALOR from G order by ") + order);
+    FieldDef id = FieldDef::integer(QStringLiteral("ID"), true);
+    id.key = true;
+    cds->setFieldDefs({id});
+    if (!cds->open())
+        qWarning("open: %s", qPrintable(cds->lastError()));
+    return cds;
+}
+
+// The order a stable sort of the read order gives, worked out here without
+// the dataset: empty first (last descending), texts without case.
+static QList<int> expectedWalk(ClientDataSet *cds, const QStringList &fields, bool descending)
+{
+    struct R { int id; int read; QVariantList keys; };
+    QList<R> rows;
+    for (int i = 0; i < cds->recordCount(); ++i) {
+        R r{int(cds->valueAt(i, cds->fieldIndex(QStringLiteral("ID"))).toLongLong()), i, {}};
+        for (const QString &f : fields)
+            r.keys << cds->valueAt(i, cds->fieldIndex(f));
+        rows << r;
+    }
+    auto cmp = [](const QVariant &a, const QVariant &b) {
+        const bool an = a.isNull(), bn = b.isNull();
+        if (an || bn)
+            return an == bn ? 0 : (an ? -1 : 1);
+        if (a.metaType().id() == QMetaType::QString)
+            return QString::compare(a.toString().toCaseFolded(), b.toString().toCaseFolded());
+        return QVariant::compare(a, b) < 0 ? -1 : (QVariant::compare(a, b) > 0 ? 1 : 0);
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const R &a, const R &b) {
+        for (int k = 0; k < a.keys.size(); ++k) {
+            const int c = cmp(a.keys.at(k), b.keys.at(k));
+            if (c != 0)
+                return descending ? c > 0 : c < 0;
+        }
+        return false;
+    });
+    QList<int> ids;
+    for (const R &r : rows)
+        ids << r.id;
+    return ids;
+}
+
+static QList<int> walk(ClientDataSet *cds)
+{
+    QList<int> ids;
+    const int id = cds->fieldIndex(QStringLiteral("ID"));
+    for (int i = 0; i < cds->recordCount(); ++i)
+        ids << int(cds->valueAt(i, id).toLongLong());
+    return ids;
+}
+
+void TestClientDataSet::equalKeysKeepTheReadOrder_data()
+{
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QString>("readOrder");
+    for (const char *order : {"ID", "ID desc", "VALOR, ID"}) {
+        QTest::addRow("GRUPO asc, read by %s", order) << "GRUPO" << false << order;
+        QTest::addRow("GRUPO desc, read by %s", order) << "GRUPO" << true << order;
+        QTest::addRow("NOME asc, read by %s", order) << "NOME" << false << order;
+        QTest::addRow("DATA desc, read by %s", order) << "DATA" << true << order;
+        QTest::addRow("GRUPO;NOME asc, read by %s", order) << "GRUPO;NOME" << false << order;
+        QTest::addRow("NOME;DATA desc, read by %s", order) << "NOME;DATA" << true << order;
+    }
+}
+
+void TestClientDataSet::equalKeysKeepTheReadOrder()
+{
+    QFETCH(QString, fields);
+    QFETCH(bool, descending);
+    QFETCH(QString, readOrder);
+    makeGroups(300);
+    auto cds = openG(readOrder);
+    QCOMPARE(cds->recordCount(), 300);
+    const QList<int> read = walk(cds.get());
+    const QList<int> expected = expectedWalk(cds.get(), fields.split(QLatin1Char(';')), descending);
+    cds->addIndex(QStringLiteral("IDX"), fields, descending);
+    QVERIFY(cds->setIndexName(QStringLiteral("IDX")));
+    QCOMPARE(walk(cds.get()), expected);
+    // Sorting again, or after another order, gives the same walk.
+    cds->addIndex(QStringLiteral("OUTRO"), QStringLiteral("VALOR"), !descending);
+    QVERIFY(cds->setIndexName(QStringLiteral("OUTRO")));
+    QVERIFY(cds->setIndexName(QStringLiteral("IDX")));
+    QCOMPARE(walk(cds.get()), expected);
+    QVERIFY(cds->setIndexName(QString()));
+    QCOMPARE(walk(cds.get()), read);
+}
+
+void TestClientDataSet::postIntoASortedDatasetLandsAtItsRow_data()
+{
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<bool>("descending");
+    QTest::newRow("GRUPO asc") << "GRUPO" << false;
+    QTest::newRow("GRUPO desc") << "GRUPO" << true;
+    QTest::newRow("NOME asc") << "NOME" << false;
+    QTest::newRow("DATA asc") << "DATA" << false;
+    QTest::newRow("VALOR desc") << "VALOR" << true;
+    QTest::newRow("GRUPO;DATA asc") << "GRUPO;DATA" << false;
+}
+
+void TestClientDataSet::postIntoASortedDatasetLandsAtItsRow()
+{
+    QFETCH(QString, fields);
+    QFETCH(bool, descending);
+    makeGroups(120);
+    auto cds = openG(QStringLiteral("ID"));
+    cds->addIndex(QStringLiteral("IDX"), fields, descending);
+    QVERIFY(cds->setIndexName(QStringLiteral("IDX")));
+    const QStringList keys = fields.split(QLatin1Char(';'));
+    const QString first = keys.first();
+
+    // Edits that move a row, edits that keep it among equals, new rows:
+    // after each post the current row is the posted one, and the walk is
+    // the one a full sort of the rows gives.
+    for (int step = 0; step < 40; ++step) {
+        const bool insert = step % 4 == 3;
+        if (insert) {
+            cds->append();
+            cds->setValue(QStringLiteral("ID"), 2000 + step);
+        } else {
+            QVERIFY(cds->setRecNo((step * 53) % cds->recordCount()));
+            cds->edit();
+        }
+        const int pick = step % 5;
+        if (first == QLatin1String("GRUPO"))
+            cds->setValue(first, pick == 4 ? QVariant() : QVariant(pick - 2));
+        else if (first == QLatin1String("NOME"))
+            cds->setValue(first, pick == 4 ? QVariant() : QVariant(QStringList{"alfa", "BETA", "Alfa", "ção"}.at(pick)));
+        else if (first == QLatin1String("DATA"))
+            cds->setValue(first, pick == 4 ? QVariant() : QVariant(QDate(2025, 1, 1).addDays(pick)));
+        else
+            cds->setValue(first, pick == 4 ? QVariant() : QVariant(qint64(pick - 2)));
+        if (keys.size() > 1)
+            cds->setValue(keys.at(1), QDate(2025, 1, 1).addDays(step % 3));
+        const int posted = insert ? 2000 + step : int(cds->asInteger(QStringLiteral("ID")));
+        QVERIFY(cds->post());
+        QCOMPARE(cds->asInteger(QStringLiteral("ID")), qint64(posted));
+
+        // The same rows sorted from scratch: the read order is the row
+        // order with new rows last, which a walk without index shows.
+        const QList<int> placed = walk(cds.get());
+        QVERIFY(cds->setIndexName(QString()));
+        const QList<int> expected = expectedWalk(cds.get(), keys, descending);
+        QVERIFY(cds->setIndexName(QStringLiteral("IDX")));
+        QCOMPARE(placed, expected);
+        QCOMPARE(walk(cds.get()), expected);
+        QVERIFY(cds->gotoBookmark(cds->bookmark()));
+    }
+    // What was placed is what gets written.
+    QCOMPARE(cds->applyUpdates(0), 0);
+    QCOMPARE(scalar(QStringLiteral("select count(*) from G")).toInt(), 130);
 }
 
 QTEST_GUILESS_MAIN(TestClientDataSet)

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -26,6 +27,7 @@ private slots:
     void lockFolderThatCannotBeWritten();
     void connectionFileReadFromTheCurrentFolder();
     void moneyShowsTheProgramsWay();
+    void entryListingsBindTheirPeriodAndReadPicturesByKey();
     void refusedSaveIsCancelledAndTold_data();
     void refusedSaveIsCancelledAndTold();
 
@@ -192,6 +194,76 @@ void TestStartup::moneyShowsTheProgramsWay()
     QCOMPARE(cds->displayText(0, cds->fieldIndex(QStringLiteral("MOV_VALREA"))), QStringLiteral("-1.234.567,89"));
     QCOMPARE(cds->displayText(0, cds->fieldIndex(QStringLiteral("MOV_VALPRE"))), QStringLiteral("0,50"));
     QCOMPARE(cds->asScaled(QStringLiteral("MOV_VALREA")), Q_INT64_C(-123456789));
+}
+
+// The entry listings bind their accounts and period, and leave the
+// pictures out of the rows: a picture comes by the entry's key when asked.
+void TestStartup::entryListingsBindTheirPeriodAndReadPicturesByKey()
+{
+    DataModuleFixture f;
+    QVERIFY(f.start());
+    QSqlQuery q(f.dm->database());
+    QVERIFY(q.prepare(QStringLiteral(
+        "INSERT INTO MOVIMENTO (MOV_CODCON, MOV_DATMOV, MOV_CODCAT, MOV_SUBCAT, MOV_DESMOV, MOV_VALREA, MOV_DEBCRE, "
+        "MOV_SEQUE, MOV_IMAGEM2) VALUES (?, ?, 0, 0, ?, 1, 'C', ?, ?)")));
+    struct Entry { int account; QDate date; const char *text; QByteArray picture; };
+    const QList<Entry> entries = {
+        {1, QDate(2026, 3, 9), "MARÇO", QByteArray()},
+        {1, QDate(2026, 2, 1), "FEVEREIRO", QByteArray("\x89PNG", 4)},
+        {2, QDate(2026, 2, 15), "OUTRA CONTA", QByteArray()},
+        {1, QDate(2026, 1, 31), "JANEIRO", QByteArray()},
+        {1, QDate(2026, 2, 28), "FIM DE FEVEREIRO", QByteArray()},
+    };
+    int seque = 0;
+    for (const Entry &e : entries) {
+        q.bindValue(0, e.account);
+        q.bindValue(1, e.date);
+        q.bindValue(2, QString::fromUtf8(e.text));
+        q.bindValue(3, ++seque);
+        q.bindValue(4, e.picture.isNull() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(e.picture));
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    }
+    auto texts = [](ClientDataSet *cds) {
+        QStringList list;
+        for (int i = 0; i < cds->recordCount(); ++i) {
+            cds->setRecNo(i);
+            list << cds->asString(QStringLiteral("MOV_DESMOV"));
+        }
+        return list;
+    };
+
+    // The period query's listing: accounts 1 to 1, February, by date.
+    ClientDataSet *listing = f.dm->cds_MovimentoConsulta;
+    TdmPrincipal::bindListingPeriod(listing, 1, 1, QDate(2026, 2, 1), QDate(2026, 2, 28));
+    QVERIFY2(listing->open(), qPrintable(listing->lastError()));
+    QCOMPARE(texts(listing), (QStringList{"FEVEREIRO", "FIM DE FEVEREIRO"}));
+    const int picture = listing->fieldIndex(QStringLiteral("MOV_IMAGEM2"));
+    QVERIFY(picture >= 0);
+    QVERIFY(listing->field(picture).byKey);
+    listing->first();
+    QCOMPARE(listing->asString(QStringLiteral("IMAGEM")), QStringLiteral("S"));
+    QCOMPARE(listing->value(QStringLiteral("MOV_IMAGEM2")).toByteArray(), QByteArray("\x89PNG", 4));
+    QVERIFY(listing->isNull(QStringLiteral("MOV_IMAGEM1")));
+    listing->next();
+    QVERIFY(listing->isNull(QStringLiteral("IMAGEM")));
+    QVERIFY(listing->isNull(QStringLiteral("MOV_IMAGEM2")));
+    // The running balance is written back by key as before.
+    listing->edit();
+    listing->setValue(QStringLiteral("MOV_SALDO"), qint64(-250));
+    QVERIFY(listing->postAndApply());
+    QCOMPARE(q.exec(QStringLiteral("select MOV_SALDO from MOVIMENTO where MOV_SEQUE = 5")) && q.next()
+                 ? q.value(0).toDouble() : 0.0, -2.5);
+
+    // The entry form's listing: one account from a start date, by date.
+    ClientDataSet *form = f.dm->cds_MovimentoCadastra;
+    form->setCommandText(QString::fromUtf8(TdmPrincipal::SqlMovimentoCadastraColunas)
+                         + QString::fromUtf8(TdmPrincipal::SqlMovimentoCadastraConta));
+    TdmPrincipal::bindEntryFormAccount(form, 1, QDate(2026, 2, 1));
+    QVERIFY2(form->open(), qPrintable(form->lastError()));
+    QCOMPARE(texts(form), (QStringList{"FEVEREIRO", "FIM DE FEVEREIRO", "MARÇO"}));
+    QVERIFY(form->field(form->fieldIndex(QStringLiteral("MOV_IMAGEM2"))).byKey);
+    form->first();
+    QCOMPARE(form->value(QStringLiteral("MOV_IMAGEM2")).toByteArray(), QByteArray("\x89PNG", 4));
 }
 
 void TestStartup::refusedSaveIsCancelledAndTold_data()
