@@ -723,28 +723,31 @@ void TfrmConfiguracoes::btn_VoltaUltimaImagemSalvaClick()
 
 // --- flag rules ------------------------------------------------------------------
 
+// Of a pair of boxes one stays ticked: unticking the last ticks the other.
+void TfrmConfiguracoes::mantemUmMarcado(QAbstractButton *clicado, QAbstractButton *outro)
+{
+    if (!clicado->isChecked() && !outro->isChecked())
+        marca(outro, true);
+}
+
 void TfrmConfiguracoes::chb_CreditoClick()
 {
-    if (!chb_Credito->isChecked() && !chb_Debito->isChecked())
-        marca(chb_Debito, true);
+    mantemUmMarcado(chb_Credito, chb_Debito);
 }
 
 void TfrmConfiguracoes::chb_DebitoClick()
 {
-    if (!chb_Credito->isChecked() && !chb_Debito->isChecked())
-        marca(chb_Credito, true);
+    mantemUmMarcado(chb_Debito, chb_Credito);
 }
 
 void TfrmConfiguracoes::chb_PeriodoAnteriorClick()
 {
-    if (!chb_PeriodoAnterior->isChecked() && !chb_PeriodoAtual->isChecked())
-        marca(chb_PeriodoAtual, true);
+    mantemUmMarcado(chb_PeriodoAnterior, chb_PeriodoAtual);
 }
 
 void TfrmConfiguracoes::chb_PeriodoAtualClick()
 {
-    if (!chb_PeriodoAnterior->isChecked() && !chb_PeriodoAtual->isChecked())
-        marca(chb_PeriodoAnterior, true);
+    mantemUmMarcado(chb_PeriodoAtual, chb_PeriodoAnterior);
 }
 
 void TfrmConfiguracoes::chb_BaixadosClick()

@@ -160,6 +160,7 @@ private:
     void criaComponentes();
     void ligaRegras();
     void marca(QAbstractButton *controle, bool marcado);
+    void mantemUmMarcado(QAbstractButton *clicado, QAbstractButton *outro);
     void mostraLogo(const QByteArray &jpeg, const QString &dica);
     void mostraIdiomas();
     int mensagem(const TextoIdiomas &texto, int tipo, const QString &sufixo = QString());

@@ -3,6 +3,8 @@
 // and, with "--modal", opens a modal dialog with a question box over it from
 // the main window. It reports what happens on its standard output, one line
 // each, "ready" once everything is up.
+#include "watcheddialog.h"
+
 #include "core/startup.h"
 
 #include <QApplication>
@@ -14,31 +16,6 @@
 #include <cstdio>
 
 namespace {
-
-void report(const QString &line)
-{
-    std::printf("%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-// A dialog whose own cancel and close handlers say so when they run.
-class WatchedDialog : public QDialog
-{
-public:
-    using QDialog::QDialog;
-    void reject() override
-    {
-        report(QStringLiteral("reject handler ran"));
-        QDialog::reject();
-    }
-
-protected:
-    void closeEvent(QCloseEvent *event) override
-    {
-        report(QStringLiteral("close handler ran"));
-        QDialog::closeEvent(event);
-    }
-};
 
 void openModalWindows(QMainWindow *mainWindow)
 {

@@ -3,6 +3,8 @@
 // function (the main window deletes itself on close, as krv's does), and on
 // request holds a database open and shows modal windows. It reports what
 // happens on its standard output, one line each.
+#include "watcheddialog.h"
+
 #include "platform/closerequest.h"
 
 #include <QApplication>
@@ -17,31 +19,6 @@
 #include <cstdio>
 
 namespace {
-
-void report(const QString &line)
-{
-    std::printf("%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-// A dialog whose own cancel and close handlers say so when they run.
-class WatchedDialog : public QDialog
-{
-public:
-    using QDialog::QDialog;
-    void reject() override
-    {
-        report(QStringLiteral("reject handler ran"));
-        QDialog::reject();
-    }
-
-protected:
-    void closeEvent(QCloseEvent *event) override
-    {
-        report(QStringLiteral("close handler ran"));
-        QDialog::closeEvent(event);
-    }
-};
 
 } // namespace
 
