@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
 #include <cstdio>
@@ -117,7 +118,7 @@ int main(int argc, char **argv)
         q.bindValue(QStringLiteral(":DATINI"), start);
         q.exec();
         int n = 0;
-        const int columns = 22;
+        const int columns = q.record().count();
         while (q.next()) {
             for (int c = 0; c < columns; ++c)
                 (void)q.value(c);

@@ -653,8 +653,7 @@ bool TfrmMovimentoCadastra::ExecutaSql()
     const std::optional<int> conta = Lancamento::CodigoInteiro(edt_ContaCodigo->text());
     m_lista->close();
     m_lista->setCommandText(Lancamento::SqlListagem(IdiomaAtual));
-    m_lista->setParam(QStringLiteral("CODCON"), conta ? *conta : 0);
-    m_lista->setParam(QStringLiteral("DATINI"), m_inicio);
+    TdmPrincipal::bindEntryFormAccount(m_lista, conta ? *conta : 0, m_inicio);
     if (m_lista->open())
         return true;
     const QString erro = m_lista->lastError();

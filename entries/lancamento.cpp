@@ -34,20 +34,14 @@ QDate Hoje()
 
 QString SqlListagem(const QString &idioma)
 {
-    // The yes and no words are fixed fragments of the language; the account
-    // and the start date are parameters.
-    const QString sim = texto(Sim, idioma);
-    const QString nao = texto(Nao, idioma);
-    return QStringLiteral(
-               "select MOV_CODCON, MOV_DATMOV, MOV_DATEFE, MOV_CODCAT, MOV_SUBCAT, MOV_DESMOV, MOV_VALPRE, "
-               "MOV_VALREA, MOV_DEBCRE, MOV_OBSERVACAO, MOV_SEQUE, MOV_BAIXADO, "
-               "case MOV_BAIXADO when 'S' then '%1' when 'N' then '%2' end as BAIXADO, "
-               "MOV_IMAGEM1, MOV_OBSIMG1, MOV_IMAGEM2, MOV_OBSIMG2, MOV_IMAGEM3, MOV_OBSIMG3, "
-               "MOV_IMAGEM4, MOV_OBSIMG4, "
-               "case when (MOV_IMAGEM1 is not null) or (MOV_IMAGEM2 is not null) or (MOV_IMAGEM3 is not null) "
-               "or (MOV_IMAGEM4 is not null) then 'S' end as IMAGEM "
-               "from MOVIMENTO where MOV_CODCON = :CODCON AND MOV_DATMOV >= :DATINI order by MOV_DATMOV")
-        .arg(sim, nao);
+    // The data module's entry-form statement with the yes and no words of
+    // the language (fixed fragments of the texts table); the account and the
+    // start date stay parameters. The four pictures are not selected: only
+    // the IMAGEM flag is, and a picture is read by the entry's key on need.
+    QString colunas = QString::fromUtf8(TdmPrincipal::SqlMovimentoCadastraColunas);
+    colunas.replace(QStringLiteral("then 'SIM' when 'N' then 'NÃO'"),
+                    QStringLiteral("then '%1' when 'N' then '%2'").arg(texto(Sim, idioma), texto(Nao, idioma)));
+    return colunas + QString::fromUtf8(TdmPrincipal::SqlMovimentoCadastraConta);
 }
 
 QDate InicioListagem(const QDate &hoje)

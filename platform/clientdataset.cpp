@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
 // ---------------------------------------------------------------------------
 // FieldDef
@@ -873,6 +875,28 @@ void ClientDataSet::rebuildOrder()
     sortOrder();
 }
 
+namespace {
+
+// A text as the indexes compare it: case-folded, as UTF-8, whose byte
+// order is the order of the characters. Most texts are plain ASCII and
+// fold in place; the others go through Qt's folding.
+void appendFolded(std::string &out, std::string_view utf8)
+{
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char ch) { return (unsigned char)ch < 0x80; });
+    if (ascii) {
+        const size_t at = out.size();
+        out.append(utf8);
+        for (size_t i = at; i < out.size(); ++i)
+            if (out[i] >= 'A' && out[i] <= 'Z')
+                out[i] = char(out[i] + ('a' - 'A'));
+        return;
+    }
+    const QByteArray folded = QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).toCaseFolded().toUtf8();
+    out.append(folded.constData(), size_t(folded.size()));
+}
+
+} // namespace
+
 // Comparing two rows on one field, the way the indexes order them: an
 // empty value first, texts without case.
 int ClientDataSet::compareOn(int f, int a, int b) const
@@ -890,8 +914,13 @@ int ClientDataSet::compareOn(int f, int a, int b) const
         const double x = m_store->real(a, f), y = m_store->real(b, f);
         return x < y ? -1 : (x > y ? 1 : 0);
     }
-    case FieldKind::Text: case FieldKind::FixedText:
-        return QString::compare(m_store->text(a, f).toCaseFolded(), m_store->text(b, f).toCaseFolded());
+    case FieldKind::Text: case FieldKind::FixedText: {
+        std::string x, y;
+        appendFolded(x, m_store->textUtf8(a, f));
+        appendFolded(y, m_store->textUtf8(b, f));
+        const int c = x.compare(y);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
     case FieldKind::Blob: {
         const QByteArray x = m_store->value(a, f).toByteArray(), y = m_store->value(b, f).toByteArray();
         return x < y ? -1 : (x > y ? 1 : 0);
@@ -919,8 +948,12 @@ struct SortKey
     std::vector<char> nulls;
     std::vector<qint64> ints;
     std::vector<double> reals;
-    std::vector<QString> texts; // case-folded
+    std::string folded;             // texts, case-folded (appendFolded)
+    std::vector<size_t> textAt;     // where a row's text starts in folded
+    std::vector<quint32> textSize;
     std::vector<QByteArray> bytes;
+
+    std::string_view textOf(int r) const { return std::string_view(folded.data() + textAt[size_t(r)], textSize[size_t(r)]); }
 
     int compare(int a, int b) const
     {
@@ -930,7 +963,10 @@ struct SortKey
         switch (type) {
         case Integral: return ints[size_t(a)] < ints[size_t(b)] ? -1 : (ints[size_t(a)] > ints[size_t(b)] ? 1 : 0);
         case Real: return reals[size_t(a)] < reals[size_t(b)] ? -1 : (reals[size_t(a)] > reals[size_t(b)] ? 1 : 0);
-        case Text: return QString::compare(texts[size_t(a)], texts[size_t(b)]);
+        case Text: {
+            const int c = textOf(a).compare(textOf(b));
+            return c < 0 ? -1 : (c > 0 ? 1 : 0);
+        }
         case Bytes: return bytes[size_t(a)] < bytes[size_t(b)] ? -1 : (bytes[size_t(a)] > bytes[size_t(b)] ? 1 : 0);
         }
         return 0;
@@ -1046,7 +1082,11 @@ void ClientDataSet::sortOrder()
         key.nulls.assign(size_t(rows), 1);
         switch (m_store->kind(f)) {
         case FieldKind::Float: key.type = SortKey::Real; key.reals.resize(size_t(rows)); break;
-        case FieldKind::Text: case FieldKind::FixedText: key.type = SortKey::Text; key.texts.resize(size_t(rows)); break;
+        case FieldKind::Text: case FieldKind::FixedText:
+            key.type = SortKey::Text;
+            key.textAt.resize(size_t(rows));
+            key.textSize.resize(size_t(rows));
+            break;
         case FieldKind::Blob: key.type = SortKey::Bytes; key.bytes.resize(size_t(rows)); break;
         default: key.type = SortKey::Integral; key.ints.resize(size_t(rows)); break;
         }
@@ -1057,10 +1097,31 @@ void ClientDataSet::sortOrder()
             switch (key.type) {
             case SortKey::Integral: key.ints[size_t(r)] = m_store->integral(r, f); break;
             case SortKey::Real: key.reals[size_t(r)] = m_store->real(r, f); break;
-            case SortKey::Text: key.texts[size_t(r)] = m_store->text(r, f).toCaseFolded(); break;
+            case SortKey::Text: {
+                const size_t at = key.folded.size();
+                appendFolded(key.folded, m_store->textUtf8(r, f));
+                key.textAt[size_t(r)] = at;
+                key.textSize[size_t(r)] = quint32(key.folded.size() - at);
+                break;
+            }
             case SortKey::Bytes: key.bytes[size_t(r)] = m_store->value(r, f).toByteArray(); break;
             }
         }
+    }
+    if (keys.size() == 1 && keys.front().type == SortKey::Text) {
+        // One text key, the title click's usual case: empty values apart,
+        // the others compared as folded bytes, the row breaking ties.
+        const SortKey &key = keys.front();
+        const auto firstValue = std::stable_partition(m_order.begin(), m_order.end(),
+                                                      [&](int r) { return key.nulls[size_t(r)] != desc; });
+        const auto from = desc ? m_order.begin() : firstValue, to = desc ? firstValue : m_order.end();
+        std::sort(from, to, [&](int a, int b) {
+            const int c = key.textOf(a).compare(key.textOf(b));
+            if (c != 0)
+                return desc ? c > 0 : c < 0;
+            return a < b;
+        });
+        return;
     }
     std::sort(m_order.begin(), m_order.end(), [&](int a, int b) {
         for (const SortKey &key : keys) {

@@ -390,6 +390,14 @@ QString ColumnStore::text(int row, int field) const
     return QString::fromUtf8(p, qsizetype(n));
 }
 
+std::string_view ColumnStore::textUtf8(int row, int field) const
+{
+    const Column &c = m_columns[size_t(field)];
+    size_t n;
+    const char *p = getVarint(c.pool.data() + c.offsets[size_t(row)], &n);
+    return std::string_view(p, n);
+}
+
 QVariant ColumnStore::value(int row, int field) const
 {
     if (isNull(row, field))

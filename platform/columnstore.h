@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -139,6 +140,8 @@ public:
     qint64 integral(int row, int field) const;
     double real(int row, int field) const;
     QString text(int row, int field) const;
+    // The same text as stored, UTF-8, valid until the column changes.
+    std::string_view textUtf8(int row, int field) const;
     bool isIntegral(int field) const;
     FieldKind kind(int field) const { return m_columns[size_t(field)].kind; }
 

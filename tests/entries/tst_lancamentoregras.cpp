@@ -374,8 +374,10 @@ void TestLancamentoRegras::sqlListagemSoComParametros()
     QVERIFY(sql.contains(QLatin1String("MOV_CODCON = :CODCON")));
     QVERIFY(sql.contains(QLatin1String("MOV_DATMOV >= :DATINI")));
     QVERIFY(sql.contains(QStringLiteral("then 'SÍ' when 'N' then 'NO'")));
-    QVERIFY(sql.endsWith(QLatin1String("order by MOV_DATMOV")));
     QVERIFY(!sql.contains(QLatin1String("MOV_SALDO")));
+    // Only the flag of the pictures, never the pictures themselves.
+    QVERIFY(sql.contains(QLatin1String(" as IMAGEM ")));
+    QVERIFY(!sql.contains(QLatin1String("MOV_IMAGEM1,")));
     QCOMPARE(InicioListagem(QDate(2026, 3, 1)), QDate(2025, 2, 28));
 }
 

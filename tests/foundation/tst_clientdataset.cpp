@@ -855,15 +855,16 @@ void TestClientDataSet::blobsLeftOutOfTheStatementAreReadByKey()
     QCOMPARE(cds.value(QStringLiteral("FOTO")).toByteArray(), QByteArray("depois"));
 }
 
-// Rows with many equal keys: the group, a text equal without case, a date,
-// and some empty values.
+// Rows with many equal keys: the group, a text equal without case (plain
+// and accented), a date, and some empty values.
 void TestClientDataSet::makeGroups(int rows)
 {
     QSqlQuery q(QSqlDatabase::database(QStringLiteral("A")));
     QVERIFY(q.exec(QStringLiteral(
         "CREATE TABLE G (ID INTEGER NOT NULL PRIMARY KEY, GRUPO INTEGER, NOME VARCHAR(10), DATA DATE, VALOR NUMERIC(15,2))")));
     const QStringList names = {QStringLiteral("beta"), QStringLiteral("Alfa"), QStringLiteral("ALFA"),
-                               QStringLiteral("Beta"), QStringLiteral("ção")};
+                               QStringLiteral("Beta"), QStringLiteral("ção"), QStringLiteral("ÇÃO"),
+                               QStringLiteral("Zeta"), QStringLiteral("éZ"), QStringLiteral("ÉCLAIR")};
     QVERIFY(q.prepare(QStringLiteral("INSERT INTO G (ID, GRUPO, NOME, DATA, VALOR) VALUES (?, ?, ?, ?, ?)")));
     for (int i = 1; i <= rows; ++i) {
         // Read order is not key order: ids are spread by a multiplier.
