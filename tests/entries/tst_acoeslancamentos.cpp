@@ -413,6 +413,23 @@ private slots:
         QVERIFY(caixa.chamadas().isEmpty());
     }
 
+    // Delete in the grid presses the delete button.
+    void teclaDeleteNaGrade()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(cincoLancamentos(t, QStringLiteral("N")));
+        JanelaLancamentos j;
+        j.carrega();
+        QVERIFY(j.lista()->locate(QStringLiteral("MOV_SEQUE"), 5));
+        CaixaMensagemRoteirizada caixa;
+        caixa.responde(RespostaSim);
+        QTest::keyClick(j->dbg_MovimentoPesquisa, Qt::Key_Delete);
+        QCOMPARE(textosDe(caixa), QStringList{"Confirma a Exclusão ?"});
+        QCOMPARE(j.numeros(), (QList<qint64>{1, 2, 3, 4}));
+        QCOMPARE(t.contadorArmazenado(), qint64(4));
+    }
+
     void naoNaPerguntaNaoExclui()
     {
         LancamentoTeste t;
