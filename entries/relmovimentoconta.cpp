@@ -284,12 +284,16 @@ TfrmRelImpressaoMovimentoCadastro::TfrmRelImpressaoMovimentoCadastro(const Selec
     cab->addLabel(QStringLiteral("qlbl_TituloRelatorio"), 118, 34, QString())->font = fonte(10);
     cab->addLabel(QStringLiteral("qlbl_TituloFiltros"), 118, 50, QString())->font = fonte(10);
     cab->addLabel(QStringLiteral("qlbl_Ordem"), 118, 66, m_contexto.ordem)->font = fonte(10);
-    ReportItem *pagina = cab->addLabel(QStringLiteral("qlbl_Pagina"), largura - 190, 34, emIdioma(Pagina, idioma));
+    // "Página 3 / 5" at the right edge.
+    ReportItem *pagina = cab->addLabel(QStringLiteral("qlbl_Pagina"), largura - 192, 34, emIdioma(Pagina, idioma));
     pagina->width = 100;
     pagina->alignment = Qt::AlignRight;
     pagina->font = fonte(10);
-    cab->addPageNumber(QStringLiteral("qsd_Pagina"), largura - 84, 34)->font = fonte(10);
-    ReportItem *total = cab->addLabel(QStringLiteral("QRLabel3"), largura - 50, 34, QString());
+    ReportItem *numero = cab->addPageNumber(QStringLiteral("qsd_Pagina"), largura - 88, 34);
+    numero->font = fonte(10);
+    numero->width = 30;
+    numero->alignment = Qt::AlignRight;
+    ReportItem *total = cab->addLabel(QStringLiteral("QRLabel3"), largura - 54, 34, QString());
     total->font = fonte(10);
     MostraTotalPaginas(total);
     cab->addRule(QStringLiteral("QRShape1"), 118, 88, largura - 118, 3);

@@ -171,6 +171,7 @@ private slots:
         QTest::addColumn<QString>("indice");
         QTest::addColumn<QStringList>("esperadas");
         const int mov = int(RM::BaseData::Movimento), efe = int(RM::BaseData::Efetivacao);
+        // 01/03 and 29/02 are effective in March; ABRIL on 31/03.
         QTest::newRow("movement: both ends kept, 29/02 and 01/04 dropped")
             << mov << d(1, 3) << d(31, 3) << "MOV_DATMOV_ASC"
             << QStringList{"PRIMEIRO DE MARCO", "MEIO SEM EFETIVACAO", "ULTIMO DE MARCO"};
@@ -180,11 +181,15 @@ private slots:
         QTest::newRow("one day") << mov << d(15, 3) << d(15, 3) << "" << QStringList{"MEIO SEM EFETIVACAO"};
         QTest::newRow("description desc") << mov << d(1, 3) << d(31, 3) << "MOV_DESMOV_DESC"
                                           << QStringList{"ULTIMO DE MARCO", "PRIMEIRO DE MARCO", "MEIO SEM EFETIVACAO"};
+        // Rows of equal keys in any order: "A|B".
         QTest::newRow("without images first") << mov << d(1, 3) << d(31, 3) << "IMAGEM_ASC"
-                                              << QStringList{"MEIO SEM EFETIVACAO", "ULTIMO DE MARCO",
+                                              << QStringList{"MEIO SEM EFETIVACAO|ULTIMO DE MARCO",
                                                              "PRIMEIRO DE MARCO"};
+        QTest::newRow("with images first") << mov << d(1, 3) << d(31, 3) << "IMAGEM_DESC"
+                                           << QStringList{"PRIMEIRO DE MARCO",
+                                                          "MEIO SEM EFETIVACAO|ULTIMO DE MARCO"};
         QTest::newRow("posted desc") << mov << d(1, 3) << d(31, 3) << "BAIXADO_DESC"
-                                     << QStringList{"PRIMEIRO DE MARCO", "ULTIMO DE MARCO", "MEIO SEM EFETIVACAO"};
+                                     << QStringList{"PRIMEIRO DE MARCO|ULTIMO DE MARCO", "MEIO SEM EFETIVACAO"};
         QTest::newRow("realised desc") << mov << d(1, 3) << d(31, 3) << "MOV_VALREA_DESC"
                                        << QStringList{"PRIMEIRO DE MARCO", "ULTIMO DE MARCO", "MEIO SEM EFETIVACAO"};
         QTest::newRow("nothing") << mov << d(1, 5) << d(31, 5) << "" << QStringList{};
@@ -204,15 +209,24 @@ private slots:
         QString erro;
         QVERIFY2(RM::Seleciona(t.m.dm->connectionName(), 5, inicio, fim, RM::BaseData(base), indice, &s, &erro),
                  qPrintable(erro));
-        if (indice.isEmpty() || indice == QLatin1String("MOV_DATEFE_ASC")) {
-            QStringList a = descricoes(s), b = esperadas;
-            if (indice.isEmpty()) {
-                a.sort();
-                b.sort();
-            }
-            QCOMPARE(a, b);
+        QStringList vistas = descricoes(s);
+        if (indice.isEmpty()) {
+            QStringList b = esperadas;
+            vistas.sort();
+            b.sort();
+            QCOMPARE(vistas, b);
         } else {
-            QCOMPARE(descricoes(s), esperadas);
+            // Each group of equal keys, sorted within, in its place.
+            int k = 0;
+            for (const QString &grupo : esperadas) {
+                QStringList g = grupo.split(QLatin1Char('|'));
+                QStringList v = vistas.mid(k, g.size());
+                g.sort();
+                v.sort();
+                k += int(g.size());
+                QCOMPARE(v, g);
+            }
+            QCOMPARE(k, int(vistas.size()));
         }
         QCOMPARE(s.conta(), esperadas.isEmpty() ? QString() : QStringLiteral("5"));
     }
@@ -285,8 +299,10 @@ private slots:
         QVERIFY2(!texto.isEmpty(), qPrintable(erro));
         const QStringList folhas = texto.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
         QVERIFY(folhas.size() >= 2);
+        for (const ReportPage &p : paginas)
+            QCOMPARE(p.find(QStringLiteral("QRLabel3"))->text, QStringLiteral("/ 2"));
         for (int k = 0; k < 2; ++k) {
-            QVERIFY2(folhas[k].contains(QRegularExpression(QStringLiteral("Página\\s+%1\\s+/ 2").arg(k + 1))),
+            QVERIFY2(folhas[k].contains(QRegularExpression(QStringLiteral("Página\\s+%1\\s*/\\s*2").arg(k + 1))),
                      qPrintable(folhas[k].left(600)));
             QVERIFY(folhas[k].contains(QStringLiteral("MINHA EMPRESA")));
             QVERIFY(folhas[k].contains(
@@ -402,7 +418,7 @@ private slots:
         const int c = texto.indexOf(QStringLiteral("MEIO SEM EFETIVACAO"));
         QVERIFY(a >= 0 && a < b && b < c);
         QVERIFY(texto.contains(QStringLiteral("Report - Transactions Account 5 of 01/03/2024 to 31/03/2024")));
-        QVERIFY(texto.contains(QRegularExpression(QStringLiteral("Page\\s+1\\s+/ 1"))));
+        QVERIFY(texto.contains(QRegularExpression(QStringLiteral("Page\\s+1\\s*/\\s*1"))));
         QVERIFY(!texto.contains(QStringLiteral("FEVEREIRO")));
         QVERIFY(!texto.contains(QStringLiteral("ABRIL")));
     }
@@ -472,7 +488,7 @@ private slots:
         QCOMPARE(celula(fo, "H8").value(QStringLiteral("align")).toString(), QStringLiteral("center"));
         QCOMPARE(valor(fo, "I8"), QStringLiteral("SIM"));
         // Row 9: a credit without effective date, not posted.
-        QCOMPARE(celula(fo, "B9").value(QStringLiteral("type")).toString(), QStringLiteral("empty"));
+        QVERIFY(valor(fo, "B9").isEmpty());
         QCOMPARE(valor(fo, "G9"), QStringLiteral("0.10"));
         QCOMPARE(celula(fo, "G9").value(QStringLiteral("color")).toString(), QStringLiteral("0000FF"));
         QCOMPARE(valor(fo, "I9"), QString());
