@@ -183,6 +183,11 @@ QSize TfrmVinculaImagensLancamento::tamanhoJanela() const
 void TfrmVinculaImagensLancamento::montaComponentes()
 {
     using S = QStyle;
+    // The tool bar's ground: a zoomed picture passes under it.
+    auto *barra = new QWidget(this);
+    barra->setObjectName(QStringLiteral("pn_BarraImagens"));
+    barra->setAutoFillBackground(true);
+    barra->setGeometry(0, 0, LarguraJanela, 44);
     int x = 2;
     const auto proximo = [&x](int largura = 66) { const int r = x; x += largura + 2; return r; };
     sbt_ImagemIncluir = botaoBarra(this, "sbt_ImagemIncluir", S::SP_FileIcon, proximo());
@@ -204,6 +209,7 @@ void TfrmVinculaImagensLancamento::montaComponentes()
     gb_DescricaoLancamentoAtual = new QGroupBox(this);
     gb_DescricaoLancamentoAtual->setObjectName(QStringLiteral("gb_DescricaoLancamentoAtual"));
     gb_DescricaoLancamentoAtual->setGeometry(EsquerdaPaisagem, 44, LarguraPaisagem, 44);
+    gb_DescricaoLancamentoAtual->setAutoFillBackground(true);
     lbl_MovimentoDescricao = new QLabel(gb_DescricaoLancamentoAtual);
     lbl_MovimentoDescricao->setObjectName(QStringLiteral("lbl_MovimentoDescricao"));
     lbl_MovimentoDescricao->setGeometry(8, 18, LarguraPaisagem - 16, 20);
@@ -234,6 +240,7 @@ void TfrmVinculaImagensLancamento::montaComponentes()
     gb_ObservacaoImagem = new QGroupBox(this);
     gb_ObservacaoImagem->setObjectName(QStringLiteral("gb_ObservacaoImagem"));
     gb_ObservacaoImagem->setGeometry(EsquerdaPaisagem, 628, 500, 48);
+    gb_ObservacaoImagem->setAutoFillBackground(true);
     edt_ObservacaoImagem = new QLineEdit(gb_ObservacaoImagem);
     edt_ObservacaoImagem->setObjectName(QStringLiteral("edt_ObservacaoImagem"));
     edt_ObservacaoImagem->setMaxLength(IL::TamanhoNota);

@@ -70,6 +70,8 @@ int main(int argc, char **argv)
     f->edt_ContaCodigo->setText(QStringLiteral("5"));
     f->sbt_MovimentoContaPesquisaClick();
     f->lista()->locate(QStringLiteral("MOV_SEQUE"), 2);
+    if (idioma == QLatin1String("F"))
+        IdiomaAtual = idioma;
 
     auto *j = new TfrmVinculaImagensLancamento(QStringLiteral("frmMovimentoCadastra"), f);
     j->show();
