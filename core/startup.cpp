@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/instalacao.h"
 #include "core/parametros.h"
+#include "entries/frmimportacaoofx.h"
 #include "entries/frmmovimentocadastra.h"
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 #include "platform/closerequest.h"
@@ -38,6 +39,9 @@ void RegistraJanelas()
         const QRect r = principal->frameGeometry();
         janela->move(r.center() - QPoint(janela->width() / 2, janela->height() / 2));
         return janela;
+    });
+    TfrmPrincipal::DefineJanela(QStringLiteral("ConciliaoBancriaImportaoArquivoOFX1"), [](QWidget *principal) -> QDialog * {
+        return new TfrmImportacaoOFX(principal);
     });
     TfrmPrincipal::DefineJanela(QStringLiteral("MovimentopPerodo1"), [](QWidget *principal) -> QDialog * {
         return CriaMovimentoConsultaPeriodo(principal);
