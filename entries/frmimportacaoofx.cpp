@@ -30,7 +30,7 @@ namespace {
 
 constexpr int LarguraJanela = 690;
 constexpr int AlturaJanela = 489;
-constexpr int LarguraColunas[ModeloImportacaoOFX::Colunas] = {84, 443, 110, 30};
+constexpr int LarguraColunas[ModeloImportacaoOFX::Colunas] = {78, 443, 92, 30};
 
 // The scratch list's columns; it lives in memory and is never applied.
 QList<FieldDef> camposLista()
