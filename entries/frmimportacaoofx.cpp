@@ -273,6 +273,11 @@ void TfrmImportacaoOFX::defineEstado(Estado estado)
     for (QWidget *w : std::initializer_list<QWidget *>{edt_ContaCodigo, sbt_ContaPesquisa, sbt_MovimentoContaPesquisa,
                                                        edt_ArquivoOFX, sbt_EscolheArquivoOFX, btn_ImportaArquivoOFX})
         w->setEnabled(pronto);
+    if (!pronto) {
+        // No field is being typed in while the inputs are off.
+        VoltaCorEdit(edt_ContaCodigo);
+        VoltaCorEdit(edt_ArquivoOFX);
+    }
     btn_MarcaDesmarca->setEnabled(!pronto);
     dbg_ImportacaoOFX->setEnabled(listado);
     lbl_Aviso1->setEnabled(listado);
