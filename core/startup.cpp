@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/instalacao.h"
 #include "core/parametros.h"
+#include "entries/frmimportacaoofx.h"
 #include "entries/frmmovimentocadastra.h"
 #include "entries/frmvinculaimagenslancamento.h"
 #include "periodquery/frmmovimentoconsultaperiodo.h"
@@ -42,6 +43,9 @@ void RegistraJanelas()
     });
     // The entry form's Imagens button, popup item and image cell.
     TfrmMovimentoCadastra::DefineAberturaImagens(&TfrmVinculaImagensLancamento::AbreDoCadastro);
+    TfrmPrincipal::DefineJanela(QStringLiteral("ConciliaoBancriaImportaoArquivoOFX1"), [](QWidget *principal) -> QDialog * {
+        return new TfrmImportacaoOFX(principal);
+    });
     TfrmPrincipal::DefineJanela(QStringLiteral("MovimentopPerodo1"), [](QWidget *principal) -> QDialog * {
         return CriaMovimentoConsultaPeriodo(principal);
     });
