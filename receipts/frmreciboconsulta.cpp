@@ -68,7 +68,7 @@ TfrmReciboConsulta::ImpressaoDireta &impressaoDireta()
 }
 
 constexpr int AlturaBotao = 44;
-constexpr int LargurasColunas[Recibo::Colunas] = {50, 26, 80, 80, 148, 148, 138, 148};
+constexpr int LargurasColunas[Recibo::Colunas] = {50, 26, 84, 96, 148, 148, 120, 148};
 
 QToolButton *botaoBarra(QWidget *pai, const char *objeto, QStyle::StandardPixmap icone, int x, int largura)
 {
@@ -163,7 +163,7 @@ TfrmReciboConsulta::TfrmReciboConsulta(QWidget *parent)
     setObjectName(QStringLiteral("frmReciboConsulta"));
     frmReciboConsulta = this;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QFont fonte(QStringLiteral("DejaVu Sans"));
+    QFont fonte(QStringLiteral("Liberation Sans"));
     fonte.setPixelSize(11);
     setFont(fonte);
     montaBarra();
@@ -231,13 +231,13 @@ void TfrmReciboConsulta::montaBarra()
     sbt_ReciboImprimir = botaoBarra(this, "sbt_ReciboImprimir", S::SP_FileDialogStart, 440, 50);
     sbt_ReciboVinculaImagens = botaoBarra(this, "sbt_ReciboVinculaImagens", S::SP_DirIcon, 490, 50);
     QFont fonteBarra(QStringLiteral("Liberation Sans"));
-    fonteBarra.setPixelSize(11);
+    fonteBarra.setPixelSize(10);
     for (QToolButton *b : findChildren<QToolButton *>())
         b->setFont(fonteBarra);
 
     dbn_Recibo = new QWidget(this);
     dbn_Recibo->setObjectName(QStringLiteral("dbn_Recibo"));
-    dbn_Recibo->setGeometry(560, 12, 104, 26);
+    dbn_Recibo->setGeometry(580, 12, 104, 26);
     const auto navegador = [this](const char *nome, S::StandardPixmap icone, int i) {
         auto *b = botaoPequeno(dbn_Recibo, nome, icone);
         b->setGeometry(i * 26, 0, 26, 26);
@@ -290,7 +290,7 @@ void TfrmReciboConsulta::montaGrade()
     dbg_ReciboConsulta->horizontalHeader()->setHighlightSections(false);
     dbg_ReciboConsulta->setContextMenuPolicy(Qt::CustomContextMenu);
     dbg_ReciboConsulta->setTabKeyNavigation(true);
-    QFont fonteGrade(QStringLiteral("DejaVu Sans"));
+    QFont fonteGrade(QStringLiteral("Liberation Sans"));
     fonteGrade.setPixelSize(13);
     dbg_ReciboConsulta->setFont(fonteGrade);
     dbg_ReciboConsulta->setGeometry(2, TopoGrade, LarguraJanela - 4, AlturaGrade);
@@ -348,42 +348,42 @@ void TfrmReciboConsulta::montaEditor()
     pg_ReciboCadastro->addTab(tbs_ReciboObservacao, QString());
 
     QWidget *t = tbs_ReciboCadastra;
-    lbl_ReciboData = rotulo(t, "lbl_ReciboData", 8, 6, 110);
+    lbl_ReciboData = rotulo(t, "lbl_ReciboData", 8, 3, 110);
     dtp_ReciboData = new QDateEdit(t);
     dtp_ReciboData->setObjectName(QStringLiteral("dtp_ReciboData"));
     dtp_ReciboData->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtp_ReciboData->setCalendarPopup(true);
-    dtp_ReciboData->setGeometry(8, 22, 104, 24);
-    lbl_ReciboValor = rotulo(t, "lbl_ReciboValor", 118, 6, 110);
+    dtp_ReciboData->setGeometry(8, 19, 104, 22);
+    lbl_ReciboValor = rotulo(t, "lbl_ReciboValor", 118, 3, 110);
     edt_ReciboValor = new MoneyEdit(t);
     edt_ReciboValor->setObjectName(QStringLiteral("edt_ReciboValor"));
     edt_ReciboValor->setAlignment(Qt::AlignRight);
     edt_ReciboValor->setNormalizaAoSair(false);
-    edt_ReciboValor->setGeometry(118, 22, 110, 24);
-    lbl_ReciboRecebemosde = rotulo(t, "lbl_ReciboRecebemosde", 234, 6, 300);
+    edt_ReciboValor->setGeometry(118, 19, 110, 22);
+    lbl_ReciboRecebemosde = rotulo(t, "lbl_ReciboRecebemosde", 234, 3, 300);
     edt_ReciboRecebemosde = campoTexto(t, "edt_ReciboRecebemosde", 160);
-    edt_ReciboRecebemosde->setGeometry(234, 22, 300, 24);
-    lbl_ReciboReferentea = rotulo(t, "lbl_ReciboReferentea", 540, 6, 300);
+    edt_ReciboRecebemosde->setGeometry(234, 19, 300, 22);
+    lbl_ReciboReferentea = rotulo(t, "lbl_ReciboReferentea", 540, 3, 300);
     edt_ReciboReferentea = campoTexto(t, "edt_ReciboReferentea", 160);
-    edt_ReciboReferentea->setGeometry(540, 22, 304, 24);
-    lbl_ReciboCidade = rotulo(t, "lbl_ReciboCidade", 8, 48, 220);
+    edt_ReciboReferentea->setGeometry(540, 19, 304, 22);
+    lbl_ReciboCidade = rotulo(t, "lbl_ReciboCidade", 8, 43, 220);
     edt_ReciboCidade = campoTexto(t, "edt_ReciboCidade", 40);
-    edt_ReciboCidade->setGeometry(8, 64, 220, 24);
-    lbl_ReciboEmitente = rotulo(t, "lbl_ReciboEmitente", 234, 48, 300);
+    edt_ReciboCidade->setGeometry(8, 59, 220, 22);
+    lbl_ReciboEmitente = rotulo(t, "lbl_ReciboEmitente", 234, 43, 300);
     edt_ReciboEmitente = campoTexto(t, "edt_ReciboEmitente", 160);
-    edt_ReciboEmitente->setGeometry(234, 64, 400, 24);
-    lbl_Imprime = rotulo(t, "lbl_Imprime", 640, 48, 100);
+    edt_ReciboEmitente->setGeometry(234, 59, 400, 22);
+    lbl_Imprime = rotulo(t, "lbl_Imprime", 640, 43, 100);
     cbo_ImprimeSimNao = new QComboBox(t);
     cbo_ImprimeSimNao->setObjectName(QStringLiteral("cbo_ImprimeSimNao"));
     cbo_ImprimeSimNao->setEditable(true);
     cbo_ImprimeSimNao->setInsertPolicy(QComboBox::NoInsert);
-    cbo_ImprimeSimNao->setGeometry(640, 64, 80, 24);
+    cbo_ImprimeSimNao->setGeometry(640, 59, 80, 22);
     maiusculas(cbo_ImprimeSimNao->lineEdit());
 
     rt_ReciboObservacao = new QTextEdit(tbs_ReciboObservacao);
     rt_ReciboObservacao->setObjectName(QStringLiteral("rt_ReciboObservacao"));
     rt_ReciboObservacao->setAcceptRichText(false);
-    rt_ReciboObservacao->setGeometry(4, 4, LarguraJanela - 20, 76);
+    rt_ReciboObservacao->setGeometry(4, 4, LarguraJanela - 20, 72);
     connect(rt_ReciboObservacao, &QTextEdit::textChanged, this, [this] {
         // At most 40 characters, as the column holds.
         const QString s = rt_ReciboObservacao->toPlainText();
@@ -552,6 +552,9 @@ void TfrmReciboConsulta::aplicaTextos()
         if (largura >= 0)
             w->resize(largura, w->height());
     }
+    // The value's radio button reaches up to its input.
+    rb_ReciboPesquisaPorValor->resize(edt_ReciboPesquisaPorValorInicial->x() - rb_ReciboPesquisaPorValor->x() - 2,
+                                      rb_ReciboPesquisaPorValor->height());
 }
 
 // ---------------------------------------------------------------------------
