@@ -1043,23 +1043,31 @@ void ClientDataSet::sortOrder()
             || m_store->kind(idx.fields.first()) == FieldKind::FixedText)) {
         // One text key: the folded texts sorted beside their rows, so the
         // comparisons read them in place instead of through the row numbers.
+        // The folded texts lie one after the other in one buffer, so a
+        // comparison reads memory close to the next one.
         const int f = idx.fields.first();
         struct Entry
         {
-            QString key;
+            qsizetype start;
+            qsizetype size;
             int row;
         };
         std::vector<Entry> entries;
         entries.reserve(m_order.size());
         std::vector<int> empty;
+        QString folded;
         for (int r : m_order) {
-            if (m_store->isNull(r, f))
+            if (m_store->isNull(r, f)) {
                 empty.push_back(r);
-            else
-                entries.push_back({m_store->text(r, f).toCaseFolded(), r});
+                continue;
+            }
+            const QString t = m_store->text(r, f).toCaseFolded();
+            entries.push_back({folded.size(), t.size(), r});
+            folded.append(t);
         }
-        std::sort(entries.begin(), entries.end(), [desc](const Entry &a, const Entry &b) {
-            const int c = QString::compare(a.key, b.key);
+        const QChar *base = folded.constData();
+        std::sort(entries.begin(), entries.end(), [desc, base](const Entry &a, const Entry &b) {
+            const int c = QStringView(base + a.start, a.size).compare(QStringView(base + b.start, b.size));
             if (c != 0)
                 return desc ? c > 0 : c < 0;
             return a.row < b.row;
