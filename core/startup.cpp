@@ -15,6 +15,7 @@
 #include "entries/frmmovimentocadastra.h"
 #include "entries/frmvinculaimagenslancamento.h"
 #include "periodquery/frmmovimentoconsultaperiodo.h"
+#include "receipts/frmreciboconsulta.h"
 #include "platform/closerequest.h"
 #include "platform/orderlyquit.h"
 #include "platform/quitsignals.h"
@@ -43,11 +44,24 @@ void RegistraJanelas()
     });
     // The entry form's Imagens button, popup item and image cell.
     TfrmMovimentoCadastra::DefineAberturaImagens(&TfrmVinculaImagensLancamento::AbreDoCadastro);
+    // The receipt register's images button and image cell: on a change the
+    // register reads its receipts again and comes back to the receipt.
+    TfrmReciboConsulta::DefineAberturaImagens([](QWidget *janela, qint64 recSequen) {
+        QPointer<TfrmReciboConsulta> registro = qobject_cast<TfrmReciboConsulta *>(janela);
+        TfrmVinculaImagensLancamento::VinculaImagens(janela, QStringLiteral("frmReciboConsulta"), recSequen,
+                                                     [registro](qint64 chave) {
+                                                         if (registro)
+                                                             registro->RelerNoRecibo(chave);
+                                                     });
+    });
     TfrmPrincipal::DefineJanela(QStringLiteral("ConciliaoBancriaImportaoArquivoOFX1"), [](QWidget *principal) -> QDialog * {
         return new TfrmImportacaoOFX(principal);
     });
     TfrmPrincipal::DefineJanela(QStringLiteral("MovimentopPerodo1"), [](QWidget *principal) -> QDialog * {
         return CriaMovimentoConsultaPeriodo(principal);
+    });
+    TfrmPrincipal::DefineJanela(QStringLiteral("Recibo1"), [](QWidget *principal) -> QDialog * {
+        return new TfrmReciboConsulta(principal);
     });
     // The settings and the tools: the main window shows them modally and
     // deletes them when they are left.
