@@ -3,6 +3,8 @@
 #include "periodquery/consultaperiodotexts.h"
 #include "platform/clientdataset.h"
 
+#define DESCRICAO "cast(MOVIMENTO.MOV_DESMOV as varchar(100) character set UTF8)"
+
 namespace {
 
 using Filtro = ConsultaAtual::Filtro;
@@ -31,13 +33,14 @@ public:
         m_destino.sql += QLatin1Char(':') + nome;
         return *this;
     }
-    // A description word: longer than the column, cast so the engine does
-    // not refuse the value for its length.
+    // A description word: cast so the engine refuses it neither for its
+    // length (past the column's 100) nor for a character the database's
+    // character set lacks; the description is compared in the same set.
     Montador &palavra(const QString &w)
     {
         m_destino.sql += QLatin1String("cast(");
         valor(QLatin1Char('%') + w + QLatin1Char('%'));
-        m_destino.sql += QLatin1String(" as varchar(8191))");
+        m_destino.sql += QLatin1String(" as varchar(8191) character set UTF8)");
         return *this;
     }
 
@@ -112,7 +115,7 @@ void grupoPrincipal(Montador &m, const Filtro &f, const CodigosFiltro &c, bool t
     faixasClassificacao(m, c);
     if (comPalavras) {
         for (const QString &w : palavras(f.contendo)) {
-            m << "and MOVIMENTO.MOV_DESMOV like ";
+            m << "and " DESCRICAO " like ";
             m.palavra(w) << " ";
         }
         // One alternative per "Ou" word: the same ranges and dates, the
@@ -130,14 +133,14 @@ void grupoPrincipal(Montador &m, const Filtro &f, const CodigosFiltro &c, bool t
                 m.valor(f.dataInicial) << " ";
             }
             faixasClassificacao(m, c);
-            m << "and MOVIMENTO.MOV_DESMOV like ";
+            m << "and " DESCRICAO " like ";
             m.palavra(w) << ") ";
         }
     }
     m << ") ";
     if (comPalavras)
         for (const QString &w : palavras(f.exceto)) {
-            m << "and (MOVIMENTO.MOV_DESMOV NOT like ";
+            m << "and (" DESCRICAO " NOT like ";
             m.palavra(w) << ") ";
         }
     ladoDebitoCredito(m, f);

@@ -293,6 +293,9 @@ void TstListagemPeriodo::palavrasHostis_data()
     QTest::newRow("long word that cannot match") << QStringLiteral("contas=3-8;contendo=") + QString(300, QLatin1Char('A'))
                                                  << L{};
     QTest::newRow("accented word") << "contas=3-8;exceto=ÇÃO" << L{3, 4, 5, 6};
+    QTest::newRow("accented word matches") << "contas=3-8;contendo=lojá" << L{};
+    QTest::newRow("word outside the database's characters") << "contas=3-8;contendo=中文" << L{};
+    QTest::newRow("excluded word outside the database's characters") << "contas=3-8;exceto=中文" << L{3, 4, 5, 6};
 }
 
 void TstListagemPeriodo::palavrasHostis()
