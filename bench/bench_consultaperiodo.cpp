@@ -18,6 +18,10 @@
 //
 // The program runs itself for the fresh-process figures:
 //   bench_consultaperiodo --first <one|all> <bare|ours> <database>
+// With --ledger (after the rows, and the database when given) it compares
+// with Debian's ledger instead (bench/install-ledger.sh installs it): the
+// same entries as a journal, the same question; the row count and the last
+// total must equal ours or the bench stops.
 #include "bench/entrygenerator.h"
 #include "core/dmprincipal.h"
 #include "core/globals.h"
@@ -261,6 +265,95 @@ void gravacao(TdmPrincipal *dm)
                 median(nossas), median(cruas), ratio, ratio <= 1.5 ? "ok" : "MISSED");
 }
 
+// Debian's ledger (bench/install-ledger.sh) on the same entries as a
+// journal, asked the same question: one account (or every account), 2020,
+// every entry counted, the running balance from all entries before.
+QString diario(TdmPrincipal *dm, const QString &path)
+{
+    const QString arquivo = QFileInfo(path).absolutePath() + QStringLiteral("/entries.ledger");
+    if (QFile::exists(arquivo))
+        return arquivo;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    QSqlQuery q(dm->database());
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    q.exec(QStringLiteral("select MOV_DATMOV, MOV_CODCON, MOV_DEBCRE, MOV_VALREA, MOV_SEQUE from MOVIMENTO "
+                          "order by MOV_DATMOV, MOV_SEQUE"));
+    QByteArray buffer;
+    while (q.next()) {
+        const qint64 c = Money::fromSqlValue(q.value(3)).value_or(Money()).cents();
+        const qint64 assinado = q.value(2).toString().trimmed() == QLatin1String("C") ? c : -c;
+        buffer += q.value(0).toDate().toString(QStringLiteral("yyyy/MM/dd")).toLatin1() + " entry "
+                  + QByteArray::number(q.value(4).toInt()) + "\n    Conta:" + QByteArray::number(q.value(1).toInt())
+                  + "    " + Money::fromCents(assinado).toDecimalText().toLatin1() + "\n    Contrapartida\n\n";
+        if (buffer.size() > (1 << 20)) {
+            f.write(buffer);
+            buffer.clear();
+        }
+    }
+    f.write(buffer);
+    return arquivo;
+}
+
+struct SaidaLedger
+{
+    double ms = 0;
+    int linhas = 0;
+    QString ultimoTotal;
+};
+
+SaidaLedger ledger(const QString &diario, const QString &conta)
+{
+    SaidaLedger s;
+    QElapsedTimer t;
+    t.start();
+    QProcess p;
+    p.start(QStringLiteral("ledger"),
+            {QStringLiteral("--args-only"), QStringLiteral("-f"), diario, QStringLiteral("register"), conta,
+             QStringLiteral("--display"), QStringLiteral("date >= [2020/01/01] & date <= [2020/12/31]"),
+             QStringLiteral("--empty"), QStringLiteral("--format"), QStringLiteral("%(scrub(display_total))\n")});
+    p.waitForFinished(-1);
+    const QList<QByteArray> linhas = p.readAllStandardOutput().split('\n');
+    s.ms = msSince(t);
+    for (const QByteArray &l : linhas)
+        if (!l.trimmed().isEmpty()) {
+            ++s.linhas;
+            s.ultimoTotal = QString::fromLatin1(l.trimmed());
+        }
+    return s;
+}
+
+bool comparaLedger(const QString &path, bool todas, double alvo)
+{
+    auto dm = inicia(path);
+    if (!dm)
+        return false;
+    const QString arquivo = diario(dm.get(), path);
+    const Instrucoes i = instrucoes(todas);
+    ResultadoListagem r;
+    nossa(dm.get(), i, &r);  // balances stored, untimed
+    double melhorNossa = 1e18, melhorLedger = 1e18;
+    SaidaLedger l;
+    for (int k = 0; k < 3; ++k) {
+        melhorNossa = std::min(melhorNossa, nossa(dm.get(), i, &r));
+        l = ledger(arquivo, todas ? QStringLiteral("^Conta:") : QStringLiteral("^Conta:3$"));
+        melhorLedger = std::min(melhorLedger, l.ms);
+    }
+    const QString nosso = Money::fromCents(r.saldoAtual).toDecimalText();
+    if (l.linhas != r.quantidade || l.ultimoTotal != nosso) {
+        std::printf("ledger disagrees: %d rows, last total %s; ours %d rows, %s\n", l.linhas,
+                    qPrintable(l.ultimoTotal), r.quantidade, qPrintable(nosso));
+        return false;
+    }
+    const double vezes = melhorLedger / melhorNossa;
+    std::printf("ledger, %-14s %7d rows  ledger %8.1f ms / ours %8.1f ms = ours %.1fx faster   target >= %.0fx %s\n",
+                todas ? "all accounts" : "one account", r.quantidade, melhorLedger, melhorNossa, vezes, alvo,
+                vezes >= alvo ? "ok" : "MISSED");
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -272,7 +365,7 @@ int main(int argc, char *argv[])
     if (args.size() == 5 && args.at(1) == QLatin1String("--first"))
         return primeira(args.at(2), args.at(3), args.at(4));
     const int linhas = args.size() > 1 ? args.at(1).toInt() : 100000;
-    const QString arquivo = QFileInfo(args.size() > 2 ? args.at(2)
+    const QString arquivo = QFileInfo(args.size() > 2 && !args.at(2).startsWith(QLatin1String("--")) ? args.at(2)
                                                       : QStringLiteral("/tmp/krv-bench-%1/MOVIMENTOCAIXA.FDB").arg(linhas))
                                 .absoluteFilePath();
     if (!QFile::exists(arquivo)) {
@@ -294,6 +387,11 @@ int main(int argc, char *argv[])
         dmPrincipal = nullptr;
     }
     std::printf("%d entries\n", linhas);
+    if (args.contains(QStringLiteral("--ledger"))) {
+        if (!comparaLedger(arquivo, false, 10) || !comparaLedger(arquivo, true, 5))
+            return 1;
+        return 0;
+    }
     caso(QStringLiteral("one"), arquivo, 1.2);
     caso(QStringLiteral("all"), arquivo, 1.5);
     auto dm = inicia(arquivo);
