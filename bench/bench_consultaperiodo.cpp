@@ -22,13 +22,12 @@
 // with Debian's ledger instead (bench/install-ledger.sh installs it): the
 // same entries as a journal, the same question; the row count and the last
 // total must equal ours or the bench stops.
-#include "bench/entrygenerator.h"
+#include "bench/bancobench.h"
 #include "core/dmprincipal.h"
 #include "core/globals.h"
 #include "core/money.h"
 #include "periodquery/listagemperiodo.h"
 #include "periodquery/sqlconsultaperiodo.h"
-#include "tests/support/testdatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,32 +58,6 @@ double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// The data module on the file, as the program starts it.
-std::unique_ptr<TdmPrincipal> inicia(const QString &path)
-{
-    const QString pasta = QFileInfo(path).absolutePath();
-    QDir::setCurrent(pasta);
-    QFile ini(pasta + QStringLiteral("/dbxconnections.ini"));
-    if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        ini.write(QStringLiteral("[KRV]\nDriverName=Interbase\nDatabase=%1\nUser_Name=SYSDBA\nPassword=masterkey\nSQLDialect=3\n")
-                      .arg(path)
-                      .toUtf8());
-    ini.close();
-    auto dm = std::make_unique<TdmPrincipal>();
-    dmPrincipal = dm.get();
-    dm->setMessageSink([](const QString &, const QString &t, int) {
-        std::printf("message: %s\n", qPrintable(t));
-        return 1;
-    });
-    TdmPrincipal::Options o;
-    o.programFolder = pasta;
-    if (!dm->create(o)) {
-        std::printf("start-up failed\n");
-        return nullptr;
-    }
-    return dm;
 }
 
 struct Instrucoes
@@ -159,7 +132,7 @@ double crua(const QSqlDatabase &db, const Instrucoes &i, qint64 *sink)
 
 int primeira(const QString &caso, const QString &lado, const QString &path)
 {
-    auto dm = inicia(path);
+    auto dm = IniciaModuloBench(path);
     if (!dm)
         return 1;
     const Instrucoes i = instrucoes(caso == QLatin1String("all"));
@@ -185,7 +158,7 @@ void caso(const QString &nome, const QString &path, double alvo)
     {
         // Stores the balances, untimed; the file is then left to the
         // children (the engine opens it for one process at a time).
-        auto dm = inicia(path);
+        auto dm = IniciaModuloBench(path);
         if (!dm)
             return;
         nossa(dm.get(), i, &r);
@@ -195,7 +168,7 @@ void caso(const QString &nome, const QString &path, double alvo)
         primeirasCruas.push_back(filho(nome, QStringLiteral("bare"), path));
         primeirasNossas.push_back(filho(nome, QStringLiteral("ours"), path));
     }
-    auto modulo = inicia(path);
+    auto modulo = IniciaModuloBench(path);
     if (!modulo)
         return;
     TdmPrincipal *dm = modulo.get();
@@ -327,7 +300,7 @@ SaidaLedger ledger(const QString &diario, const QString &conta)
 
 bool comparaLedger(const QString &path, bool todas, double alvo)
 {
-    auto dm = inicia(path);
+    auto dm = IniciaModuloBench(path);
     if (!dm)
         return false;
     const QString arquivo = diario(dm.get(), path);
@@ -368,24 +341,8 @@ int main(int argc, char *argv[])
     const QString arquivo = QFileInfo(args.size() > 2 && !args.at(2).startsWith(QLatin1String("--")) ? args.at(2)
                                                       : QStringLiteral("/tmp/krv-bench-%1/MOVIMENTOCAIXA.FDB").arg(linhas))
                                 .absoluteFilePath();
-    if (!QFile::exists(arquivo)) {
-        // A fresh copy of the shipped database, upgraded, then the entries.
-        TestDatabase base;
-        QDir().mkpath(QFileInfo(arquivo).absolutePath());
-        QFile::copy(base.path(), arquivo);
-        auto dm = inicia(arquivo);
-        if (!dm)
-            return 1;
-        QString erro;
-        QElapsedTimer t;
-        t.start();
-        if (!EntryGenerator().fill(dm->database(), linhas, &erro)) {
-            std::printf("generator failed: %s\n", qPrintable(erro));
-            return 1;
-        }
-        std::printf("%d entries generated in %.1f s into %s\n", linhas, t.elapsed() / 1000.0, qPrintable(arquivo));
-        dmPrincipal = nullptr;
-    }
+    if (!GaranteBancoBench(arquivo, linhas))
+        return 1;
     std::printf("%d entries\n", linhas);
     if (args.contains(QStringLiteral("--ledger"))) {
         if (!comparaLedger(arquivo, false, 10) || !comparaLedger(arquivo, true, 5))
@@ -394,7 +351,7 @@ int main(int argc, char *argv[])
     }
     caso(QStringLiteral("one"), arquivo, 1.2);
     caso(QStringLiteral("all"), arquivo, 1.5);
-    auto dm = inicia(arquivo);
+    auto dm = IniciaModuloBench(arquivo);
     if (!dm)
         return 1;
     gravacao(dm.get());

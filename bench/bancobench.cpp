@@ -1,0 +1,59 @@
+#include "bench/bancobench.h"
+
+#include "bench/entrygenerator.h"
+#include "core/globals.h"
+#include "tests/support/testdatabase.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+std::unique_ptr<TdmPrincipal> IniciaModuloBench(const QString &path)
+{
+    const QString pasta = QFileInfo(path).absolutePath();
+    QDir::setCurrent(pasta);
+    QFile ini(pasta + QStringLiteral("/dbxconnections.ini"));
+    if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        ini.write(QStringLiteral("[KRV]\nDriverName=Interbase\nDatabase=%1\nUser_Name=SYSDBA\nPassword=masterkey\nSQLDialect=3\n")
+                      .arg(path)
+                      .toUtf8());
+    ini.close();
+    auto dm = std::make_unique<TdmPrincipal>();
+    dmPrincipal = dm.get();
+    dm->setMessageSink([](const QString &, const QString &t, int) {
+        std::printf("message: %s\n", qPrintable(t));
+        return 1;
+    });
+    TdmPrincipal::Options o;
+    o.programFolder = pasta;
+    if (!dm->create(o)) {
+        std::printf("start-up failed\n");
+        return nullptr;
+    }
+    return dm;
+}
+
+bool GaranteBancoBench(const QString &path, int rows)
+{
+    if (QFile::exists(path))
+        return true;
+    TestDatabase base;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::copy(base.path(), path);
+    auto dm = IniciaModuloBench(path);
+    if (!dm)
+        return false;
+    QString erro;
+    QElapsedTimer t;
+    t.start();
+    if (!EntryGenerator().fill(dm->database(), rows, &erro)) {
+        std::printf("generator failed: %s\n", qPrintable(erro));
+        return false;
+    }
+    std::printf("%d entries generated in %.1f s into %s\n", rows, t.elapsed() / 1000.0, qPrintable(path));
+    dmPrincipal = nullptr;
+    return true;
+}
