@@ -239,20 +239,23 @@ void TdmPrincipal::createChains()
         key(FieldDef::integer(QStringLiteral("REC_SEQUEN"), true)),
         FieldDef::date(QStringLiteral("REC_DATA"), true),
         FieldDef::decimal(QStringLiteral("REC_VALOR"), 2, true),
-        FieldDef::text(QStringLiteral("REC_RECEBEMOS"), 100, true),
-        FieldDef::text(QStringLiteral("REC_REFERENTE"), 100, true),
+        // The columns' own widths: a field narrower than its column would
+        // cut a stored text at the next edit.
+        FieldDef::text(QStringLiteral("REC_RECEBEMOS"), 160, true),
+        FieldDef::text(QStringLiteral("REC_REFERENTE"), 160, true),
         FieldDef::text(QStringLiteral("REC_CIDADE"), 40, true),
-        FieldDef::text(QStringLiteral("REC_OBSERVACAO"), 370),
+        FieldDef::text(QStringLiteral("REC_OBSERVACAO"), 40),
         FieldDef::text(QStringLiteral("REC_EMITENTE"), 160),
-        FieldDef::text(QStringLiteral("REC_VALEX1"), 200),
-        FieldDef::text(QStringLiteral("REC_VALEX2"), 200),
+        FieldDef::text(QStringLiteral("REC_VALEX1"), 80),
+        FieldDef::text(QStringLiteral("REC_VALEX2"), 80),
         FieldDef::fixedText(QStringLiteral("IMAGEM"), 1).notWritten()};
+    // The pictures are read by REC_SEQUEN when asked for: the register
+    // fetches only the flag IMAGEM with its rows.
     recibo << imagePairs(QStringLiteral("REC"));
     cds_ReciboCadastro = chain(QStringLiteral("ReciboCadastro"), M::WhereKey,
         QStringLiteral("select REC_SEQUEN, REC_DATA, REC_VALOR, REC_RECEBEMOS, REC_REFERENTE, REC_CIDADE, "
                        "REC_OBSERVACAO, REC_EMITENTE, REC_VALEX1, REC_VALEX2, "
-                       "REC_IMAGEM1, REC_OBSIMG1, REC_IMAGEM2, REC_OBSIMG2, REC_IMAGEM3, REC_OBSIMG3, "
-                       "REC_IMAGEM4, REC_OBSIMG4, "
+                       "REC_OBSIMG1, REC_OBSIMG2, REC_OBSIMG3, REC_OBSIMG4, "
                        "case when (REC_IMAGEM1 is not null) or (REC_IMAGEM2 is not null) or "
                        "(REC_IMAGEM3 is not null) or (REC_IMAGEM4 is not null)  then 'S' END as IMAGEM "
                        "from RECIBO order by REC_SEQUEN desc"),

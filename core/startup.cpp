@@ -13,6 +13,7 @@
 #include "core/parametros.h"
 #include "entries/frmmovimentocadastra.h"
 #include "periodquery/frmmovimentoconsultaperiodo.h"
+#include "receipts/frmreciboconsulta.h"
 #include "platform/closerequest.h"
 #include "platform/orderlyquit.h"
 #include "platform/quitsignals.h"
@@ -41,6 +42,9 @@ void RegistraJanelas()
     });
     TfrmPrincipal::DefineJanela(QStringLiteral("MovimentopPerodo1"), [](QWidget *principal) -> QDialog * {
         return CriaMovimentoConsultaPeriodo(principal);
+    });
+    TfrmPrincipal::DefineJanela(QStringLiteral("Recibo1"), [](QWidget *principal) -> QDialog * {
+        return new TfrmReciboConsulta(principal);
     });
     // The settings and the tools: the main window shows them modally and
     // deletes them when they are left.

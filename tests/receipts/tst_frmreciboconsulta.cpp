@@ -1,0 +1,504 @@
+// The receipt register over the data module's receipts on a fresh database:
+// showing, the texts of one language by object name, the sort by title
+// clicks (markers, bold, the index made once and dropped by Sair), the
+// editor's save through the window (checks in order, a refused store, the
+// print after a save), upper-case inputs, finds through the message box,
+// the print and delete of selected rows.
+
+#include "reciboteste.h"
+
+#include "core/caixamensagem.h"
+#include "core/moneyedit.h"
+#include "core/previarelatorio.h"
+#include "platform/clientdataset.h"
+#include "platform/report/report.h"
+#include "receipts/frmreciboconsulta.h"
+#include "receipts/relrecibo.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+struct Janela
+{
+    QPointer<TfrmReciboConsulta> f;
+    Janela()
+    {
+        f = new TfrmReciboConsulta;
+        f->show();
+        QApplication::setActiveWindow(f);
+        f->activateWindow();
+        if (!QTest::qWaitForWindowActive(f))
+            qWarning("the register did not become active");
+    }
+    ~Janela() { delete f.data(); }
+    TfrmReciboConsulta *operator->() const { return f; }
+    QString titulo(int c) const { return f->ds_Recibo->headerData(c, Qt::Horizontal).toString(); }
+    bool negrito(int c) const
+    {
+        return f->ds_Recibo->headerData(c, Qt::Horizontal, Qt::FontRole).value<QFont>().bold();
+    }
+    QList<qint64> numerosNaGrade() const
+    {
+        QList<qint64> r;
+        for (int i = 0; i < f->ds_Recibo->rowCount(); ++i)
+            r << f->ds_Recibo->index(i, 0).data().toLongLong();
+        return r;
+    }
+    void seleciona(const QList<int> &linhas)
+    {
+        f->dbg_ReciboConsulta->selectionModel()->clearSelection();
+        for (int l : linhas)
+            f->dbg_ReciboConsulta->selectionModel()->select(f->ds_Recibo->index(l, 0),
+                                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+};
+
+QStringList textos(const CaixaMensagemRoteirizada &caixa)
+{
+    QStringList r;
+    for (const ChamadaCaixaMensagem &c : caixa.chamadas())
+        r << c.texto;
+    return r;
+}
+
+} // namespace
+
+class TstFrmReciboConsulta : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { DefineVisualizacaoRelatorio({}); TfrmReciboConsulta::DefineImpressaoDireta({}); }
+    void abreVazio();
+    void textosEmIngles_data();
+    void textosEmIngles();
+    void ordenacaoPorTitulos();
+    void gravacaoVerificaEmOrdemEImprime();
+    void gravacaoRecusadaNaoImprime();
+    void maiusculasVenhaDeOndeVier();
+    void pesquisaPelaJanela();
+    void teclasDoEditor();
+    void imprimeEExcluiSelecionados();
+};
+
+void TstFrmReciboConsulta::abreVazio()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    Janela j;
+    QAbstractItemModelTester tester(j->ds_Recibo, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(j->height(), 453);
+    QVERIFY(j->sbt_ReciboIncluir->isEnabled());
+    QVERIFY(j->sbt_ReciboSair->isEnabled());
+    for (QToolButton *b : {j->sbt_ReciboEditar, j->sbt_ReciboExcluir, j->sbt_ReciboGravar, j->sbt_ReciboDuplica,
+                           j->sbt_ReciboPesquisar, j->sbt_ReciboImprimir, j->sbt_ReciboVinculaImagens,
+                           j->sbt_ImprimirRelatorioRecibo, j->sbt_ExportaExcel, j->sbt_ReciboCancelar})
+        QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+    QVERIFY(!j->DuplicaRecibosSelecionados->isEnabled());
+    QVERIFY(!j->DeletaRecibosSelecionados->isEnabled());
+    QVERIFY(!j->EmiteRecibosSelecionados->isEnabled());
+    QCOMPARE(j->dbg_ReciboConsulta->toolTip(), QStringLiteral("Ordem Decrescente de Número do Recibo"));
+    // A double click on the empty grid edits nothing.
+    j->sbt_ReciboEditarClick();
+    QVERIFY(j->ModoRecibo.isEmpty());
+    QVERIFY(!j->pg_ReciboCadastro->isVisible());
+}
+
+void TstFrmReciboConsulta::textosEmIngles_data()
+{
+    QTest::addColumn<QString>("objeto");
+    QTest::addColumn<bool>("dica");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("caption") << "frmReciboConsulta" << false << "Receipts";
+    QTest::newRow("new") << "sbt_ReciboIncluir" << false << "New";
+    QTest::newRow("excel keeps design") << "sbt_ExportaExcel" << false << "E&xcel";
+    QTest::newRow("excel hint") << "sbt_ExportaExcel" << true << "Export to Excel";
+    QTest::newRow("search hint") << "sbt_ReciboPesquisar" << true
+        << "Search by Number, Date, Amount, Received from, For Payment of and City of registered receipts";
+    QTest::newRow("images hint") << "sbt_ReciboVinculaImagens" << true << "Link up to 4 images at receipt";
+    QTest::newRow("navigator first") << "nbFirst" << true << "First receipt";
+    QTest::newRow("value label") << "lbl_ReciboValor" << false << "Amount $";
+    QTest::newRow("issuer hint") << "edt_ReciboEmitente" << true << "Who is issuer the receipt";
+    QTest::newRow("copies") << "lbl_QuantidadedeCopias" << false << "Number of Copies";
+    QTest::newRow("amount of") << "lbl_Amountof" << false << "Amount of";
+    QTest::newRow("OK hint") << "btn_AmountOfOk" << true << "Confirm the ´Amount of";
+    QTest::newRow("find group") << "gb_ReciboPesquisa" << false
+        << " Search by Number, Date, Amount, Received from, For Payment of, City or Issuer of registered receipts ";
+    QTest::newRow("find by number") << "rb_ReciboPesquisaPorNumero" << false << "By Number";
+    QTest::newRow("to") << "lbl_ValorInicialAValorFinal" << false << "to";
+    QTest::newRow("find cancel hint") << "sbt_ReciboPesquisaCancelar" << true << "Exits the transaction per period screen";
+    QTest::newRow("final value hint") << "edt_ReciboPesquisaPorValorFinal" << true << "Type the final amount to be searched";
+}
+
+void TstFrmReciboConsulta::textosEmIngles()
+{
+    QFETCH(QString, objeto);
+    QFETCH(bool, dica);
+    QFETCH(QString, texto);
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    IdiomaAtual = QStringLiteral("I");
+    Janela j;
+    QWidget *w = objeto == j->objectName() ? j.f.data() : j->findChild<QWidget *>(objeto);
+    QVERIFY2(w, qPrintable(objeto));
+    QString atual;
+    if (dica)
+        atual = w->toolTip();
+    else if (w == j.f)
+        atual = w->windowTitle();
+    else if (auto *b = qobject_cast<QAbstractButton *>(w))
+        atual = b->text();
+    else if (auto *g = qobject_cast<QGroupBox *>(w))
+        atual = g->title();
+    else if (auto *l = qobject_cast<QLabel *>(w))
+        atual = l->text();
+    QCOMPARE(atual, texto);
+    // The grid, the popup and the print question in the same language.
+    QCOMPARE(j.titulo(0), QStringLiteral("Nº <"));
+    QCOMPARE(j.titulo(7), QStringLiteral("ISSUER"));
+    QCOMPARE(j->DeletaRecibosSelecionados->text(), QStringLiteral("Delete Receipts Selected"));
+    QCOMPARE(j->cbo_ImprimeSimNao->currentText(), QStringLiteral("NO"));
+    QCOMPARE(j->dbg_ReciboConsulta->toolTip(), QStringLiteral("Number in Descending Order"));
+}
+
+void TstFrmReciboConsulta::ordenacaoPorTitulos()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    QVERIFY(t.recibo(1, QDate(2026, 1, 3), "30.00", "CARLA"));
+    QVERIFY(t.recibo(2, QDate(2026, 1, 1), "10.00", "ANA", "A", "B", "C", QString(), "img"));
+    QVERIFY(t.recibo(3, QDate(2026, 1, 2), "20.00", "BETO"));
+    ClientDataSet *c = t.m.dm->cds_ReciboCadastro;
+    {
+        Janela j;
+        QAbstractItemModelTester tester(j->ds_Recibo, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(j.numerosNaGrade(), (QList<qint64>{3, 2, 1}));
+        QVERIFY(j.negrito(0));
+        // The image cell shows its marker, not the letter.
+        QCOMPARE(j->ds_Recibo->index(1, 1).data().toString(), QString());
+        QVERIFY(j->ds_Recibo->index(1, 1).data(ModeloRecibos::PapelMarcador).toBool());
+        QVERIFY(!j->ds_Recibo->index(0, 1).data(ModeloRecibos::PapelMarcador).toBool());
+
+        j->dbg_ReciboConsultaTitleClick(0);
+        QCOMPARE(j.numerosNaGrade(), (QList<qint64>{1, 2, 3}));
+        QCOMPARE(j.titulo(0), QStringLiteral("Nº >"));
+        QCOMPARE(j->dbg_ReciboConsulta->toolTip(), QStringLiteral("Ordem Crescente de Número do Recibo"));
+        j->dbg_ReciboConsultaTitleClick(2);
+        QCOMPARE(j.numerosNaGrade(), (QList<qint64>{2, 3, 1}));
+        QCOMPARE(j.titulo(0), QStringLiteral("Nº"));
+        QCOMPARE(j.titulo(2), QStringLiteral("DATA >"));
+        QVERIFY(j.negrito(2));
+        QVERIFY(!j.negrito(0));
+        j->dbg_ReciboConsultaTitleClick(2);
+        QCOMPARE(j.numerosNaGrade(), (QList<qint64>{1, 3, 2}));
+        QCOMPARE(j.titulo(2), QStringLiteral("DATA <"));
+        QVERIFY(c->hasIndex("REC_DATA_ASC"));
+        QVERIFY(c->hasIndex("REC_DATA_DESC"));
+        j->dbg_ReciboConsultaTitleClick(1);
+        QCOMPARE(j.numerosNaGrade().first(), 3);  // without images first
+        QCOMPARE(j.numerosNaGrade().last(), 2);
+        j->dbg_ReciboConsultaTitleClick(0);  // after another column: descending
+        QCOMPARE(j.numerosNaGrade(), (QList<qint64>{3, 2, 1}));
+        QCOMPARE(j.titulo(0), QStringLiteral("Nº <"));
+        QCOMPARE(j->OrdemRecibo, QStringLiteral("REC_SEQUEN_DESC"));
+        j->sbt_ReciboSairClick();
+        // Only the index of the last click is gone.
+        QVERIFY(!c->hasIndex("REC_SEQUEN_DESC"));
+        QVERIFY(c->hasIndex("REC_DATA_ASC"));
+    }
+    Janela j;
+    QCOMPARE(j.numerosNaGrade(), (QList<qint64>{3, 2, 1}));
+    QCOMPARE(j->dbg_ReciboConsulta->toolTip(), QStringLiteral("Ordem Decrescente de Número do Recibo"));
+    QVERIFY(j->OrdemRecibo.isEmpty());
+}
+
+void TstFrmReciboConsulta::gravacaoVerificaEmOrdemEImprime()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    QVERIFY(t.contador(57));
+    CaixaMensagemRoteirizada caixa;
+    QList<QPair<QString, QString>> previas;
+    DefineVisualizacaoRelatorio([&previas](Report &r, QWidget *) {
+        r.prepare();
+        const ReportPage p = r.pages().first();
+        previas << qMakePair(p.find(QStringLiteral("qrl_Numero1"))->text.trimmed(), QuantidadeCopiasRecibo
+                             + (p.find(QStringLiteral("qrs_Copia2")) ? QStringLiteral("+2") : QString()));
+    });
+    Janela j;
+    j->sbt_ReciboIncluirClick();
+    QCOMPARE(j->ModoRecibo, QStringLiteral("I"));
+    QVERIFY(j->pg_ReciboCadastro->isVisible());
+    QCOMPARE(j->dbg_ReciboConsulta->height(), TfrmReciboConsulta::AlturaGradeEditor);
+    QCOMPARE(j->pg_ReciboCadastro->tabText(0), QStringLiteral("Inclui Recibo"));
+    QCOMPARE(j->dtp_ReciboData->date(), ReciboTeste::hoje());
+    // The checks one after the other, each with its field focused.
+    const struct { QLineEdit *campo; const char *texto; } passos[] = {
+        {j->edt_ReciboValor, "1234,56"}, {j->edt_ReciboRecebemosde, "ANA"}, {j->edt_ReciboReferentea, "LUZ"},
+        {j->edt_ReciboCidade, "SANTOS"}, {j->edt_ReciboEmitente, "JOSE"}};
+    const QStringList esperadas = {"Valor do Recibo Inválido", "Preencher o Campo\r´Recebemos de´",
+                                   "Preencher o Campo ´Referente à´", "Preencher o Campo Cidade",
+                                   "Preencher o Campo Emitente"};
+    j->edt_ReciboRecebemosde->clear();
+    for (int i = 0; i < 5; ++i) {
+        caixa.limpa();
+        QVERIFY(!j->sbt_ReciboGravarClick());
+        QCOMPARE(textos(caixa), QStringList{esperadas.at(i)});
+        QCOMPARE(QApplication::focusWidget(), passos[i].campo);
+        passos[i].campo->setText(QLatin1String(passos[i].texto));
+    }
+    j->cbo_ImprimeSimNao->setEditText(QStringLiteral("SIM"));
+    caixa.limpa();
+    QVERIFY(j->sbt_ReciboGravarClick());
+    QVERIFY(caixa.chamadas().isEmpty());
+    QCOMPARE(t.numerosArmazenados(), QList<qint64>{58});
+    QCOMPARE(j->edt_ReciboValor->text(), QStringLiteral("1.234,56"));
+    QVERIFY(j->pn_QtdeCopiasRecibo->isVisible());
+    QCOMPARE(j->ModoRecibo, QStringLiteral("I"));
+    j->cb_QuantidadeCopias->setCurrentText(QStringLiteral("1"));
+    j->sbt_ImprimeReciboClick();
+    QCOMPARE(previas, (QList<QPair<QString, QString>>{{"58", "1"}}));
+    QVERIFY(!j->pn_QtdeCopiasRecibo->isVisible());
+    // Ready for the next receipt, still including.
+    QCOMPARE(j->ModoRecibo, QStringLiteral("I"));
+    QCOMPARE(j->edt_ReciboValor->text(), QStringLiteral("0,00"));
+    QVERIFY(j->edt_ReciboRecebemosde->text().isEmpty());
+    j->edt_ReciboValor->setText(QStringLiteral("2"));
+    for (QLineEdit *e : {j->edt_ReciboRecebemosde, j->edt_ReciboReferentea, j->edt_ReciboCidade, j->edt_ReciboEmitente})
+        e->setText(QStringLiteral("X"));
+    j->cbo_ImprimeSimNao->setEditText(QStringLiteral("NÃO"));
+    QVERIFY(j->sbt_ReciboGravarClick());
+    QCOMPARE(t.numerosArmazenados(), (QList<qint64>{58, 59}));
+    QCOMPARE(previas.size(), 1);
+    j->sbt_ReciboCancelarClick();
+    QVERIFY(j->ModoRecibo.isEmpty());
+    QVERIFY(!j->pg_ReciboCadastro->isVisible());
+    QVERIFY(j->sbt_ReciboEditar->isEnabled());
+    QVERIFY(j->DuplicaRecibosSelecionados->isEnabled());
+}
+
+void TstFrmReciboConsulta::gravacaoRecusadaNaoImprime()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    QVERIFY(t.contador(10));
+    QVERIFY(t.recibo(11, ReciboTeste::hoje(), "5.00", "OUTRO"));
+    CaixaMensagemRoteirizada caixa;
+    int previas = 0;
+    DefineVisualizacaoRelatorio([&previas](Report &, QWidget *) { ++previas; });
+    Janela j;
+    j->sbt_ReciboIncluirClick();
+    j->edt_ReciboValor->setText(QStringLiteral("7,00"));
+    for (QLineEdit *e : {j->edt_ReciboRecebemosde, j->edt_ReciboReferentea, j->edt_ReciboCidade, j->edt_ReciboEmitente})
+        e->setText(QStringLiteral("NOVO"));
+    j->cbo_ImprimeSimNao->setEditText(QStringLiteral("SIM"));
+    QVERIFY(!j->sbt_ReciboGravarClick());
+    QCOMPARE(t.m.mensagens.size(), 1);  // told by the data module
+    QVERIFY(!j->pn_QtdeCopiasRecibo->isVisible());
+    QCOMPARE(previas, 0);
+    QCOMPARE(j->ModoRecibo, QStringLiteral("I"));
+    QCOMPARE(j->edt_ReciboRecebemosde->text(), QStringLiteral("NOVO"));
+    QCOMPARE(j->edt_ReciboValor->text(), QStringLiteral("7,00"));
+    QCOMPARE(j.numerosNaGrade(), QList<qint64>{11});
+    // The next save goes on with the next number.
+    QVERIFY(j->sbt_ReciboGravarClick());
+    QCOMPARE(t.numerosArmazenados(), (QList<qint64>{11, 12}));
+    j->sbt_ImprimeReciboClick();
+    QCOMPARE(previas, 1);
+}
+
+void TstFrmReciboConsulta::maiusculasVenhaDeOndeVier()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    QVERIFY(t.m.executa(QStringLiteral("update PARAMETROS set CABECALHO = 'casa são joão'")));
+    QVERIFY(Parametros(t.m.dm.get()).recarrega());
+    Janela j;
+    j->sbt_ReciboIncluirClick();
+    QCOMPARE(j->edt_ReciboRecebemosde->text(), QStringLiteral("CASA SÃO JOÃO"));
+    j->edt_ReciboCidade->setFocus();
+    QTest::keyClicks(j->edt_ReciboCidade, QStringLiteral("rio"));
+    QCOMPARE(j->edt_ReciboCidade->text(), QStringLiteral("RIO"));
+    QApplication::clipboard()->setText(QStringLiteral("colado aqui"));
+    j->edt_ReciboReferentea->paste();
+    QCOMPARE(j->edt_ReciboReferentea->text(), QStringLiteral("COLADO AQUI"));
+    j->edt_ReciboPesquisaPorCidade->setText(QStringLiteral("santos"));
+    QCOMPARE(j->edt_ReciboPesquisaPorCidade->text(), QStringLiteral("SANTOS"));
+    // The columns' widths.
+    QCOMPARE(j->edt_ReciboRecebemosde->maxLength(), 160);
+    QCOMPARE(j->edt_ReciboEmitente->maxLength(), 160);
+    QCOMPARE(j->edt_ReciboCidade->maxLength(), 40);
+    j->rt_ReciboObservacao->setPlainText(QString(50, QLatin1Char('x')));
+    QCOMPARE(j->rt_ReciboObservacao->toPlainText().size(), 40);
+}
+
+void TstFrmReciboConsulta::pesquisaPelaJanela()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    QVERIFY(t.recibo(1, QDate(2026, 1, 1), "10.00", "ANA"));
+    QVERIFY(t.recibo(2, QDate(2026, 1, 2), "20.00", "BIA"));
+    CaixaMensagemRoteirizada caixa;
+    Janela j;
+    j->sbt_ReciboPesquisarClick();
+    QVERIFY(j->gb_ReciboPesquisa->isVisible());
+    QCOMPARE(j->gb_ReciboPesquisa->y(), 332);
+    QVERIFY(!j->sbt_ReciboIncluir->isEnabled());
+    QVERIFY(!j->edt_ReciboPesquisaPorNumero->isVisible());
+    j->rb_ReciboPesquisaPorNumero->click();
+    QVERIFY(j->edt_ReciboPesquisaPorNumero->isVisible());
+    QTest::keyClicks(j->edt_ReciboPesquisaPorNumero, QStringLiteral("a1x"));
+    QCOMPARE(j->edt_ReciboPesquisaPorNumero->text(), QStringLiteral("1"));
+    QTest::keyClick(j->edt_ReciboPesquisaPorNumero, Qt::Key_Return);
+    QCOMPARE(j->recibos()->asInteger("REC_SEQUEN"), 1);
+    QVERIFY(caixa.chamadas().isEmpty());
+    j->edt_ReciboPesquisaPorNumero->setText(QStringLiteral("99999999999"));
+    j->sbt_ReciboPesquisaClick();
+    QCOMPARE(textos(caixa), QStringList{"Número Não Encontrado"});
+    // Value: final below initial warns, runs, and ends.
+    caixa.limpa();
+    j->rb_ReciboPesquisaPorValor->click();
+    QVERIFY(j->lbl_ValorInicialAValorFinal->isVisible());
+    j->edt_ReciboPesquisaPorValorInicial->setText(QStringLiteral("10"));
+    j->edt_ReciboPesquisaPorValorFinal->setText(QStringLiteral("5"));
+    j->sbt_ReciboPesquisaClick();
+    QCOMPARE(textos(caixa), (QStringList{"Valor Final Menor\rque Valor Inicial", "Fim da Pesquisa"}));
+    QCOMPARE(caixa.chamadas().first().tipo, 64);
+    // One exact amount; the question is a Yes/No one.
+    caixa.limpa();
+    j->edt_ReciboPesquisaPorValorInicial->setText(QStringLiteral("20"));
+    j->edt_ReciboPesquisaPorValorFinal->setText(QStringLiteral("0"));
+    caixa.responde(RespostaNao);
+    j->sbt_ReciboPesquisaClick();
+    QCOMPARE(textos(caixa), QStringList{"Continua a Pesquisa ?"});
+    QCOMPARE(caixa.chamadas().first().tipo, 36);
+    QCOMPARE(j->edt_ReciboPesquisaPorValorFinal->text(), QStringLiteral("20,00"));
+    QCOMPARE(j->recibos()->asInteger("REC_SEQUEN"), 2);
+    QVERIFY(j->gb_ReciboPesquisa->isVisible());
+    QTest::keyClick(j->edt_ReciboPesquisaPorValorFinal, Qt::Key_Escape);
+    QVERIFY(!j->gb_ReciboPesquisa->isVisible());
+    QCOMPARE(j->dbg_ReciboConsulta->height(), TfrmReciboConsulta::AlturaGrade);
+    QVERIFY(j->sbt_ReciboIncluir->isEnabled());
+}
+
+void TstFrmReciboConsulta::teclasDoEditor()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    QVERIFY(t.recibo(1, QDate(2026, 1, 1), "10.00", "ANA", "LUZ", "RIO", "JOSE", "NOTA"));
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = QStringLiteral("F");
+    Janela j;
+    j->dbg_ReciboConsulta->setFocus();
+    QTest::keyClick(j->dbg_ReciboConsulta, Qt::Key_Return);
+    QCOMPARE(j->ModoRecibo, QStringLiteral("A"));
+    QCOMPARE(j->pg_ReciboCadastro->tabText(0), QStringLiteral("Changer Récépissé"));
+    QCOMPARE(j->pg_ReciboCadastro->tabText(1), QStringLiteral("Commentaire*"));
+    QCOMPARE(j->edt_ReciboValor->text(), QStringLiteral("10,00"));
+    j->cbo_ImprimeSimNao->setFocus();
+    QTest::keyClick(j->cbo_ImprimeSimNao, Qt::Key_O);
+    QCOMPARE(j->cbo_ImprimeSimNao->currentText(), QStringLiteral("OUI"));
+    QTest::keyClick(j->cbo_ImprimeSimNao, Qt::Key_X);
+    QCOMPARE(j->cbo_ImprimeSimNao->currentText(), QStringLiteral("NON"));
+    // Right arrow in the value moves on only from the end of the text.
+    j->edt_ReciboValor->setFocus();
+    j->edt_ReciboValor->setCursorPosition(1);
+    QTest::keyClick(j->edt_ReciboValor, Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), j->edt_ReciboValor);
+    QCOMPARE(j->TeclaNavegacao, QStringLiteral("RIGHT"));
+    j->edt_ReciboValor->setCursorPosition(j->edt_ReciboValor->text().size() - 1);
+    QTest::keyClick(j->edt_ReciboValor, Qt::Key_Right);
+    // Leaving the value in French opens the "Amount of" lines: the first
+    // line while they are empty, the OK button once they hold words.
+    QCOMPARE(QApplication::focusWidget(), j->edt_Amountof1);
+    QCOMPARE(j->height(), 510);
+    QVERIFY(j->edt_Amountof1->isVisible());
+    j->edt_Amountof1->setText(QStringLiteral("dix"));
+    QCOMPARE(j->edt_Amountof1->text(), QStringLiteral("DIX"));
+    j->btn_AmountOfOkClick();
+    QCOMPARE(j->height(), 447);
+    QVERIFY(!j->edt_Amountof1->isVisible());
+    j->edt_ReciboValor->setFocus();
+    j->edt_ReciboValor->setCursorPosition(j->edt_ReciboValor->text().size());
+    QTest::keyClick(j->edt_ReciboValor, Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), j->btn_AmountOfOk);
+    // Left from the start of the first line is the OK button's action.
+    j->edt_Amountof1->setFocus();
+    j->edt_Amountof1->setCursorPosition(0);
+    QTest::keyClick(j->edt_Amountof1, Qt::Key_Left);
+    QCOMPARE(j->height(), 447);
+    QCOMPARE(QApplication::focusWidget(), j->edt_ReciboRecebemosde);
+    // Left arrow on the date never leaves it.
+    j->dtp_ReciboData->setFocus();
+    QTest::keyClick(j->dtp_ReciboData, Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), j->dtp_ReciboData);
+    QTest::keyClick(j->dtp_ReciboData, Qt::Key_Escape);
+    QVERIFY(j->ModoRecibo.isEmpty());
+    QVERIFY(!j->pg_ReciboCadastro->isVisible());
+}
+
+void TstFrmReciboConsulta::imprimeEExcluiSelecionados()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    for (int i = 1; i <= 5; ++i)
+        QVERIFY(t.recibo(i, ReciboTeste::hoje(), "1.00", QStringLiteral("R%1").arg(i)));
+    QStringList impressos;
+    TfrmReciboConsulta::DefineImpressaoDireta([&impressos](Report &r) {
+        impressos << r.pages().first().find(QStringLiteral("qrl_Numero1"))->text.trimmed();
+        return true;
+    });
+    int previas = 0;
+    DefineVisualizacaoRelatorio([&previas](Report &, QWidget *) { ++previas; });
+    CaixaMensagemRoteirizada caixa;
+    Janela j;
+    j.seleciona({0, 2, 4});  // 5, 3, 1
+    j->EmiteRecibosSelecionadosClick();
+    QVERIFY(j->pn_QtdeCopiasRecibo->isVisible());
+    j->sbt_ImprimeReciboClick();
+    QCOMPARE(impressos, (QStringList{"5", "3", "1"}));
+    QCOMPARE(previas, 0);
+    QVERIFY(j->dbg_ReciboConsulta->selectionModel()->selectedRows().isEmpty());
+
+    j.seleciona({1, 3});  // 4, 2
+    caixa.responde(RespostaSim);
+    j->DeletaRecibosSelecionadosClick();
+    QCOMPARE(textos(caixa), QStringList{"Confirma a Exclusão \rdo(s) Registro(s) Selecionado(s) ?"});
+    QCOMPARE(t.numerosArmazenados(), (QList<qint64>{1, 3, 5}));
+    QCOMPARE(j.numerosNaGrade(), (QList<qint64>{5, 3, 1}));
+    QVERIFY(j->DuplicaRecibosSelecionados->isEnabled());
+
+    // Duplicate two selected: the last copy is current and selected.
+    QVERIFY(t.contador(5));
+    j.seleciona({0, 2});
+    j->sbt_ReciboDuplicaClick();
+    QCOMPARE(t.numerosArmazenados(), (QList<qint64>{1, 3, 5, 6, 7}));
+    QCOMPARE(j->recibos()->asInteger("REC_SEQUEN"), 7);
+    QCOMPARE(j->selecionados(), QList<qint64>{7});
+    QVERIFY(j->ModoRecibo.isEmpty());
+
+    // No on the question deletes nothing.
+    caixa.responde(RespostaNao);
+    j->sbt_ReciboExcluirClick();
+    QCOMPARE(t.numerosArmazenados().size(), 5);
+}
+
+QTEST_MAIN(TstFrmReciboConsulta)
+#include "tst_frmreciboconsulta.moc"
