@@ -1077,47 +1077,6 @@ void ClientDataSet::sortOrder()
         return;
     }
 
-    if (idx.fields.size() == 1
-        && (m_store->kind(idx.fields.first()) == FieldKind::Text
-            || m_store->kind(idx.fields.first()) == FieldKind::FixedText)) {
-        // One text key: the folded texts sorted beside their rows, so the
-        // comparisons read them in place instead of through the row numbers.
-        const int f = idx.fields.first();
-        struct Entry
-        {
-            QString key;
-            int row;
-        };
-        std::vector<Entry> entries;
-        entries.reserve(m_order.size());
-        std::vector<int> empty;
-        for (int r : m_order) {
-            if (m_store->isNull(r, f))
-                empty.push_back(r);
-            else
-                entries.push_back({m_store->text(r, f).toCaseFolded(), r});
-        }
-        std::sort(entries.begin(), entries.end(), [desc](const Entry &a, const Entry &b) {
-            const int c = QString::compare(a.key, b.key);
-            if (c != 0)
-                return desc ? c > 0 : c < 0;
-            return a.row < b.row;
-        });
-        std::sort(empty.begin(), empty.end());
-        // Empty values come first ascending, last descending.
-        std::vector<int> &out = m_sortSpare;
-        out.clear();
-        out.reserve(m_order.size());
-        if (!desc)
-            out.insert(out.end(), empty.begin(), empty.end());
-        for (const Entry &e : entries)
-            out.push_back(e.row);
-        if (desc)
-            out.insert(out.end(), empty.begin(), empty.end());
-        m_order.swap(out);
-        return;
-    }
-
     std::vector<SortKey> keys(size_t(idx.fields.size()));
     const int rows = m_store->rowCount();
     for (int k = 0; k < idx.fields.size(); ++k) {
