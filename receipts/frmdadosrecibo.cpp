@@ -72,6 +72,7 @@ QComboBox *lista(QWidget *pai, const char *objeto)
 }
 
 constexpr int LinhaData = 252;
+constexpr int DigitosValor = 12;
 
 } // namespace
 
@@ -387,6 +388,11 @@ bool TfrmDadosRecibo::eventFilter(QObject *objeto, QEvent *evento)
             focusNextChild();
             return true;
         }
+        // The amount takes up to 12 characters typed; the program's own
+        // texts (the proposal, the normalised amount) may be longer.
+        if (w == edt_ValorRecibo && !k->text().isEmpty() && k->text().at(0).isPrint()
+            && edt_ValorRecibo->text().size() - edt_ValorRecibo->selectedText().size() >= DigitosValor)
+            return true;
         break;
     }
     default:

@@ -35,7 +35,8 @@ QLabel *rotulo(QWidget *pai, const char *objeto, int x, int y)
 {
     auto *l = new QLabel(pai);
     l->setObjectName(QLatin1String(objeto));
-    l->move(x, y + 3);
+    l->move(x, y);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
 }
 
@@ -163,8 +164,11 @@ void TgbImprimeRelacaoRecibos::aplicaTextos(const QString &idioma)
         if (largura >= 0)
             w->resize(largura, w->height());
     }
-    for (QLabel *l : findChildren<QLabel *>())
+    // Each label as wide as its text, as high as the inputs beside it.
+    for (QLabel *l : findChildren<QLabel *>()) {
         l->adjustSize();
+        l->resize(l->width(), 22);
+    }
 }
 
 void TgbImprimeRelacaoRecibos::abre(const QString &modo)

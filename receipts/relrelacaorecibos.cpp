@@ -104,13 +104,13 @@ TfrmRelRecibo::TfrmRelRecibo(const RelacaoRecibos::Relacao &relacao, const Conte
     ordem->autoSize = false;
 
     // "Página 3 / 5" at the right.
-    ReportItem *pagina = cab->addLabel(QStringLiteral("qlbl_Pagina"), mm(larguraMm - 45), mm(2), txt(Pagina, idioma));
+    ReportItem *pagina = cab->addLabel(QStringLiteral("qlbl_Pagina"), mm(larguraMm - 48), mm(2), txt(Pagina, idioma));
     pagina->font = arial(8);
     pagina->width = mm(18);
     pagina->alignment = Qt::AlignRight;
-    ReportItem *numero = cab->addPageNumber(QStringLiteral("qsd_Pagina"), mm(larguraMm - 26), mm(2));
+    ReportItem *numero = cab->addPageNumber(QStringLiteral("qsd_Pagina"), mm(larguraMm - 29), mm(2));
     numero->font = arial(8);
-    ReportItem *total = cab->addLabel(QStringLiteral("qlbl_TotalPaginas"), mm(larguraMm - 16), mm(2), QString());
+    ReportItem *total = cab->addLabel(QStringLiteral("qlbl_TotalPaginas"), mm(larguraMm - 21), mm(2), QString());
     total->font = arial(8);
     MostraTotalPaginas(total);
 

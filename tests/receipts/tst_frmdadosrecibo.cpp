@@ -148,6 +148,14 @@ void TstFrmDadosRecibo::cliqueESaidaDoValor()
     QCOMPARE(j->edt_ValorRecibo->text(), QStringLiteral("      10,50"));
     QCOMPARE(j->edt_ValorExtenso1->text(), QStringLiteral("DEZ REAIS, E CINQUENTA CENTAVOS."));
     QVERIFY(j->sbt_ReciboImprimir->isEnabled());
+    // Up to 12 characters typed; one comma.
+    j->edt_ValorRecibo->clear();
+    j->edt_ValorRecibo->setFocus();
+    QTest::keyClicks(j->edt_ValorRecibo, QStringLiteral("1234567890,12345"));
+    QCOMPARE(j->edt_ValorRecibo->text(), QStringLiteral("1234567890,1"));
+    j->edt_ValorRecibo->clear();
+    QTest::keyClicks(j->edt_ValorRecibo, QStringLiteral("12,3,4"));
+    QCOMPARE(j->edt_ValorRecibo->text(), QStringLiteral("12,34"));
 }
 
 void TstFrmDadosRecibo::imprimeDuasVezes()
