@@ -750,7 +750,6 @@ void TfrmReciboConsulta::dbg_ReciboConsultaTitleClick(int coluna)
         m_recibos->addIndex(OrdemRecibo, Recibo::Campos().at(coluna), ordem.descendente);
     m_recibos->setIndexName(OrdemRecibo);
     dbg_ReciboConsulta->setToolTip(Recibo::LegendaOrdem(coluna, ordem.descendente, IdiomaAtual));
-    sincronizaGrade();
 }
 
 void TfrmReciboConsulta::dbg_ReciboConsultaCellClick(int coluna)

@@ -261,7 +261,7 @@ QString PalavraDaTecla(const QString &tecla, const QString &idioma)
     const QString t = tecla.toUpper();
     if (t == QLatin1String("S") || t == QLatin1String("Y") || t == QLatin1String("O"))
         return txt(Sim, idioma);
-    return txt(Nao, idioma);
+    return txt(NaoDigitado, idioma);
 }
 
 std::optional<qint64> Grava(TdmPrincipal *dm, ClientDataSet *cds, Modo modo, const Dados &d, const QString &idioma)

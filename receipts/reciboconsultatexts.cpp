@@ -271,6 +271,7 @@ const TextoIdiomas AbaObservacao = {"Observação", "Note", "Observación", "Com
 
 const TextoIdiomas Sim = {"SIM", "YES", "SÍ", "OUI", "SÌ"};
 const TextoIdiomas Nao = {"NÃO", "NO", "NO", "NON", "NO"};
+const TextoIdiomas NaoDigitado = {"NÃO", "NO", "NO", "NON", "NON"};
 
 const TextoIdiomas NumeroInvalido = {"Número Inválido", "Invalid Number", "Número No Válido", "Numéro Non Valide",
                                      "Numero Non Valido"};

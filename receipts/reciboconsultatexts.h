@@ -36,6 +36,9 @@ extern const TextoIdiomas AbaObservacao;
 // The print question's words: the items, the yes word and the no word.
 extern const TextoIdiomas Sim;
 extern const TextoIdiomas Nao;
+// The no word a key other than S, Y or O types into the print question
+// (Italian types the French word).
+extern const TextoIdiomas NaoDigitado;
 
 // Find messages.
 extern const TextoIdiomas NumeroInvalido;

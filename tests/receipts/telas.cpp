@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 int main(int argc, char **argv)
 {
@@ -44,6 +45,10 @@ int main(int argc, char **argv)
 
     auto *f = new TfrmReciboConsulta;
     f->show();
+    QApplication::setActiveWindow(f);
+    f->activateWindow();
+    if (!QTest::qWaitForWindowActive(f))
+        qWarning("the register did not become active");
     f->dbg_ReciboConsultaTitleClick(2);
     app.processEvents();
     f->grab().save(pasta + QStringLiteral("/recibos-lista-") + idioma + QStringLiteral(".png"));
@@ -59,6 +64,8 @@ int main(int argc, char **argv)
     f->recibos()->first();
     f->sbt_ReciboEditarClick();
     f->edt_ReciboValor->setFocus();
+    app.processEvents();
+    // Leaving the value: in the languages but Portuguese the "Amount of" lines open.
     f->edt_ReciboRecebemosde->setFocus();
     app.processEvents();
     f->grab().save(pasta + QStringLiteral("/recibos-editor-") + idioma + QStringLiteral(".png"));

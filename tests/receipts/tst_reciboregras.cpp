@@ -191,7 +191,7 @@ void TstReciboRegras::palavraDaTecla_data()
     QTest::newRow("F o") << "o" << "F" << "OUI";
     QTest::newRow("F n") << "n" << "F" << "NON";
     QTest::newRow("T S") << "S" << "T" << "SÌ";
-    QTest::newRow("T n") << "n" << "T" << "NO";
+    QTest::newRow("T n: the typed no word is NON") << "n" << "T" << "NON";
 }
 
 void TstReciboRegras::palavraDaTecla()
