@@ -15,6 +15,7 @@
 #include "platform/clientdataset.h"
 #include "platform/report/reportprinter.h"
 #include "core/previarelatorio.h"
+#include "receipts/painelrelacaorecibos.h"
 #include "receipts/recibo.h"
 #include "receipts/reciboconsultatexts.h"
 #include "receipts/relrecibo.h"
@@ -171,6 +172,7 @@ TfrmReciboConsulta::TfrmReciboConsulta(QWidget *parent)
     montaEditor();
     montaPaineis();
     montaPesquisa();
+    montaRelacao();
     alturaJanela(453);
     FormCreate();
 }
@@ -515,6 +517,18 @@ void TfrmReciboConsulta::montaPesquisa()
     gb_ReciboPesquisa->hide();
 }
 
+void TfrmReciboConsulta::montaRelacao()
+{
+    gb_ImprimeRelacaoRecibos = new TgbImprimeRelacaoRecibos(this);
+    gb_ImprimeRelacaoRecibos->setGeometry(2, 332, LarguraJanela - 4, TgbImprimeRelacaoRecibos::Altura);
+    gb_ImprimeRelacaoRecibos->dicaGrade = [this] { return dbg_ReciboConsulta->toolTip(); };
+    connect(gb_ImprimeRelacaoRecibos, &TgbImprimeRelacaoRecibos::cancelado, this,
+            &TfrmReciboConsulta::sbt_ReciboImpressaoCancelarClick);
+    connect(sbt_ImprimirRelatorioRecibo, &QToolButton::clicked, this,
+            &TfrmReciboConsulta::sbt_ImprimirRelatorioReciboClick);
+    connect(sbt_ExportaExcel, &QToolButton::clicked, this, &TfrmReciboConsulta::sbt_ExportaExcelClick);
+}
+
 // ---------------------------------------------------------------------------
 // Texts
 
@@ -552,6 +566,7 @@ void TfrmReciboConsulta::aplicaTextos()
         if (largura >= 0)
             w->resize(largura, w->height());
     }
+    gb_ImprimeRelacaoRecibos->aplicaTextos(IdiomaAtual);
     // The value's radio button reaches up to its input.
     rb_ReciboPesquisaPorValor->resize(edt_ReciboPesquisaPorValorInicial->x() - rb_ReciboPesquisaPorValor->x() - 2,
                                       rb_ReciboPesquisaPorValor->height());
@@ -852,6 +867,34 @@ void TfrmReciboConsulta::saiValorPesquisa(bool inicial)
     edt_ReciboPesquisaPorValorFinal->setText(b);
     if (Recibo::ValorDoTexto(b) < Recibo::ValorDoTexto(a))
         edt_ReciboPesquisaPorValorFinal->setText(edt_ReciboPesquisaPorValorInicial->text());
+}
+
+// ---------------------------------------------------------------------------
+// The listing panel
+
+void TfrmReciboConsulta::sbt_ImprimirRelatorioReciboClick()
+{
+    EscolheImprimeOuPlanilhaExcel(QStringLiteral("I"));
+}
+
+void TfrmReciboConsulta::sbt_ExportaExcelClick()
+{
+    EscolheImprimeOuPlanilhaExcel(QStringLiteral("P"));
+}
+
+void TfrmReciboConsulta::EscolheImprimeOuPlanilhaExcel(const QString &modo)
+{
+    gb_ReciboPesquisa->hide();
+    StatusBotoes(QStringLiteral("2"));
+    sbt_ReciboPesquisar->setEnabled(false);
+    gb_ImprimeRelacaoRecibos->abre(modo);
+}
+
+void TfrmReciboConsulta::sbt_ReciboImpressaoCancelarClick()
+{
+    gb_ImprimeRelacaoRecibos->hide();
+    alturaGrade(AlturaGrade);
+    StatusBotoes(vazio() ? QStringLiteral("5") : QStringLiteral("1"));
 }
 
 // ---------------------------------------------------------------------------

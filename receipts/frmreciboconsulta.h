@@ -26,6 +26,7 @@ class QTableView;
 class QTextEdit;
 class QToolButton;
 class Report;
+class TgbImprimeRelacaoRecibos;
 
 // The receipt register: the receipts newest first in a grid that sorts by
 // any column, finds by seven kinds, and the editor to include, edit, save,
@@ -126,6 +127,9 @@ public:
     QToolButton *sbt_ReciboPesquisa;
     QToolButton *sbt_ReciboPesquisaCancelar;
 
+    // The listing panel (printed listing and spreadsheet).
+    TgbImprimeRelacaoRecibos *gb_ImprimeRelacaoRecibos;
+
     // --- form state ----------------------------------------------------------------
     QString ModoRecibo;     // "", "I", "A", "D"
     QString OrdemRecibo;    // the index of the last title click
@@ -164,6 +168,12 @@ public:
     void edt_ReciboValorExit();
     void btn_AmountOfOkClick();
     void sbt_ReciboSairClick();
+    // The listing panel's two opening buttons: "I" the printed listing,
+    // "P" the spreadsheet.
+    void sbt_ImprimirRelatorioReciboClick();
+    void sbt_ExportaExcelClick();
+    void EscolheImprimeOuPlanilhaExcel(const QString &modo);
+    void sbt_ReciboImpressaoCancelarClick();
 
     ClientDataSet *recibos() const { return m_recibos; }
     // The REC_SEQUEN of the rows selected in the grid, in walk order.
@@ -190,6 +200,7 @@ private:
     void montaEditor();
     void montaPaineis();
     void montaPesquisa();
+    void montaRelacao();
     void aplicaTextos();
     void alturaJanela(int altura);
     void alturaGrade(int altura);

@@ -1,0 +1,161 @@
+#include "receipts/dadosrecibo.h"
+
+#include "core/dmprincipal.h"
+#include "core/formatavalor.h"
+#include "core/parametros.h"
+#include "core/valorporextenso.h"
+#include "periodquery/consultaperiodo.h"
+#include "platform/clientdataset.h"
+#include "receipts/dadosrecibotexts.h"
+#include "receipts/recibo.h"
+
+#include <limits>
+
+using namespace DadosReciboTexts;
+
+namespace DadosRecibo {
+
+namespace {
+
+QString txt(const TextoIdiomas &t, const QString &idioma)
+{
+    const QString s = t.em(idioma);
+    return s.isNull() ? QString::fromUtf8(t.p) : s;
+}
+
+bool temLinha(const ConsultaAtual *consulta)
+{
+    return consulta && consulta->listagem && consulta->listagem->isActive() && !consulta->listagem->isEmpty()
+           && consulta->linhaAtual() >= 0;
+}
+
+} // namespace
+
+Money ValorDoLancamento(const ConsultaAtual *consulta)
+{
+    if (!temLinha(consulta))
+        return Money();
+    const QString campo = consulta->filtro.porValorPrevisto ? QStringLiteral("MOV_VALPRE") : QStringLiteral("MOV_VALREA");
+    return Money::fromCents(consulta->listagem->asScaled(campo));
+}
+
+Proposta Propoe(const ConsultaAtual *consulta, const QString &cabecalho, const ClientDataSet *recibos,
+                const QDate &hoje, const QString &idioma)
+{
+    Proposta p;
+    if (recibos && recibos->isActive() && !recibos->isEmpty() && recibos->recNo() >= 0)
+        p.cidade = recibos->asString(QStringLiteral("REC_CIDADE"));
+    else
+        p.cidade = txt(Cidade, idioma);
+    p.valor = ValorDoLancamento(consulta).toString(Money::Grouped).rightJustified(14, QLatin1Char(' '));
+    const QString descricao = temLinha(consulta) ? consulta->listagem->asString(QStringLiteral("MOV_DESMOV")) : QString();
+    p.recebemos = cabecalho.isEmpty() ? descricao : cabecalho;
+    p.referente = descricao;
+    p.emitente = txt(Emitente, idioma);
+    // The fields hold upper case.
+    for (QString *s : {&p.cidade, &p.recebemos, &p.referente, &p.emitente})
+        *s = s->toUpper();
+    p.dia = hoje.day();
+    p.mes = hoje.month();
+    for (int a = hoje.year() - 2; a <= hoje.year() + 2; ++a)
+        p.anos << QString::number(a);
+    p.indiceAno = 2;
+    return p;
+}
+
+std::optional<Money> Valor(const QString &texto)
+{
+    QString t = texto.trimmed();
+    t.remove(QLatin1Char('.'));
+    if (t.isEmpty())
+        return std::nullopt;
+    return Money::parse(t);
+}
+
+SaidaValor SaiValor(const QString &texto, const QString &idioma)
+{
+    SaidaValor s;
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) {
+        s.vazio = true;
+        return s;
+    }
+    QString valor = FormataValorEdit(t);
+    if (idioma == QLatin1String("P")) {
+        valor.remove(QLatin1Char('.'));
+        const Money m = Money::parse(valor).value_or(Money());
+        valor = m.toString(Money::Grouped);
+        const QString palavras = ValorPorExtenso(m).trimmed().toUpper();
+        s.temExtenso = true;
+        s.extenso1 = palavras.left(67);
+        s.extenso2 = palavras.mid(67, 67);
+    }
+    s.valor = valor.rightJustified(11, QLatin1Char(' '));
+    return s;
+}
+
+int DiaCorrigido(int dia, int mes, int ano)
+{
+    if (mes == 2 && dia >= 29)
+        return QDate::isLeapYear(ano) ? 29 : 28;
+    if (dia == 31 && (mes == 4 || mes == 6 || mes == 9 || mes == 11))
+        return 30;
+    return dia;
+}
+
+Verificacao Verifica(const Dados &d, const QString &idioma)
+{
+    const std::optional<Money> valor = Valor(d.valor);
+    if (!valor || valor->isZero() || valor->cents() > Recibo::MaximoCentavos || valor->cents() < -Recibo::MaximoCentavos)
+        return {Campo::Valor, txt(ValorInvalido, idioma)};
+    if (d.extenso1.trimmed().isEmpty() && d.extenso2.trimmed().isEmpty())
+        return {Campo::Extenso1, txt(PreenchaExtenso, idioma)};
+    if (d.recebemos.isEmpty())
+        return {Campo::Recebemos, txt(PreenchaRecebemos, idioma)};
+    if (d.referente.isEmpty())
+        return {Campo::Referente, txt(PreenchaReferente, idioma)};
+    if (d.cidade.isEmpty())
+        return {Campo::Cidade, txt(PreenchaCidade, idioma)};
+    return {};
+}
+
+std::optional<qint64> Grava(TdmPrincipal *dm, ClientDataSet *recibos, const Dados &d, const QString &idioma)
+{
+    if (!dm || !recibos || !Verifica(d, idioma).ok())
+        return std::nullopt;
+    const QDate data(d.ano, d.mes, DiaCorrigido(d.dia, d.mes, d.ano));
+    if (!data.isValid())
+        return std::nullopt;
+    if (!recibos->isActive() && !recibos->open()) {
+        dm->avisaGravacaoRecusada(recibos->lastError());
+        return std::nullopt;
+    }
+    // The counter goes first, as the register numbers a receipt: a row that
+    // is then refused leaves its number unused, never handed out twice.
+    const qint64 numero = Parametros(dm).seqRecibo() + 1;
+    if (numero > std::numeric_limits<qint32>::max()) {
+        dm->avisaGravacaoRecusada(QStringLiteral("SEQ_RECIBO > 2147483647"));
+        return std::nullopt;
+    }
+    if (!dm->GravaSequencial(QLatin1String(Parametros::SEQ_RECIBO), numero))
+        return std::nullopt;
+    recibos->append();
+    recibos->setValue(QStringLiteral("REC_SEQUEN"), int(numero));
+    recibos->setValue(QStringLiteral("REC_DATA"), data);
+    recibos->setValue(QStringLiteral("REC_VALOR"), Valor(d.valor)->cents());
+    recibos->setValue(QStringLiteral("REC_RECEBEMOS"), d.recebemos.toUpper());
+    recibos->setValue(QStringLiteral("REC_REFERENTE"), d.referente.toUpper());
+    recibos->setValue(QStringLiteral("REC_CIDADE"), d.cidade.toUpper());
+    recibos->setValue(QStringLiteral("REC_EMITENTE"), d.emitente.toUpper());
+    recibos->setValue(QStringLiteral("REC_VALEX1"), d.extenso1.toUpper());
+    recibos->setValue(QStringLiteral("REC_VALEX2"), d.extenso2.toUpper());
+    if (!dm->Grava(recibos)) {
+        if (recibos->state() != ClientDataSet::State::Browse)
+            recibos->cancel();
+        return std::nullopt;
+    }
+    recibos->locate(QStringLiteral("REC_SEQUEN"), int(numero));
+    return numero;
+}
+
+} // namespace DadosRecibo
