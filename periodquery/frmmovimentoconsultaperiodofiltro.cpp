@@ -13,7 +13,6 @@
 #include "core/frmpesquisa.h"
 #include "core/globals.h"
 #include "core/idioma.h"
-#include "core/moneyedit.h"
 #include "core/parametros.h"
 #include "core/principal.h"
 #include "periodquery/consultaperiodotexts.h"
@@ -368,12 +367,6 @@ void TfrmMovimentoConsultaPeriodo::ligaFiltro()
     fd.setPixelSize(12);
     rt_Demonstrativo->setFont(fd);
     rt_Demonstrativo->setLineWrapMode(QTextEdit::NoWrap);
-
-    // Money fields take digits and one comma.
-    for (const char *nome : {"edt_MovimentoValorPrevisto", "edt_MovimentoValorRealizado",
-                             "edt_MovimentoPesquisaPorValorInicial", "edt_MovimentoPesquisaPorValorFinal",
-                             "edt_ValorSubstituir", "edt_ValorSubstituirPor"})
-        Q_ASSERT(qobject_cast<MoneyEdit *>(findChild<QLineEdit *>(QLatin1String(nome))));
 }
 
 // --- the re-query --------------------------------------------------------------------------------
@@ -723,10 +716,15 @@ bool TfrmMovimentoConsultaPeriodo::trataEventoCampo(QObject *objeto, QEvent *eve
         if (objeto == campo && (papeis & P::Cor))
             MudaCorEdit(campo);
         return false;
-    case QEvent::FocusOut:
-        if (objeto == campo && (papeis & P::Cor))
+    case QEvent::FocusOut: {
+        // A field is left for another control of the window; a message box,
+        // a picker's calendar or another window does not leave it.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
+        if (objeto == campo && (papeis & P::Cor) && motivo != Qt::ActiveWindowFocusReason
+            && motivo != Qt::PopupFocusReason)
             saiCampo(campo);
         return false;
+    }
     case QEvent::MouseButtonPress:
         if (papeis & P::Clique) {
             if (campo == edt_ContaCodigoInicial || campo == edt_ContaCodigoFinal)

@@ -143,23 +143,25 @@ void TstFiltroConsultaPeriodo::recalcula_data()
 {
     QTest::addColumn<QString>("mudanca");
     QTest::addColumn<int>("antes");
-    QTest::addColumn<bool>("editor");
+    QTest::addColumn<QString>("painel");  // the panel open under the listing
     QTest::addColumn<int>("depois");
-    // March 2024, accounts 3 to 8: entries 3 (C), 4 (D), 5 (D), 6 (C, account 8).
-    QTest::newRow("final date month> keeps the entry") << "btn_DataFinalAvancaMes" << 4 << false << 4;
-    QTest::newRow("with the editor open") << "btn_DataFinalAvancaMes" << 4 << true << 4;
-    QTest::newRow("credit box, entry kept") << "chb_Credito" << 5 << false << 5;
-    QTest::newRow("effective date radio keeps the entry") << "rb_DataEfetivacao" << 5 << false << 5;
+    // March 2024, accounts 1 to 8: entries 3 (C), 4 (D), 5 (D), 6 (C, account 8).
+    QTest::newRow("final date month> keeps the entry") << "btn_DataFinalAvancaMes" << 4 << "" << 4;
+    QTest::newRow("with the editor open") << "btn_DataFinalAvancaMes" << 4 << "editor" << 4;
+    QTest::newRow("with the search panel open") << "btn_DataFinalAvancaMes" << 4 << "pesquisa" << 4;
+    QTest::newRow("with the replace panel open") << "chb_Debito" << 3 << "substituir" << 3;
+    QTest::newRow("credit box, entry kept") << "chb_Credito" << 5 << "" << 5;
+    QTest::newRow("effective date radio keeps the entry") << "rb_DataEfetivacao" << 5 << "" << 5;
     // The entry left the listing: the date rule (today, 15/03) decides.
-    QTest::newRow("final account < drops account 8") << "btn_ContaFinalRetrocede" << 6 << false << 5;
-    QTest::newRow("credit box drops a credit") << "chb_Credito" << 3 << true << 5;
+    QTest::newRow("final account < drops account 8") << "btn_ContaFinalRetrocede" << 6 << "" << 5;
+    QTest::newRow("credit box drops a credit") << "chb_Credito" << 3 << "editor" << 5;
 }
 
 void TstFiltroConsultaPeriodo::recalcula()
 {
     QFETCH(QString, mudanca);
     QFETCH(int, antes);
-    QFETCH(bool, editor);
+    QFETCH(QString, painel);
     QFETCH(int, depois);
     Janela t;
     QVERIFY(t.abre());
@@ -172,9 +174,15 @@ void TstFiltroConsultaPeriodo::recalcula()
     QAbstractItemModelTester tester(j->ds_MovimentoConsulta, QAbstractItemModelTester::FailureReportingMode::QtTest);
     t.ficaEm(antes);
     QCOMPARE(t.atual(), antes);
-    if (editor) {
+    if (painel == QLatin1String("editor")) {
         j->ModoLancamentoPeriodo = QStringLiteral("A");
         j->pg_MovimentoCadastra->show();
+    } else if (painel == QLatin1String("pesquisa")) {
+        j->gb_MovimentoPesquisaPeriodo->show();
+        j->sbt_MovimentoPesquisaPeriodoCancelar->show();
+    } else if (painel == QLatin1String("substituir")) {
+        j->gb_Substituir->show();
+        j->sbt_SubstituirCancelar->show();
     }
     j->btn_MaisMenosClick();
     QVERIFY(j->gb_MaisMenos->isVisible());
@@ -186,7 +194,12 @@ void TstFiltroConsultaPeriodo::recalcula()
     QCOMPARE(j->dbg_MovimentoConsultaPeriodo->currentIndex().row(), t.lista()->recNo());
     QVERIFY(!j->gb_MaisMenos->isVisible());
     QVERIFY(j->pg_MovimentoCadastra->isHidden());
+    QVERIFY(j->gb_MovimentoPesquisaPeriodo->isHidden());
+    QVERIFY(j->sbt_MovimentoPesquisaPeriodoCancelar->isHidden());
+    QVERIFY(j->gb_Substituir->isHidden());
+    QVERIFY(j->sbt_SubstituirCancelar->isHidden());
     QVERIFY(j->ModoLancamentoPeriodo.isEmpty());
+    QVERIFY(j->sbt_MovimentoIncluir->isEnabled());
     QCOMPARE(j->dbg_MovimentoConsultaPeriodo->height(), 398);
 }
 
