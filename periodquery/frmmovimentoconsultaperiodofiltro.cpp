@@ -356,7 +356,7 @@ void TfrmMovimentoConsultaPeriodo::ligaFiltro()
         l1->setGeometry(8, 6, 250, 16);
     if (auto *l2 = gb_MaisMenos->findChild<QLabel *>(QStringLiteral("lbl_MaisMenosMensagem2")))
         l2->setGeometry(8, 78, 250, 16);
-    lbl_Valor->setGeometry(6, 22, 252, 54);
+    lbl_Valor->setGeometry(8, 28, 250, 48);
     lbl_Valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont fv(QStringLiteral("Liberation Mono"));
     fv.setPixelSize(30);
@@ -763,9 +763,13 @@ bool TfrmMovimentoConsultaPeriodo::trataEventoCampo(QObject *objeto, QEvent *eve
                     return true;
             }
         }
-        if ((papeis & P::Codigo) && !k->text().isEmpty() && !TeclaCodigoAceita(k->text().at(0))
-            && !(k->modifiers() & Qt::ControlModifier))
-            return true;
+        // Code fields drop the characters other than digits; Enter, Esc and
+        // the other control keys go on to the field's own handling.
+        if ((papeis & P::Codigo) && !k->text().isEmpty() && !(k->modifiers() & Qt::ControlModifier)) {
+            const QChar c = k->text().at(0);
+            if (c.unicode() >= 32 && c.unicode() != 127 && !TeclaCodigoAceita(c))
+                return true;
+        }
         return false;
     }
     case QEvent::KeyRelease: {
