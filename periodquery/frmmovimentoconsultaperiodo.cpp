@@ -223,6 +223,7 @@ TfrmMovimentoConsultaPeriodo::TfrmMovimentoConsultaPeriodo(QWidget *parent)
 
 TfrmMovimentoConsultaPeriodo::~TfrmMovimentoConsultaPeriodo()
 {
+    desligaFiltro();
     if (!m_fechado)
         FormClose();
     if (frmMovimentoConsultaPeriodo == this)

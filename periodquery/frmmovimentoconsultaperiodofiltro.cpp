@@ -369,6 +369,12 @@ void TfrmMovimentoConsultaPeriodo::ligaFiltro()
     rt_Demonstrativo->setLineWrapMode(QTextEdit::NoWrap);
 }
 
+void TfrmMovimentoConsultaPeriodo::desligaFiltro()
+{
+    delete m_filtroCampos;
+    m_filtroCampos = nullptr;
+}
+
 // --- the re-query --------------------------------------------------------------------------------
 
 void TfrmMovimentoConsultaPeriodo::executaConsulta()
@@ -706,6 +712,8 @@ void TfrmMovimentoConsultaPeriodo::btn_LimparClick()
 bool TfrmMovimentoConsultaPeriodo::trataEventoCampo(QObject *objeto, QEvent *evento)
 {
     FiltroCampos *f = m_filtroCampos;
+    if (!f)
+        return false;
     QWidget *campo = f->dono(objeto);
     const int papeis = f->papeis(campo);
     if (!campo || !papeis)
