@@ -1,5 +1,6 @@
 #include "entries/frmimportacaoofx.h"
 
+#include "core/componentesjanela.h"
 #include "core/caixamensagem.h"
 #include "core/coredicao.h"
 #include "core/dmprincipal.h"
@@ -39,15 +40,6 @@ QList<FieldDef> camposLista()
             FieldDef::decimal(QStringLiteral("MOV_VALREA"), 2, true),
             FieldDef::fixedText(QStringLiteral("MOV_DEBCRE"), 1, true),
             FieldDef::fixedText(QStringLiteral("MOV_BAIXADO"), 1)};
-}
-
-QToolButton *botaoPequeno(QWidget *pai, const char *objeto, QStyle::StandardPixmap icone)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(QLatin1String(objeto));
-    b->setIcon(pai->style()->standardIcon(icone));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
 }
 
 QPushButton *botao(QWidget *pai, const char *objeto, const QRect &lugar)
@@ -109,7 +101,7 @@ void TfrmImportacaoOFX::montaComponentes()
     dbn_ImportaOFX->setObjectName(QStringLiteral("dbn_ImportaOFX"));
     dbn_ImportaOFX->setGeometry(6, 10, 112, 28);
     const auto navegador = [this](const char *nome, S::StandardPixmap icone, int i) {
-        auto *b = botaoPequeno(dbn_ImportaOFX, nome, icone);
+        auto *b = BotaoPequeno(dbn_ImportaOFX, nome, icone);
         b->setGeometry(i * 28, 0, 28, 28);
         return b;
     };
@@ -118,7 +110,7 @@ void TfrmImportacaoOFX::montaComponentes()
     dbn_Proximo = navegador("nbNext", S::SP_MediaSeekForward, 2);
     dbn_Ultimo = navegador("nbLast", S::SP_MediaSkipForward, 3);
 
-    sbt_ImportacaoOFXSair = botaoPequeno(this, "sbt_ImportacaoOFXSair", S::SP_DialogCloseButton);
+    sbt_ImportacaoOFXSair = BotaoPequeno(this, "sbt_ImportacaoOFXSair", S::SP_DialogCloseButton);
     sbt_ImportacaoOFXSair->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     sbt_ImportacaoOFXSair->setAutoRaise(true);
     sbt_ImportacaoOFXSair->setIconSize(QSize(18, 18));
@@ -131,7 +123,7 @@ void TfrmImportacaoOFX::montaComponentes()
     edt_ContaCodigo->setObjectName(QStringLiteral("edt_ContaCodigo"));
     edt_ContaCodigo->setMaxLength(9);
     edt_ContaCodigo->setGeometry(10, 22, 80, 24);
-    sbt_ContaPesquisa = botaoPequeno(gb_ContaCodigo, "sbt_ContaPesquisa", S::SP_FileDialogContentsView);
+    sbt_ContaPesquisa = BotaoPequeno(gb_ContaCodigo, "sbt_ContaPesquisa", S::SP_FileDialogContentsView);
     sbt_ContaPesquisa->setGeometry(94, 21, 26, 26);
     lbl_ContaNome = new QLabel(gb_ContaCodigo);
     lbl_ContaNome->setObjectName(QStringLiteral("lbl_ContaNome"));
@@ -140,7 +132,7 @@ void TfrmImportacaoOFX::montaComponentes()
     nome.setPixelSize(19);
     nome.setBold(true);
     lbl_ContaNome->setFont(nome);
-    sbt_MovimentoContaPesquisa = botaoPequeno(this, "sbt_MovimentoContaPesquisa", S::SP_BrowserReload);
+    sbt_MovimentoContaPesquisa = BotaoPequeno(this, "sbt_MovimentoContaPesquisa", S::SP_BrowserReload);
     sbt_MovimentoContaPesquisa->setGeometry(634, 64, 34, 34);
     sbt_MovimentoContaPesquisa->setIconSize(QSize(22, 22));
 
@@ -150,7 +142,7 @@ void TfrmImportacaoOFX::montaComponentes()
     edt_ArquivoOFX = new QLineEdit(gb_SelecaoArquivo);
     edt_ArquivoOFX->setObjectName(QStringLiteral("edt_ArquivoOFX"));
     edt_ArquivoOFX->setGeometry(10, 22, 508, 24);
-    sbt_EscolheArquivoOFX = botaoPequeno(gb_SelecaoArquivo, "sbt_EscolheArquivoOFX", S::SP_DirOpenIcon);
+    sbt_EscolheArquivoOFX = BotaoPequeno(gb_SelecaoArquivo, "sbt_EscolheArquivoOFX", S::SP_DirOpenIcon);
     sbt_EscolheArquivoOFX->setGeometry(524, 21, 26, 26);
     btn_ImportaArquivoOFX = botao(this, "btn_ImportaArquivoOFX", QRect(574, 122, 110, 34));
     btn_ImportaArquivoOFX->setIcon(style()->standardIcon(S::SP_ArrowDown));

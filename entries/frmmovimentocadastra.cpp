@@ -2,6 +2,7 @@
 
 #include "core/caixamensagem.h"
 #include "core/coredicao.h"
+#include "core/componentesjanela.h"
 #include "core/dmprincipal.h"
 #include "core/frmpesquisa.h"
 #include "core/globals.h"
@@ -63,37 +64,12 @@ TfrmMovimentoCadastra::InicioCalculadora &inicioCalculadora()
 
 constexpr int LarguraBotao = 62;
 constexpr int AlturaBotao = 44;
-constexpr int LarguraColunas[11] = {77, 77, 70, 50, 26, 464, 98, 98, 40, 70, 200};
 
 QToolButton *botaoBarra(QWidget *pai, const char *objeto, QStyle::StandardPixmap icone, int x)
 {
-    auto *b = new QToolButton(pai);
-    b->setObjectName(QLatin1String(objeto));
-    b->setAutoRaise(true);
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setIcon(pai->style()->standardIcon(icone));
-    b->setIconSize(QSize(18, 18));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setGeometry(x, 2, LarguraBotao, AlturaBotao);
-    return b;
+    return BotaoBarra(pai, objeto, icone, x, LarguraBotao, AlturaBotao);
 }
-
-QToolButton *botaoPequeno(QWidget *pai, const char *objeto, QStyle::StandardPixmap icone)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(QLatin1String(objeto));
-    b->setIcon(pai->style()->standardIcon(icone));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QLabel *rotulo(QWidget *pai, const char *objeto, int x, int y, int largura)
-{
-    auto *l = new QLabel(pai);
-    l->setObjectName(QLatin1String(objeto));
-    l->setGeometry(x, y, largura, 16);
-    return l;
-}
+constexpr int LarguraColunas[11] = {77, 77, 70, 50, 26, 464, 98, 98, 40, 70, 200};
 
 bool soDigitos(QKeyEvent *k)
 {
@@ -194,7 +170,7 @@ void TfrmMovimentoCadastra::montaComponentes()
     dbn_MovimentoCadastra->setObjectName(QStringLiteral("dbn_MovimentoCadastra"));
     dbn_MovimentoCadastra->setGeometry(x, 12, 104, 26);
     const auto navegador = [this](const char *nome, S::StandardPixmap icone, int i) {
-        auto *b = botaoPequeno(dbn_MovimentoCadastra, nome, icone);
+        auto *b = BotaoPequeno(dbn_MovimentoCadastra, nome, icone);
         b->setGeometry(i * 26, 0, 26, 26);
         return b;
     };
@@ -211,7 +187,7 @@ void TfrmMovimentoCadastra::montaComponentes()
     edt_ContaCodigo->setObjectName(QStringLiteral("edt_ContaCodigo"));
     edt_ContaCodigo->setGeometry(10, 22, 80, 24);
     soCodigo(edt_ContaCodigo);
-    sbt_ContaPesquisa = botaoPequeno(gb_ContaCodigo, "sbt_ContaPesquisa", S::SP_FileDialogContentsView);
+    sbt_ContaPesquisa = BotaoPequeno(gb_ContaCodigo, "sbt_ContaPesquisa", S::SP_FileDialogContentsView);
     sbt_ContaPesquisa->setGeometry(94, 21, 26, 26);
     lbl_ContaNome = new QLabel(gb_ContaCodigo);
     lbl_ContaNome->setObjectName(QStringLiteral("lbl_ContaNome"));
@@ -223,7 +199,7 @@ void TfrmMovimentoCadastra::montaComponentes()
     QPalette paleta = lbl_ContaNome->palette();
     paleta.setColor(QPalette::WindowText, ModeloLancamentos::HotLight);
     lbl_ContaNome->setPalette(paleta);
-    sbt_MovimentoContaPesquisa = botaoPequeno(this, "sbt_MovimentoContaPesquisa", S::SP_BrowserReload);
+    sbt_MovimentoContaPesquisa = BotaoPequeno(this, "sbt_MovimentoContaPesquisa", S::SP_BrowserReload);
     sbt_MovimentoContaPesquisa->setGeometry(650, 68, 34, 34);
     sbt_MovimentoContaPesquisa->setIconSize(QSize(22, 22));
 
@@ -352,36 +328,36 @@ void TfrmMovimentoCadastra::montaEditor()
 
     QWidget *t = tbs_MovimentoCadastra;
     const int yr = 8, yc = 26;
-    lbl_MovimentoData = rotulo(t, "lbl_MovimentoData", 8, yr, 110);
+    lbl_MovimentoData = Rotulo(t, "lbl_MovimentoData", 8, yr, 110);
     dtp_MovimentoData = new QDateEdit(t);
     dtp_MovimentoData->setObjectName(QStringLiteral("dtp_MovimentoData"));
     dtp_MovimentoData->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtp_MovimentoData->setCalendarPopup(true);
     dtp_MovimentoData->setGeometry(8, yc, 110, 24);
-    lbl_EfetivacaoData = rotulo(t, "lbl_EfetivacaoData", 124, yr, 110);
+    lbl_EfetivacaoData = Rotulo(t, "lbl_EfetivacaoData", 124, yr, 110);
     dtp_EfetivacaoData = new QDateEdit(t);
     dtp_EfetivacaoData->setObjectName(QStringLiteral("dtp_EfetivacaoData"));
     dtp_EfetivacaoData->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtp_EfetivacaoData->setCalendarPopup(true);
     dtp_EfetivacaoData->setGeometry(124, yc, 110, 24);
-    lbl_MovimentoParcelas = rotulo(t, "lbl_MovimentoParcelas", 240, yr, 80);
+    lbl_MovimentoParcelas = Rotulo(t, "lbl_MovimentoParcelas", 240, yr, 80);
     edt_MovimentoParceLas = new QLineEdit(t);
     edt_MovimentoParceLas->setObjectName(QStringLiteral("edt_MovimentoParceLas"));
     edt_MovimentoParceLas->setMaxLength(3);
     edt_MovimentoParceLas->setGeometry(240, yc, 44, 24);
-    lbl_MovimentoSubCategoria = rotulo(t, "lbl_MovimentoSubCategoria", 0, yr, 90);
+    lbl_MovimentoSubCategoria = Rotulo(t, "lbl_MovimentoSubCategoria", 0, yr, 90);
     edt_MovimentoSubCategoria = new QLineEdit(t);
     edt_MovimentoSubCategoria->setObjectName(QStringLiteral("edt_MovimentoSubCategoria"));
     edt_MovimentoSubCategoria->setMaxLength(9);
     soCodigo(edt_MovimentoSubCategoria);
-    sbt_SubCategoriaPesquisa = botaoPequeno(t, "sbt_SubCategoriaPesquisa", QStyle::SP_FileDialogContentsView);
-    lbl_MovimentoCategoria = rotulo(t, "lbl_MovimentoCategoria", 0, yr, 90);
+    sbt_SubCategoriaPesquisa = BotaoPequeno(t, "sbt_SubCategoriaPesquisa", QStyle::SP_FileDialogContentsView);
+    lbl_MovimentoCategoria = Rotulo(t, "lbl_MovimentoCategoria", 0, yr, 90);
     edt_MovimentoCategoria = new QLineEdit(t);
     edt_MovimentoCategoria->setObjectName(QStringLiteral("edt_MovimentoCategoria"));
     edt_MovimentoCategoria->setMaxLength(9);
     soCodigo(edt_MovimentoCategoria);
-    sbt_CategoriaPesquisa = botaoPequeno(t, "sbt_CategoriaPesquisa", QStyle::SP_FileDialogContentsView);
-    lbl_MovimentoDescricao = rotulo(t, "lbl_MovimentoDescricao", 0, yr, 300);
+    sbt_CategoriaPesquisa = BotaoPequeno(t, "sbt_CategoriaPesquisa", QStyle::SP_FileDialogContentsView);
+    lbl_MovimentoDescricao = Rotulo(t, "lbl_MovimentoDescricao", 0, yr, 300);
     edt_MovimentoDescricao = new QLineEdit(t);
     edt_MovimentoDescricao->setObjectName(QStringLiteral("edt_MovimentoDescricao"));
     edt_MovimentoDescricao->setMaxLength(100);
@@ -396,21 +372,21 @@ void TfrmMovimentoCadastra::montaEditor()
     connect(edt_MovimentoDescricao, &QLineEdit::textChanged, this, [this](const QString &s) {
         lbl_MovimentoDescricao->setText(Lancamento::RotuloDescricao(s, IdiomaAtual));
     });
-    lbl_MovimentoValorPrevisto = rotulo(t, "lbl_MovimentoValorPrevisto", 0, yr, 100);
+    lbl_MovimentoValorPrevisto = Rotulo(t, "lbl_MovimentoValorPrevisto", 0, yr, 100);
     edt_MovimentoValorPrevisto = new MoneyEdit(t);
     edt_MovimentoValorPrevisto->setObjectName(QStringLiteral("edt_MovimentoValorPrevisto"));
     edt_MovimentoValorPrevisto->setAlignment(Qt::AlignRight);
-    sbt_RepeteValorPrevisto = botaoPequeno(t, "sbt_RepeteValorPrevisto", QStyle::SP_ArrowRight);
-    lbl_MovimentoValorRealizado = rotulo(t, "lbl_MovimentoValorRealizado", 0, yr, 100);
+    sbt_RepeteValorPrevisto = BotaoPequeno(t, "sbt_RepeteValorPrevisto", QStyle::SP_ArrowRight);
+    lbl_MovimentoValorRealizado = Rotulo(t, "lbl_MovimentoValorRealizado", 0, yr, 100);
     edt_MovimentoValorRealizado = new MoneyEdit(t);
     edt_MovimentoValorRealizado->setObjectName(QStringLiteral("edt_MovimentoValorRealizado"));
     edt_MovimentoValorRealizado->setAlignment(Qt::AlignRight);
-    lbl_MovimentoDebitoCredito = rotulo(t, "lbl_MovimentoDebitoCredito", 0, yr, 110);
+    lbl_MovimentoDebitoCredito = Rotulo(t, "lbl_MovimentoDebitoCredito", 0, yr, 110);
     cbo_MovimentoDebCre = new QComboBox(t);
     cbo_MovimentoDebCre->setObjectName(QStringLiteral("cbo_MovimentoDebCre"));
     cbo_MovimentoDebCre->setEditable(true);
     cbo_MovimentoDebCre->setInsertPolicy(QComboBox::NoInsert);
-    lbl_BaixadoSimNao = rotulo(t, "lbl_BaixadoSimNao", 0, yr, 90);
+    lbl_BaixadoSimNao = Rotulo(t, "lbl_BaixadoSimNao", 0, yr, 90);
     cbo_BaixadoSimNao = new QComboBox(t);
     cbo_BaixadoSimNao->setObjectName(QStringLiteral("cbo_BaixadoSimNao"));
     cbo_BaixadoSimNao->setEditable(true);
@@ -479,10 +455,10 @@ void TfrmMovimentoCadastra::montaPesquisa()
         return e;
     };
     soCodigo(campo("edt_MovimentoPesquisaPorSubCategoria", 650, 22, 60));
-    botaoPequeno(g, "sbt_MovimentoPesquisaPorSubCategoria", QStyle::SP_FileDialogContentsView)
+    BotaoPequeno(g, "sbt_MovimentoPesquisaPorSubCategoria", QStyle::SP_FileDialogContentsView)
         ->setGeometry(712, 22, 24, 24);
     soCodigo(campo("edt_MovimentoPesquisaPorCategoria", 746, 22, 60));
-    botaoPequeno(g, "sbt_MovimentoPesquisaPorCategoria", QStyle::SP_FileDialogContentsView)
+    BotaoPequeno(g, "sbt_MovimentoPesquisaPorCategoria", QStyle::SP_FileDialogContentsView)
         ->setGeometry(808, 22, 24, 24);
     campo("edt_MovimentoPesquisaPorDescricao", 530, 52, 300)->setMaxLength(100);
     auto *inicial = new MoneyEdit(g);
@@ -492,10 +468,10 @@ void TfrmMovimentoCadastra::montaPesquisa()
     final->setObjectName(QStringLiteral("edt_MovimentoPesquisaPorValorFinal"));
     final->setGeometry(660, 82, 100, 24);
     campo("edt_MovimentoPesquisaPorObservacao", 10, 82, 500);
-    botaoPequeno(g, "sbt_MovimentoPesquisaDataDescricaoValor", QStyle::SP_FileDialogContentsView)
+    BotaoPequeno(g, "sbt_MovimentoPesquisaDataDescricaoValor", QStyle::SP_FileDialogContentsView)
         ->setGeometry(LarguraJanela - 80, 20, 30, 30);
-    lbl_ValorInicialAValorFinal = rotulo(gb_MovimentoPesquisa, "lbl_ValorInicialAValorFinal", 638, 86, 20);
-    sbt_MovimentoPesquisaCancelar = botaoPequeno(gb_MovimentoPesquisa, "sbt_MovimentoPesquisaCancelar",
+    lbl_ValorInicialAValorFinal = Rotulo(gb_MovimentoPesquisa, "lbl_ValorInicialAValorFinal", 638, 86, 20);
+    sbt_MovimentoPesquisaCancelar = BotaoPequeno(gb_MovimentoPesquisa, "sbt_MovimentoPesquisaCancelar",
                                                  QStyle::SP_DialogCloseButton);
     sbt_MovimentoPesquisaCancelar->setGeometry(LarguraJanela - 44, 20, 30, 30);
     connect(sbt_MovimentoPesquisaCancelar, &QToolButton::clicked, this,

@@ -1,5 +1,6 @@
 #include "entries/frmvinculaimagenslancamento.h"
 
+#include "core/componentesjanela.h"
 #include "core/caixamensagem.h"
 #include "core/dmprincipal.h"
 #include "core/globals.h"
@@ -39,26 +40,16 @@ TfrmVinculaImagensLancamento::EscolhaArquivo &escolhaArquivo()
 
 QToolButton *botaoBarra(QWidget *pai, const char *objeto, QStyle::StandardPixmap icone, int x, int largura = 66)
 {
-    auto *b = new QToolButton(pai);
-    b->setObjectName(QLatin1String(objeto));
-    b->setAutoRaise(true);
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setIcon(pai->style()->standardIcon(icone));
-    b->setIconSize(QSize(18, 18));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setGeometry(x, 2, largura, 42);
-    return b;
+    return BotaoBarra(pai, objeto, icone, x, largura, 42);
 }
 
 QToolButton *botaoPequeno(QWidget *pai, const char *objeto, QStyle::StandardPixmap icone, const QString &texto = {})
 {
-    auto *b = new QToolButton(pai);
-    b->setObjectName(QLatin1String(objeto));
-    if (texto.isEmpty())
-        b->setIcon(pai->style()->standardIcon(icone));
-    else
+    QToolButton *b = BotaoPequeno(pai, objeto, icone);
+    if (!texto.isEmpty()) {
+        b->setIcon(QIcon());
         b->setText(texto);
-    b->setFocusPolicy(Qt::NoFocus);
+    }
     b->resize(26, 26);
     return b;
 }

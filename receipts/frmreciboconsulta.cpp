@@ -2,6 +2,7 @@
 
 #include "core/aplicatextos.h"
 #include "core/caixamensagem.h"
+#include "core/componentesjanela.h"
 #include "core/coredicao.h"
 #include "core/dmprincipal.h"
 #include "core/formatavalor.h"
@@ -70,36 +71,6 @@ TfrmReciboConsulta::ImpressaoDireta &impressaoDireta()
 
 constexpr int AlturaBotao = 44;
 constexpr int LargurasColunas[Recibo::Colunas] = {50, 26, 84, 96, 148, 148, 120, 148};
-
-QToolButton *botaoBarra(QWidget *pai, const char *objeto, QStyle::StandardPixmap icone, int x, int largura)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(QLatin1String(objeto));
-    b->setAutoRaise(true);
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setIcon(pai->style()->standardIcon(icone));
-    b->setIconSize(QSize(18, 18));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setGeometry(x, 2, largura, AlturaBotao);
-    return b;
-}
-
-QToolButton *botaoPequeno(QWidget *pai, const char *objeto, QStyle::StandardPixmap icone)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(QLatin1String(objeto));
-    b->setIcon(pai->style()->standardIcon(icone));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QLabel *rotulo(QWidget *pai, const char *objeto, int x, int y, int largura)
-{
-    auto *l = new QLabel(pai);
-    l->setObjectName(QLatin1String(objeto));
-    l->setGeometry(x, y, largura, 16);
-    return l;
-}
 
 // An input that holds upper case whatever way its text came: typed,
 // pasted, or set by the program.
@@ -220,18 +191,18 @@ void TfrmReciboConsulta::alturaGrade(int altura)
 void TfrmReciboConsulta::montaBarra()
 {
     using S = QStyle;
-    sbt_ReciboIncluir = botaoBarra(this, "sbt_ReciboIncluir", S::SP_FileIcon, 6, 48);
-    sbt_ReciboEditar = botaoBarra(this, "sbt_ReciboEditar", S::SP_FileDialogDetailedView, 54, 48);
-    sbt_ReciboCancelar = botaoBarra(this, "sbt_ReciboCancelar", S::SP_DialogCancelButton, 102, 48);
-    sbt_ReciboExcluir = botaoBarra(this, "sbt_ReciboExcluir", S::SP_TrashIcon, 150, 48);
-    sbt_ReciboGravar = botaoBarra(this, "sbt_ReciboGravar", S::SP_DialogSaveButton, 198, 48);
-    sbt_ReciboDuplica = botaoBarra(this, "sbt_ReciboDuplica", S::SP_FileDialogNewFolder, 246, 50);
-    sbt_ReciboPesquisar = botaoBarra(this, "sbt_ReciboPesquisar", S::SP_FileDialogContentsView, 296, 48);
+    sbt_ReciboIncluir = BotaoBarra(this, "sbt_ReciboIncluir", S::SP_FileIcon, 6, 48, AlturaBotao);
+    sbt_ReciboEditar = BotaoBarra(this, "sbt_ReciboEditar", S::SP_FileDialogDetailedView, 54, 48, AlturaBotao);
+    sbt_ReciboCancelar = BotaoBarra(this, "sbt_ReciboCancelar", S::SP_DialogCancelButton, 102, 48, AlturaBotao);
+    sbt_ReciboExcluir = BotaoBarra(this, "sbt_ReciboExcluir", S::SP_TrashIcon, 150, 48, AlturaBotao);
+    sbt_ReciboGravar = BotaoBarra(this, "sbt_ReciboGravar", S::SP_DialogSaveButton, 198, 48, AlturaBotao);
+    sbt_ReciboDuplica = BotaoBarra(this, "sbt_ReciboDuplica", S::SP_FileDialogNewFolder, 246, 50, AlturaBotao);
+    sbt_ReciboPesquisar = BotaoBarra(this, "sbt_ReciboPesquisar", S::SP_FileDialogContentsView, 296, 48, AlturaBotao);
     sbt_ImprimirRelatorioRecibo =
-        botaoBarra(this, "sbt_ImprimirRelatorioRecibo", S::SP_FileDialogInfoView, 344, 48);
-    sbt_ExportaExcel = botaoBarra(this, "sbt_ExportaExcel", S::SP_FileDialogListView, 392, 48);
-    sbt_ReciboImprimir = botaoBarra(this, "sbt_ReciboImprimir", S::SP_FileDialogStart, 440, 50);
-    sbt_ReciboVinculaImagens = botaoBarra(this, "sbt_ReciboVinculaImagens", S::SP_DirIcon, 490, 50);
+        BotaoBarra(this, "sbt_ImprimirRelatorioRecibo", S::SP_FileDialogInfoView, 344, 48, AlturaBotao);
+    sbt_ExportaExcel = BotaoBarra(this, "sbt_ExportaExcel", S::SP_FileDialogListView, 392, 48, AlturaBotao);
+    sbt_ReciboImprimir = BotaoBarra(this, "sbt_ReciboImprimir", S::SP_FileDialogStart, 440, 50, AlturaBotao);
+    sbt_ReciboVinculaImagens = BotaoBarra(this, "sbt_ReciboVinculaImagens", S::SP_DirIcon, 490, 50, AlturaBotao);
     QFont fonteBarra(QStringLiteral("Liberation Sans"));
     fonteBarra.setPixelSize(10);
     for (QToolButton *b : findChildren<QToolButton *>())
@@ -241,7 +212,7 @@ void TfrmReciboConsulta::montaBarra()
     dbn_Recibo->setObjectName(QStringLiteral("dbn_Recibo"));
     dbn_Recibo->setGeometry(580, 12, 104, 26);
     const auto navegador = [this](const char *nome, S::StandardPixmap icone, int i) {
-        auto *b = botaoPequeno(dbn_Recibo, nome, icone);
+        auto *b = BotaoPequeno(dbn_Recibo, nome, icone);
         b->setGeometry(i * 26, 0, 26, 26);
         return b;
     };
@@ -249,7 +220,7 @@ void TfrmReciboConsulta::montaBarra()
     dbn_Anterior = navegador("nbPrior", S::SP_MediaSeekBackward, 1);
     dbn_Proximo = navegador("nbNext", S::SP_MediaSeekForward, 2);
     dbn_Ultimo = navegador("nbLast", S::SP_MediaSkipForward, 3);
-    sbt_ReciboSair = botaoBarra(this, "sbt_ReciboSair", S::SP_DialogCloseButton, LarguraJanela - 56, 50);
+    sbt_ReciboSair = BotaoBarra(this, "sbt_ReciboSair", S::SP_DialogCloseButton, LarguraJanela - 56, 50, AlturaBotao);
     sbt_ReciboSair->setFont(fonteBarra);
 
     connect(sbt_ReciboIncluir, &QToolButton::clicked, this, &TfrmReciboConsulta::sbt_ReciboIncluirClick);
@@ -350,31 +321,31 @@ void TfrmReciboConsulta::montaEditor()
     pg_ReciboCadastro->addTab(tbs_ReciboObservacao, QString());
 
     QWidget *t = tbs_ReciboCadastra;
-    lbl_ReciboData = rotulo(t, "lbl_ReciboData", 8, 3, 110);
+    lbl_ReciboData = Rotulo(t, "lbl_ReciboData", 8, 3, 110);
     dtp_ReciboData = new QDateEdit(t);
     dtp_ReciboData->setObjectName(QStringLiteral("dtp_ReciboData"));
     dtp_ReciboData->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtp_ReciboData->setCalendarPopup(true);
     dtp_ReciboData->setGeometry(8, 19, 104, 22);
-    lbl_ReciboValor = rotulo(t, "lbl_ReciboValor", 118, 3, 110);
+    lbl_ReciboValor = Rotulo(t, "lbl_ReciboValor", 118, 3, 110);
     edt_ReciboValor = new MoneyEdit(t);
     edt_ReciboValor->setObjectName(QStringLiteral("edt_ReciboValor"));
     edt_ReciboValor->setAlignment(Qt::AlignRight);
     edt_ReciboValor->setNormalizaAoSair(false);
     edt_ReciboValor->setGeometry(118, 19, 110, 22);
-    lbl_ReciboRecebemosde = rotulo(t, "lbl_ReciboRecebemosde", 234, 3, 300);
+    lbl_ReciboRecebemosde = Rotulo(t, "lbl_ReciboRecebemosde", 234, 3, 300);
     edt_ReciboRecebemosde = campoTexto(t, "edt_ReciboRecebemosde", 160);
     edt_ReciboRecebemosde->setGeometry(234, 19, 300, 22);
-    lbl_ReciboReferentea = rotulo(t, "lbl_ReciboReferentea", 540, 3, 300);
+    lbl_ReciboReferentea = Rotulo(t, "lbl_ReciboReferentea", 540, 3, 300);
     edt_ReciboReferentea = campoTexto(t, "edt_ReciboReferentea", 160);
     edt_ReciboReferentea->setGeometry(540, 19, 304, 22);
-    lbl_ReciboCidade = rotulo(t, "lbl_ReciboCidade", 8, 43, 220);
+    lbl_ReciboCidade = Rotulo(t, "lbl_ReciboCidade", 8, 43, 220);
     edt_ReciboCidade = campoTexto(t, "edt_ReciboCidade", 40);
     edt_ReciboCidade->setGeometry(8, 59, 220, 22);
-    lbl_ReciboEmitente = rotulo(t, "lbl_ReciboEmitente", 234, 43, 300);
+    lbl_ReciboEmitente = Rotulo(t, "lbl_ReciboEmitente", 234, 43, 300);
     edt_ReciboEmitente = campoTexto(t, "edt_ReciboEmitente", 160);
     edt_ReciboEmitente->setGeometry(234, 59, 400, 22);
-    lbl_Imprime = rotulo(t, "lbl_Imprime", 640, 43, 100);
+    lbl_Imprime = Rotulo(t, "lbl_Imprime", 640, 43, 100);
     cbo_ImprimeSimNao = new QComboBox(t);
     cbo_ImprimeSimNao->setObjectName(QStringLiteral("cbo_ImprimeSimNao"));
     cbo_ImprimeSimNao->setEditable(true);
@@ -399,8 +370,8 @@ void TfrmReciboConsulta::montaEditor()
 
     // The "Amount of" lines, below the editor.
     const int y = TopoGrade + AlturaGradeEditor + 2 + 114;
-    lbl_Amountof = rotulo(this, "lbl_Amountof", 170, y, 120);
-    lbl_ToBePrint = rotulo(this, "lbl_ToBePrint", 6, y + 16, 200);
+    lbl_Amountof = Rotulo(this, "lbl_Amountof", 170, y, 120);
+    lbl_ToBePrint = Rotulo(this, "lbl_ToBePrint", 6, y + 16, 200);
     lbl_ToBePrint->resize(240, 16);
     QFont mono(QStringLiteral("Liberation Mono"));
     mono.setPixelSize(13);
@@ -437,15 +408,15 @@ void TfrmReciboConsulta::montaPaineis()
     pn_QtdeCopiasRecibo->setFrameShadow(QFrame::Raised);
     pn_QtdeCopiasRecibo->setAutoFillBackground(true);
     pn_QtdeCopiasRecibo->setGeometry(280, 269, 290, 40);
-    lbl_QuantidadedeCopias = rotulo(pn_QtdeCopiasRecibo, "lbl_QuantidadedeCopias", 6, 12, 128);
+    lbl_QuantidadedeCopias = Rotulo(pn_QtdeCopiasRecibo, "lbl_QuantidadedeCopias", 6, 12, 128);
     cb_QuantidadeCopias = new QComboBox(pn_QtdeCopiasRecibo);
     cb_QuantidadeCopias->setObjectName(QStringLiteral("cb_QuantidadeCopias"));
     cb_QuantidadeCopias->addItems({QStringLiteral("1"), QStringLiteral("2")});
     cb_QuantidadeCopias->setCurrentIndex(1);
     cb_QuantidadeCopias->setGeometry(137, 8, 46, 24);
-    sbt_ImprimeRecibo = botaoPequeno(pn_QtdeCopiasRecibo, "sbt_ImprimeRecibo", QStyle::SP_DialogApplyButton);
+    sbt_ImprimeRecibo = BotaoPequeno(pn_QtdeCopiasRecibo, "sbt_ImprimeRecibo", QStyle::SP_DialogApplyButton);
     sbt_ImprimeRecibo->setGeometry(196, 6, 40, 28);
-    sbt_SaiImpressaoRecibo = botaoPequeno(pn_QtdeCopiasRecibo, "sbt_SaiImpressaoRecibo", QStyle::SP_DialogCloseButton);
+    sbt_SaiImpressaoRecibo = BotaoPequeno(pn_QtdeCopiasRecibo, "sbt_SaiImpressaoRecibo", QStyle::SP_DialogCloseButton);
     sbt_SaiImpressaoRecibo->setGeometry(242, 6, 40, 28);
     connect(sbt_ImprimeRecibo, &QToolButton::clicked, this, &TfrmReciboConsulta::sbt_ImprimeReciboClick);
     connect(sbt_SaiImpressaoRecibo, &QToolButton::clicked, this, &TfrmReciboConsulta::sbt_SaiImpressaoReciboClick);
@@ -480,7 +451,7 @@ void TfrmReciboConsulta::montaPesquisa()
     edt_ReciboPesquisaPorValorInicial->setNormalizaAoSair(false);
     edt_ReciboPesquisaPorValorInicial->setAlignment(Qt::AlignRight);
     edt_ReciboPesquisaPorValorInicial->setGeometry(603, y1, 66, 22);
-    lbl_ValorInicialAValorFinal = rotulo(g, "lbl_ValorInicialAValorFinal", 672, y1 + 3, 16);
+    lbl_ValorInicialAValorFinal = Rotulo(g, "lbl_ValorInicialAValorFinal", 672, y1 + 3, 16);
     edt_ReciboPesquisaPorValorFinal = new MoneyEdit(g);
     edt_ReciboPesquisaPorValorFinal->setObjectName(QStringLiteral("edt_ReciboPesquisaPorValorFinal"));
     edt_ReciboPesquisaPorValorFinal->setNormalizaAoSair(false);
@@ -498,9 +469,9 @@ void TfrmReciboConsulta::montaPesquisa()
     rb_ReciboPesquisaPorEmitente = radio("rb_ReciboPesquisaPorEmitente", 582, y2, 90);
     edt_ReciboPesquisaPorEmitente = campoTexto(g, "edt_ReciboPesquisaPorEmitente", 160);
     edt_ReciboPesquisaPorEmitente->setGeometry(677, y2, 70, 22);
-    sbt_ReciboPesquisa = botaoPequeno(g, "sbt_ReciboPesquisa", QStyle::SP_FileDialogContentsView);
+    sbt_ReciboPesquisa = BotaoPequeno(g, "sbt_ReciboPesquisa", QStyle::SP_FileDialogContentsView);
     sbt_ReciboPesquisa->setGeometry(LarguraJanela - 84, 28, 34, 34);
-    sbt_ReciboPesquisaCancelar = botaoPequeno(g, "sbt_ReciboPesquisaCancelar", QStyle::SP_DialogCloseButton);
+    sbt_ReciboPesquisaCancelar = BotaoPequeno(g, "sbt_ReciboPesquisaCancelar", QStyle::SP_DialogCloseButton);
     sbt_ReciboPesquisaCancelar->setGeometry(LarguraJanela - 46, 28, 34, 34);
     connect(sbt_ReciboPesquisa, &QToolButton::clicked, this, &TfrmReciboConsulta::sbt_ReciboPesquisaClick);
     connect(sbt_ReciboPesquisaCancelar, &QToolButton::clicked, this,
