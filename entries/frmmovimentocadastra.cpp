@@ -134,6 +134,8 @@ TfrmMovimentoCadastra::TfrmMovimentoCadastra(QWidget *parent)
     fonte.setPixelSize(11);
     setFont(fonte);
     montaComponentes();
+    ligaAcoes();
+    ligaPesquisa();
     setFixedSize(LarguraJanela, AlturaJanela);
 }
 

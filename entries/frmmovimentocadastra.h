@@ -2,6 +2,7 @@
 
 #include "core/idioma.h"
 #include "entries/lancamento.h"
+#include "entries/pesquisalancamentos.h"
 #include "entries/modelolancamentos.h"
 
 #include <QDialog>
@@ -119,6 +120,16 @@ public:
     QRadioButton *rb_MovimentoPesquisaPorValor;
     QRadioButton *rb_MovimentoPesquisaPorObservacao;
     QLabel *lbl_ValorInicialAValorFinal;
+    QDateEdit *dtp_MovimentoPesquisaPorData;
+    QLineEdit *edt_MovimentoPesquisaPorSubCategoria;
+    QToolButton *sbt_MovimentoPesquisaPorSubCategoria;
+    QLineEdit *edt_MovimentoPesquisaPorCategoria;
+    QToolButton *sbt_MovimentoPesquisaPorCategoria;
+    QLineEdit *edt_MovimentoPesquisaPorDescricao;
+    QLineEdit *edt_MovimentoPesquisaPorObservacao;
+    MoneyEdit *edt_MovimentoPesquisaPorValorInicial;
+    MoneyEdit *edt_MovimentoPesquisaPorValorFinal;
+    QToolButton *sbt_MovimentoPesquisaDataDescricaoValor;
 
     QProgressBar *gg_RegistrosPeriodo;
     QLabel *img_grid;
@@ -146,6 +157,32 @@ public:
     void sbt_RepeteValorPrevistoClick();
     void dbg_MovimentoPesquisaTitleClick(int coluna);
     void dbg_MovimentoPesquisaCellClick(int coluna);
+
+    // --- actions on the list (frmmovimentocadastraacoes.cpp) ---------------------
+    // Each works on the numbers of the marked entries (the current one when
+    // none is marked) in one transaction; a refused write is told and the
+    // list read again.
+    void sbt_MovimentoExcluirClick();
+    void ExcluirLancamentosSelecionados1Click();
+    // Posts the marked entries, or unposts them while EstornaBaixa is "S".
+    void sbt_MovimentoBaixarClick();
+    void Baixar1Click();
+    void EstornarBaixa1Click();
+    void sbt_MovimentoDuplicaClick();
+    void Duplicar1Click();
+    // "S" while the posting unposts.
+    QString EstornaBaixa;
+
+    // --- the find panel (frmmovimentocadastrapesquisa.cpp) -----------------------
+    void sbt_MovimentoPesquisarClick();
+    void sbt_MovimentoPesquisaDataDescricaoValorClick();
+    void rb_MovimentoPesquisaClick(QRadioButton *escolhido);
+    void sbt_MovimentoPesquisaPorSubCategoriaClick();
+    void sbt_MovimentoPesquisaPorCategoriaClick();
+    // The kind chosen by the radio buttons.
+    PesquisaLancamentos::Tipo tipoPesquisa() const;
+    // The keys and focus of the panel's inputs.
+    bool eventoPesquisa(QWidget *campo, QEvent *evento);
 
     // --- methods the companions use ------------------------------------------------
     // Runs the listing again for the account field and the last start date.
@@ -179,6 +216,18 @@ public slots:
     void reject() override {}
 
 private:
+    void ligaAcoes();
+    void ligaPesquisa();
+    // The numbers of the marked entries in walk order, else the current one's.
+    QList<qint64> sequenciasMarcadas() const;
+    void desmarcaTodas();
+    // After a refused action: tells it and puts the list's order back.
+    void listaRelida(const QString &erro);
+    // The walk's match: the only marked row, current and shown.
+    bool ContinuaBuscaSimOuNao(int linha);
+    void mostraCampoPesquisa(QRadioButton *escolhido);
+    bool enterCodigoPesquisa(QLineEdit *campo);
+    void saiValorInicial();
     void montaComponentes();
     void montaEditor();
     void montaPesquisa();

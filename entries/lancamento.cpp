@@ -263,11 +263,16 @@ bool Grava(TdmPrincipal *dm, const Gravacao &g, const QString &idioma, QString *
         cds->setValue(QStringLiteral("MOV_BAIXADO"), g.baixado);
         cds->setValue(QStringLiteral("BAIXADO"), g.baixado == QLatin1String("S") ? sim : nao);
         if (g.modo == Modo::Duplicacao) {
+            bool temImagem = false;
             for (int i = 0; i < 4; ++i) {
                 const QString n = QString::number(i + 1);
                 cds->setValue(QStringLiteral("MOV_IMAGEM") + n, g.imagens.value(i));
                 cds->setValue(QStringLiteral("MOV_OBSIMG") + n, g.notasImagens.value(i));
+                temImagem = temImagem || !g.imagens.value(i).isEmpty();
             }
+            // The list's image column, as the listing computes it.
+            if (cds->fieldIndex(QStringLiteral("IMAGEM")) >= 0)
+                cds->setValue(QStringLiteral("IMAGEM"), temImagem ? QVariant(QStringLiteral("S")) : QVariant());
         }
         if (!cds->post())
             return desfaz(cds->lastError());

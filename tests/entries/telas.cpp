@@ -5,12 +5,14 @@
 
 #include "lancamentoteste.h"
 
+#include "entries/frmindicadatamovimentodataefetivacaoduplicar.h"
 #include "entries/frmmovimentocadastra.h"
 
 #include <QApplication>
 #include "core/moneyedit.h"
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTextEdit>
 
 int main(int argc, char **argv)
@@ -52,6 +54,25 @@ int main(int argc, char **argv)
     f->sbt_MovimentoEditarClick();
     app.processEvents();
     f->grab().save(pasta + QStringLiteral("/lancamentos-alteracao-") + idioma + QStringLiteral(".png"));
+    f->sbt_MovimentoCancelarClick();
+
+    // The find panel by value, and the duplicate dialog with a row's values.
+    f->sbt_MovimentoPesquisarClick();
+    f->rb_MovimentoPesquisaPorValor->click();
+    f->edt_MovimentoPesquisaPorValorInicial->setText(QStringLiteral("100,00"));
+    f->edt_MovimentoPesquisaPorValorFinal->setText(QStringLiteral("2.000,00"));
+    app.processEvents();
+    f->grab().save(pasta + QStringLiteral("/lancamentos-pesquisa-valor-") + idioma + QStringLiteral(".png"));
+    f->rb_MovimentoPesquisaPorSubCategoria->click();
+    f->edt_MovimentoPesquisaPorSubCategoria->setText(QStringLiteral("3"));
+    app.processEvents();
+    f->grab().save(pasta + QStringLiteral("/lancamentos-pesquisa-subcategoria-") + idioma + QStringLiteral(".png"));
+    auto *d = new TfrmIndicaDataMovimentoDataEfetivacaoDuplicar(f);
+    d->DefineValores(Money::fromCents(123450), Money::fromCents(99));
+    d->show();
+    app.processEvents();
+    d->grab().save(pasta + QStringLiteral("/lancamentos-duplicar-") + idioma + QStringLiteral(".png"));
+    d->sbt_DuplicarCancelarClick();
     delete f;
     return 0;
 }
