@@ -12,6 +12,7 @@
 #include "core/instalacao.h"
 #include "core/parametros.h"
 #include "entries/frmmovimentocadastra.h"
+#include "entries/frmvinculaimagenslancamento.h"
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 #include "platform/closerequest.h"
 #include "platform/orderlyquit.h"
@@ -39,6 +40,8 @@ void RegistraJanelas()
         janela->move(r.center() - QPoint(janela->width() / 2, janela->height() / 2));
         return janela;
     });
+    // The entry form's Imagens button, popup item and image cell.
+    TfrmMovimentoCadastra::DefineAberturaImagens(&TfrmVinculaImagensLancamento::AbreDoCadastro);
     TfrmPrincipal::DefineJanela(QStringLiteral("MovimentopPerodo1"), [](QWidget *principal) -> QDialog * {
         return CriaMovimentoConsultaPeriodo(principal);
     });

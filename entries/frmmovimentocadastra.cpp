@@ -11,6 +11,7 @@
 #include "core/parametros.h"
 #include "core/tiposmensagem.h"
 #include "core/titulogrid.h"
+#include "entries/frmrelperiodomovimentocadastro.h"
 #include "entries/lancamentotexts.h"
 #include "platform/clientdataset.h"
 
@@ -289,6 +290,8 @@ void TfrmMovimentoCadastra::montaComponentes()
     connect(sbt_MovimentoGravar, &QToolButton::clicked, this, [this] { sbt_MovimentoGravarClick(); });
     connect(sbt_MovimentoSair, &QToolButton::clicked, this, &TfrmMovimentoCadastra::sbt_MovimentoSairClick);
     connect(sbt_Calculadora, &QToolButton::clicked, this, &TfrmMovimentoCadastra::sbt_CalculadoraClick);
+    connect(sbt_MovimentoImprimir, &QToolButton::clicked, this, &TfrmMovimentoCadastra::sbt_MovimentoImprimirClick);
+    connect(sbt_ExportaExcel, &QToolButton::clicked, this, &TfrmMovimentoCadastra::sbt_ExportaExcelClick);
     connect(sbt_MovimentoContaPesquisa, &QToolButton::clicked, this,
             &TfrmMovimentoCadastra::sbt_MovimentoContaPesquisaClick);
     connect(sbt_ContaPesquisa, &QToolButton::clicked, this, &TfrmMovimentoCadastra::sbt_ContaPesquisaClick);
@@ -636,6 +639,16 @@ void TfrmMovimentoCadastra::sbt_CalculadoraClick()
     if (comando.isEmpty())
         return;
     inicioCalculadora()(comando.first(), comando.mid(1));
+}
+
+void TfrmMovimentoCadastra::sbt_MovimentoImprimirClick()
+{
+    TfrmRelPeriodoMovimentoCadastro::Abre(this, QStringLiteral("R"));
+}
+
+void TfrmMovimentoCadastra::sbt_ExportaExcelClick()
+{
+    TfrmRelPeriodoMovimentoCadastro::Abre(this, QStringLiteral("P"));
 }
 
 // ---------------------------------------------------------------------------

@@ -151,6 +151,9 @@ public:
     void cbo_BaixadoSimNaoEnter();
     void sbt_MovimentoSairClick();
     void sbt_CalculadoraClick();
+    // The period dialog of the printout ("R") and of the spreadsheet ("P").
+    void sbt_MovimentoImprimirClick();
+    void sbt_ExportaExcelClick();
     void sbt_MovimentoPesquisaCancelarClick();
     void sbt_SubCategoriaPesquisaClick();
     void sbt_CategoriaPesquisaClick();
