@@ -3,6 +3,7 @@
 #include "core/datas.h"
 #include "core/idioma.h"
 #include "periodquery/consultaperiodotexts.h"
+#include "platform/clientdataset.h"
 
 PeriodoConsulta PeriodoDoMes(const QDate &hoje)
 {
@@ -186,4 +187,28 @@ void ConsultaAtual::reiniciaEstado()
     SequencialLembrado = 0;
     TodasContas = QStringLiteral("N");
     TodosLancamentos = QStringLiteral("N");
+}
+
+int ConsultaAtual::quantidadeListada() const
+{
+    return listagem && listagem->isActive() ? listagem->recordCount() : 0;
+}
+
+int ConsultaAtual::linhaAtual() const
+{
+    return listagem && listagem->isActive() ? listagem->recNo() : -1;
+}
+
+namespace {
+ConsultaAtual *g_consultaAberta = nullptr;
+}
+
+ConsultaAtual *ConsultaAberta()
+{
+    return g_consultaAberta;
+}
+
+void DefineConsultaAberta(ConsultaAtual *consulta)
+{
+    g_consultaAberta = consulta;
 }

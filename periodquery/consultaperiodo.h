@@ -4,7 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <QList>
+#include <QVariant>
+
 #include <functional>
+#include <utility>
+
+class ClientDataSet;
 
 // What the period query window decides without widgets: its period and
 // period buttons, the layout of its radio pairs by language, the rules of
@@ -149,16 +155,59 @@ public:
         bool naoBaixadosNoSaldoAtual = true;
     } filtro;
 
+    // The filter of the last query that ran, with its ranges completed;
+    // the window's controls may change after it.
+    Filtro filtroConsultado;
+    QString VariasSubcategorias = QStringLiteral("S"); // "N": one subcategory
+    QString VariasCategorias = QStringLiteral("S");
+    QString EstadoGridResumo;           // the summary panel's toggle; "1" after a query
+
     // --- what the listing found, as the result labels show it ------------------
+    struct Valor
+    {
+        QString texto = QStringLiteral("0,00");
+        qint64 centavos = 0;
+    };
     struct Totais
     {
-        QString creditosAnteriores = QStringLiteral("0,00");
-        QString debitosAnteriores = QStringLiteral("0,00");
-        QString saldoAnterior = QStringLiteral("0,00");
-        QString debitosPeriodo = QStringLiteral("0,00");
-        QString creditosPeriodo = QStringLiteral("0,00");
-        QString saldoPeriodo = QStringLiteral("0,00");
-        QString saldoAtual = QStringLiteral("0,00");
-        int quantidade = 0;
+        Valor creditosAnteriores;   // lbl_TotalCreditosValor
+        Valor debitosAnteriores;    // lbl_TotalDebitosValor
+        Valor saldoAnterior;        // lbl_SaldoAnteriorValor
+        Valor debitosPeriodo;       // lbl_TotalDebitosPeriodo
+        Valor creditosPeriodo;      // lbl_TotalCreditosPeriodo
+        Valor saldoPeriodo;         // lbl_TotalSaldoPeriodo
+        Valor saldoAtual;           // lbl_TotalSaldo
+        int quantidade = 0;         // lbl_QuantidadeCategorias
     } totais;
+    // Two decimals, no thousands separator: the start of the running
+    // balance, the balance after the last row and the period's sums.
+    QString TextoSaldoAnterior = QStringLiteral("0,00");
+    QString TextoSaldoCorrente = QStringLiteral("0,00");
+    QString TextoTotalCreditos = QStringLiteral("0,00");
+    QString TextoTotalDebitos = QStringLiteral("0,00");
+    // The previous balance by planned and by realised values, in cents; a
+    // query sets the one of the value basis it shows.
+    qint64 SaldoAnteriorPrevisto = 0;
+    qint64 SaldoAnteriorRealizado = 0;
+    // The previous balance of the last query for the value basis it did not
+    // show, with that query's filter and values; empty when that query
+    // computed no previous balance (and before any).
+    QString SqlSaldoAnteriorOutroValor;
+    QList<std::pair<QString, QVariant>> ParametrosSaldoAnteriorOutroValor;
+
+    // The listing in grid order (the data module's cds_MovimentoConsulta
+    // as the grid walks it), its current row and the entries selected.
+    ClientDataSet *listagem = nullptr;
+    QList<int> SequenciaisSelecionados; // MOV_SEQUE of the selected rows, in grid order
+    int quantidadeListada() const;
+    int linhaAtual() const;             // walk position, -1 without rows
+
+    // The gauge gg_RegistrosPeriodo: who writes a long walk (the listing,
+    // the spreadsheets) tells it here; the window shows it.
+    std::function<void(int feitos, int total, bool visivel)> progresso;
 };
+
+// The current query of the period query window while it is open; null
+// before it opens and after it closes ("no query").
+ConsultaAtual *ConsultaAberta();
+void DefineConsultaAberta(ConsultaAtual *consulta);

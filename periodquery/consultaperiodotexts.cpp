@@ -917,6 +917,117 @@ const TextoIdiomas PrefixoJaneiro = {"Janeiro/", "January/", "Enero/", "Janvier/
 const TextoIdiomas AbaObservacao = {"Observação", "Note", "Observación", "Commentaire", "Commento"};
 const TextoIdiomas AbaObservacaoMarcada = {"Observação*", "Note*", "Observación*", "Commentaire*", "Commento*"};
 
+const TextoIdiomas DicaConsulta = {"Ordem Crescente de Data", "Date in Ascending Order",
+                                   "Fecha de la Transacción en Orden Ascendente",
+                                   "Date Transaction dans l´Ordre Croissant",
+                                   "Data di Operazione in Ordine Crescente"};
+
+const TextoIdiomas TituloDataConsulta = {"DATA >", "DATE >", "FECHA >", "DATE >", "DATA >"};
+
+const TextoIdiomas MensagensChecagem[6] = {
+    {"Contém Filtro OU Mas Não\rExiste Filtro CONTENDO", "Contains Filter OR But Does\rNot Exist CONTAINING Filter",
+     "Contiene filtro O pero no\rexiste CONTENIDO Filtro", "Contient Filtre OU Mais\rn´Existe pas CONTENANT Filtre",
+     "Contiene Filtro O Ma Non\rc´è Filtro CONTENENTE"},
+    {"Conta Inicial Inválida", "Invalid Initial Account", "Cuenta Inicial No Válida", "Compte Initial Non Valide",
+     "Conto Iniziale Non Valido"},
+    {"Conta Inicial Maior\rque Conta Final", "Final Account Less\rThan Initial Account",
+     "Cuenta Final Menos\rque la Cuenta Inicial", "Compte Final Moins\rle Compte Initial",
+     "Conto Iniziale Superiore\rche Conto Finale"},
+    {"Data Inicial Maior\rque Data Final", "Final Date Less\rThan Initial Date", "Fecha Final Menos\rque la Fecha Inicial",
+     "Date Finale Moins\rla Date Initiale", "Data Iniziale Superiore\rche Data Finale"},
+    {"Subcategoria Inicial Maior\rQue Subcategoria Final", "Final Subcategory Less Than\rInitial Subcategory",
+     "Subcategoría Final menos\rque la Subcategoría Inicial",
+     "Sous-catégorie Finale Inférieure\rà la Sous-catégorie Initiale",
+     "Sottocategoria Iniziale Superiore\rche Sottocategoria Finale"},
+    {"Categoria Inicial Maior\rQue Categoria Final", "Final Category Less Than\rInitial Category",
+     "Categoría Final menos\rque la Categoría Inicial", "Catégorie Finale Inférieure\rà la Catégorie Initiale",
+     "Categoria Iniziale Superiore\rche Categoria Finale"},
+};
+
+const TextoIdiomas MensagemCodigoInvalido = TODOS("'%1' is not a valid integer value");
+
+const TextoIdiomas PalavraSim = {"SIM", "YES", "SÍ", "OUI", "SÌ"};
+const TextoIdiomas PalavraNao = {"NÃO", "NO", "NO", "NON", "NON"};
+
+const DicaOrdem DicasOrdem[] = {
+    {{"DATA", "DATE", "FECHA"}, u'>',
+     {"Ordem Crescente de Data", "Transaction Date in Ascending Order", "Fecha de la Transacción en Orden Ascendente",
+      "Date Transaction dans l´Ordre Croissant", "Data di Operazione in Ordine Crescente"}},
+    {{"DATA", "DATE", "FECHA"}, u'<',
+     {"Ordem Decrescente de Data", "Transaction Date in Descending Order",
+      "Fecha de la Transacción en Orden Descendente", "Date Transaction dans l´Ordre Décroissant",
+      "Data de Operazione in Ordine Decrescente"}},
+    {{"SUBCATEG", "SOUS", "SOTT"}, u'>',
+     {"Ordem Crescente de Subcategoria", "Subcategory in Ascending Order", "Subcategoría en Orden Ascendente",
+      "Sous-catégorie en Ordre Croissant", "Sottocategoria in Ordine Crescente"}},
+    {{"SUBCATEG", "SOUS", "SOTT"}, u'<',
+     {"Ordem Decrescente de Subcategoria", "Subcategory in Descending Order", "Subcategoría en Orden Descendente",
+      "Sous-catégorie en Ordre Décroissant", "Sottocategoria in Ordine Decrescente"}},
+    {{"CAT"}, u'>',
+     {"Ordem Crescente de Categoria", "Category in Ascending Order", "Categoría en Orden Ascendente",
+      "Catégorie en Ordre Croissant", "Categoria in Ordine Crescente"}},
+    {{"CAT"}, u'<',
+     {"Ordem Decrescente de Categoria", "Category in Descending Order", "Categoría en Orden Descendente",
+      "Catégorie en Ordre Décroissant", "Categoria in Ordine Decrescente"}},
+    {{"^I"}, u'>',
+     {"Ordem Sem Imagem / Com Imagem", "Order Without Image / With Image", "Orden Con Imagen / Sin Imagen",
+      "Ordre Avec Image / Sans Image", "Ordine Con Immagine / Senza Immagine"}},
+    {{"^I"}, u'<',
+     {"Ordem Com Imagem / Sem Imagem", "Order With Image / Without Image", "Orden Sin Imagen / Con Imagen",
+      "Ordre Sans Image / Avec Image", "Ordine Senza Immagine / Con Immagine"}},
+    {{"DESCRI"}, u'>',
+     {"Ordem Crescente de Descrição do Lançamento", "Description in Ascending Order",
+      "Descripción en Orden Ascendente", "Description en Ordre Croissant", "Descrizione in Ordine Crescente"}},
+    {{"DESCRI"}, u'<',
+     {"Ordem Decrescente de Descrição do Lançamento", "Description in Descending Order",
+      "Descripción en Orden Descendente", "Description en Ordre Décroissant", "Descrizione in Ordine Decrescente"}},
+    {{"BIT"}, u'>',
+     {"Ordem Crescente de Débito", "Debit in Ascending Order", "Débito en Orden Ascendente",
+      "Débit en Ordre Croissant", "Debito in Ordine Crescente"}},
+    {{"BIT"}, u'<',
+     {"Ordem Decrescente de Débito", "Debit in Descending Order", "Débito en Orden Descendente",
+      "Débit en Ordre Décroissant", "Debito in Ordine Decrescente"}},
+    {{"DIT"}, u'>',
+     {"Ordem Crescente de Crédito", "Credit in Ascending Order", "Crédito en Orden Ascendente",
+      "Crédit en Ordre Croissant", "Credito in Ordine Crescente"}},
+    {{"DIT"}, u'<',
+     {"Ordem Decrescente de Crédito", "Credit in Descending Order", "Crédito en Orden Descendente",
+      "Crédit en Ordre Décroissant", "Credito in Ordine Decrescente"}},
+    {{"SALDO", "BALANCE", "SOLDE"}, u'>',
+     {"Ordem Crescente de Saldo", "Balance in Ascending Order", "Saldo en Orden Ascendente",
+      "Solde en Ordre Croissant", "Saldo in Ordine Crescente"}},
+    {{"SALDO", "BALANCE", "SOLDE"}, u'<',
+     {"Ordem Decrescente de Saldo", "Balance in Descending Order", "Saldo en Orden Descendente",
+      "Solde en Ordre Décroissant", "Saldo in Ordine Decrescente"}},
+    {{"CONTA", "ACCOUNT", "CUENTA", "COMPTE", "CONTO"}, u'>',
+     {"Ordem Crescente de Conta", "Account in Ascending Order", "Cuenta en Orden Ascendente",
+      "Compte en Ordre Croissant", "Conto in Ordine Crescente"}},
+    {{"CONTA", "ACCOUNT", "CUENTA", "COMPTE", "CONTO"}, u'<',
+     {"Ordem Decrescente de Conta", "Account in Descending Order", "Cuenta en Orden Descendente",
+      "Compte en Ordre Décroissant", "Conto in Ordine Decrescente"}},
+    {{"OBSERVA", "NOTE", "COMMEN"}, u'>',
+     {"Ordem Crescente de Observação", "Note in Ascending Order", "Observación en Orden Ascendente",
+      "Commentaire en Ordre Croissant", "Commento in Ordine Crescente"}},
+    {{"OBSERVA", "NOTE", "COMMEN"}, u'<',
+     {"Ordem Decrescente de Observação", "Note in Descending Order", "Observación en Orden Descendente",
+      "Commentaire en Ordre Décroissant", "Commento in Ordine Decrescente"}},
+    {{"BAIXADO", "PAY/REC", "LIQUIDADO", "PAYÉ/REÇU", "CONSOLIDATO"}, u'>',
+     {"Ordem Crescente de Baixados (SIM ou NÃO)", "Paid/Received (YES or N0) in Ascending Order",
+      "Liquidado (SÍ o NO) en Orden Ascendente", "Payé/Reçu (OUI ou NON) en Ordre Croissant",
+      "Consolidato (SÌ o NON) in Ordine Crescente"}},
+    {{"BAIXADO", "PAY/REC", "LIQUIDADO", "PAYÉ/REÇU", "CONSOLIDATO"}, u'<',
+     {"Ordem Decrescente de Baixados (SIM ou NÃO)", "Paid/Received (YES or N0) in Descending Order",
+      "Liquidado (SÍ o NO) en Orden Descendente", "Payé/Reçu (OUI ou NON) en Ordre Décroissant",
+      "Consolidato (SÌ o NON) in Ordine Decrescente"}},
+};
+const int QuantidadeDicasOrdem = int(sizeof(DicasOrdem) / sizeof(DicasOrdem[0]));
+
+const TextoIdiomas RotulosLinhaLancamento[3] = {
+    {"Data Movimento ", "Transaction Date ", "Fecha de Transacción ", "Date Transaction ", "Data Operazione "},
+    {" Data Efetivação ", " Posting Date ", " Fecha Efectiva ", " Date d´Effet ", " Data Effettiva "},
+    {" Descrição do Lançamento ", " Description ", " Descripción ", " Description ", " Descrizione "},
+};
+
 const TextoIdiomas TituloMensagem = {"Atenção", "Attention", "Atención", "Attention", "Attenzione"};
 
 QString texto(const TextoIdiomas &t, const QString &idioma)

@@ -52,6 +52,36 @@ extern const TextoIdiomas AbaObservacaoMarcada;
 // The title of every message of the window.
 extern const TextoIdiomas TituloMensagem;
 
+// --- the query ----------------------------------------------------------------
+// The listing grid's hint at each query: the ascending date order.
+extern const TextoIdiomas DicaConsulta;
+// The first column's title once the first query bound it to a date.
+extern const TextoIdiomas TituloDataConsulta;
+// The six checks of the filter, in the order they run.
+extern const TextoIdiomas MensagensChecagem[6];
+// A code edit whose text is no whole number: the conversion's own message,
+// with %1 for the text.
+extern const TextoIdiomas MensagemCodigoInvalido;
+// The yes and no words of the listing's posted column.
+extern const TextoIdiomas PalavraSim;
+extern const TextoIdiomas PalavraNao;
+
+// --- the listing grid --------------------------------------------------------------
+// The order in words after a title click: by the words the clicked title
+// holds (any of them, "^" at the start: the title begins with it) and its
+// direction mark, the first row that applies.
+struct DicaOrdem
+{
+    const char *palavras[5];
+    QChar marca;
+    TextoIdiomas dica;
+};
+extern const DicaOrdem DicasOrdem[];
+extern const int QuantidadeDicasOrdem;
+// The line about the current entry a click on its description writes into
+// the hint: three labels around the two dates and the description.
+extern const TextoIdiomas RotulosLinhaLancamento[3];
+
 // The text in that language, the Portuguese one where the language has none.
 QString texto(const TextoIdiomas &t, const QString &idioma);
 

@@ -9,6 +9,8 @@
 #include "core/parametros.h"
 #include "core/principal.h"
 #include "periodquery/consultaperiodotexts.h"
+#include "periodquery/listagemperiodo.h"
+#include "periodquery/modelolistagemperiodo.h"
 #include "platform/datasetmodel.h"
 
 #include <QAction>
@@ -207,6 +209,8 @@ TfrmMovimentoConsultaPeriodo::TfrmMovimentoConsultaPeriodo(QWidget *parent)
             &TfrmMovimentoConsultaPeriodo::sbt_MovimentoFiltroCancelaClick);
     connect(btn_ResumoNaConsulta, &QPushButton::clicked, this,
             &TfrmMovimentoConsultaPeriodo::btn_ResumoNaConsultaClick);
+
+    ligaConsulta();
 
     // The design texts are the Portuguese ones; the design leaves the hint
     // of the description to replace switched off.
@@ -472,7 +476,7 @@ void TfrmMovimentoConsultaPeriodo::montaOpcoes()
 
 void TfrmMovimentoConsultaPeriodo::montaGrade()
 {
-    ds_MovimentoConsulta = new DataSetModel(dmPrincipal ? dmPrincipal->cds_MovimentoConsulta : nullptr, this);
+    ds_MovimentoConsulta = new ModeloListagemPeriodo(dmPrincipal ? dmPrincipal->cds_MovimentoConsulta : nullptr, this);
     ds_MovimentoConsulta->setObjectName(QStringLiteral("ds_MovimentoConsulta"));
     QStringList campos = {"MOV_DATMOV", "MOV_SUBCAT", "MOV_CODCAT", "IMAGEM", "MOV_DESMOV", "DEBITO",
                           "CREDITO", "MOV_SALDO", "BAIXADO", "MOV_CODCON", "MOV_OBSERVACAO"};
@@ -484,7 +488,11 @@ void TfrmMovimentoConsultaPeriodo::montaGrade()
     auto *g = dbg_MovimentoConsultaPeriodo = cria<QTableView>(this, "dbg_MovimentoConsultaPeriodo", 6, 245, 1005, 398);
     g->setModel(ds_MovimentoConsulta);
     g->setFont(fontePixels(13));
-    g->horizontalHeader()->setFont(fontePixels(12, true));
+    g->horizontalHeader()->setFont(fontePixels(12));
+    // Selected rows are drawn in white on the highlight.
+    QPalette pg = g->palette();
+    pg.setColor(QPalette::HighlightedText, Qt::white);
+    g->setPalette(pg);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::ExtendedSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -1007,6 +1015,8 @@ void TfrmMovimentoConsultaPeriodo::reject()
 void TfrmMovimentoConsultaPeriodo::FormClose()
 {
     m_fechado = true;
+    if (ConsultaAberta() == &m_consulta)
+        DefineConsultaAberta(nullptr);
     if (dmPrincipal && PosicaoContaCadastra >= 0) {
         ClientDataSet *contas = dmPrincipal->cds_ContaCadastra;
         if (contas->isActive() && contas->bookmarkValid(PosicaoContaCadastra))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "periodquery/consultaperiodo.h"
+#include "periodquery/sqlconsultaperiodo.h"
 #include "platform/clientdataset.h"
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <functional>
 
 class DataSetModel;
+class ModeloListagemPeriodo;
 class QAbstractButton;
 class QAction;
 class QCheckBox;
@@ -69,6 +71,23 @@ public:
     void btn_ResumoNaConsultaClick();
     // Rebuilds the summary of that kind (through the summaries' hook).
     void ResumoNaConsulta(int tipo);
+    // The query button "Consultar" (also F2, and pressed from code by the
+    // re-query): checks the filter, builds the statements, runs the
+    // previous balance and the listing and shows the summary panel.
+    void bbt_MovimentoConsultarClick();
+    // "0" the previous balance, "1" the listing with its running balance;
+    // false when the database refused the statement (the user was told).
+    bool ExecutaSQL(const QString &tipo);
+    // The listing grid's handlers.
+    void dbg_MovimentoConsultaPeriodoTitleClick(int coluna);
+    void dbg_MovimentoConsultaPeriodoCellClick(int coluna);
+    void dbg_MovimentoConsultaPeriodoDblClick();
+    void dbg_MovimentoConsultaPeriodoKeyPress(QChar tecla);
+    void dbg_MovimentoConsultaPeriodoKeyUp(int tecla);
+    void ds_MovimentoConsultaDataChange();
+    void Duplicar1Click();
+    // The filter as the controls stand.
+    ConsultaAtual::Filtro filtroDosControles() const;
     // Re-runs the current query after a filter change, once one has run.
     void Recalcula();
     // An error the program cannot go on from, told the user in a message of
@@ -133,7 +152,7 @@ public:
         *lbl_TotalCreditosPeriodo, *lbl_QuantidadeCategorias;
     QProgressBar *gg_RegistrosPeriodo;
     // listing and summary
-    DataSetModel *ds_MovimentoConsulta;
+    ModeloListagemPeriodo *ds_MovimentoConsulta;
     DataSetModel *ds_Resumos;
     QTableView *dbg_MovimentoConsultaPeriodo;
     QTableView *dbg_Resumos;
@@ -162,6 +181,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void reject() override;
 
 private:
@@ -182,6 +202,18 @@ private:
     void ajustaFonte(QWidget *controle);
     void relata(const QString &regra);
     int linhasSelecionadas() const;
+    void ligaConsulta();
+    // The query's steps that write the screen.
+    void posicionaRotulosPeriodo(bool comSaldoAnterior);
+    void habilitaFiltro(bool habilitado);
+    void mostraValor(QLabel *rotulo, const ConsultaAtual::Valor &valor, bool colore);
+    void sincronizaGrade();
+    void selecionaLinhaAtual();
+    void atualizaSelecionados();
+    void pressiona(QAbstractButton *botao);
+    // The statements of the last query.
+    InstrucaoSql m_sqlSaldoAnterior;
+    InstrucaoSql m_sqlConsulta;
 
     ConsultaAtual m_consulta;
     OpcoesFiltro m_opcoes;

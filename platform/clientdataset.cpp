@@ -740,6 +740,9 @@ void ClientDataSet::setCurrent(int recNo)
 void ClientDataSet::first()
 {
     setCurrent(m_order.empty() ? -1 : 0);
+    // A walk from the first row reaches the only row too: the end comes
+    // with the next() past it.
+    m_eof = m_order.empty();
 }
 
 void ClientDataSet::last()

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/principal.h"
 #include "periodquery/frmmovimentoconsultaperiodo.h"
+#include "periodquery/modelolistagemperiodo.h"
 #include "tests/helpers/modulodados.h"
 
 #include <QCoreApplication>

@@ -1,0 +1,644 @@
+// The period query window's query: the query button, the listing run and
+// the listing grid's handlers. The decisions are the logic library's
+// (sqlconsultaperiodo, listagemperiodo, modelolistagemperiodo); this file
+// reads the controls, runs them and writes the results on the screen.
+
+#include "periodquery/frmmovimentoconsultaperiodo.h"
+
+#include "core/dmprincipal.h"
+#include "core/globals.h"
+#include "core/idioma.h"
+#include "core/principal.h"
+#include "periodquery/consultaperiodotexts.h"
+#include "periodquery/listagemperiodo.h"
+#include "periodquery/modelolistagemperiodo.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTableView>
+#include <QToolButton>
+
+using namespace ConsultaPeriodoTexts;
+
+namespace {
+
+QString idiomaAtual()
+{
+    return IndiceIdioma(IdiomaAtual) < 0 ? QStringLiteral("P") : IdiomaAtual;
+}
+
+QString linhas(QString s)
+{
+    return s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// The hourglass while a query runs, whatever ends it.
+struct CursorEspera
+{
+    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
+};
+
+// The 15 x 15 marker drawn in the image cell of entries with pictures.
+QImage marcaImagem()
+{
+    QImage img(15, 15, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setPen(QColor(60, 60, 60));
+    p.setBrush(QColor(255, 255, 220));
+    p.drawRect(1, 2, 12, 10);
+    p.setBrush(ModeloListagemPeriodo::CorDestaque);
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygon({QPoint(2, 11), QPoint(6, 6), QPoint(9, 9), QPoint(11, 7), QPoint(13, 11)}));
+    p.setBrush(QColor(230, 160, 0));
+    p.drawEllipse(QPoint(10, 5), 1, 1);
+    return img;
+}
+
+} // namespace
+
+void TfrmMovimentoConsultaPeriodo::ligaConsulta()
+{
+    DefineConsultaAberta(&m_consulta);
+    m_consulta.listagem = dmPrincipal ? dmPrincipal->cds_MovimentoConsulta : nullptr;
+    m_consulta.progresso = [this](int feitos, int total, bool visivel) {
+        gg_RegistrosPeriodo->setMaximum(std::max(total, 1));
+        gg_RegistrosPeriodo->setValue(std::min(feitos, std::max(total, 1)));
+        gg_RegistrosPeriodo->setVisible(visivel);
+    };
+    ds_MovimentoConsulta->defineMarcaImagem(marcaImagem());
+    ds_MovimentoConsulta->defineHoje(Principal::Agora().date());
+
+    connect(bbt_MovimentoConsultar, &QPushButton::clicked, this,
+            &TfrmMovimentoConsultaPeriodo::bbt_MovimentoConsultarClick);
+    bbt_MovimentoConsultar->installEventFilter(this);
+    // F2 runs the query while the filter can be changed.
+    auto *f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    f2->setContext(Qt::WindowShortcut);
+    connect(f2, &QShortcut::activated, this, [this] {
+        if (bbt_MovimentoConsultar->isEnabled())
+            bbt_MovimentoConsultarClick();
+    });
+
+    QTableView *g = dbg_MovimentoConsultaPeriodo;
+    connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TfrmMovimentoConsultaPeriodo::dbg_MovimentoConsultaPeriodoTitleClick);
+    connect(g, &QTableView::clicked, this,
+            [this](const QModelIndex &i) { dbg_MovimentoConsultaPeriodoCellClick(i.column()); });
+    connect(g, &QTableView::doubleClicked, this, &TfrmMovimentoConsultaPeriodo::dbg_MovimentoConsultaPeriodoDblClick);
+    g->installEventFilter(this);
+    // The grid's current row is the listing's.
+    connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &atual) {
+                ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
+                if (atual.isValid() && d->isActive() && d->recNo() != atual.row())
+                    d->setRecNo(atual.row());
+            });
+    connect(g->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TfrmMovimentoConsultaPeriodo::atualizaSelecionados);
+    if (dmPrincipal)
+        connect(dmPrincipal->cds_MovimentoConsulta, &ClientDataSet::currentChanged, this,
+                [this] { ds_MovimentoConsultaDataChange(); });
+    connect(itensPopup[0], &QAction::triggered, this, &TfrmMovimentoConsultaPeriodo::Duplicar1Click);
+}
+
+bool TfrmMovimentoConsultaPeriodo::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == bbt_MovimentoConsultar && evento->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Escape) {
+        // Esc on the query button closes the screen.
+        close();
+        return true;
+    }
+    if (objeto == dbg_MovimentoConsultaPeriodo) {
+        if (evento->type() == QEvent::KeyPress) {
+            auto *k = static_cast<QKeyEvent *>(evento);
+            QChar c;
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+                c = QChar(13);
+            else if (k->key() == Qt::Key_Escape)
+                c = QChar(27);
+            else if (!k->text().isEmpty())
+                c = k->text().at(0);
+            if (!c.isNull())
+                dbg_MovimentoConsultaPeriodoKeyPress(c);
+            // Esc does not leave the window from the grid.
+            if (c == QChar(27))
+                return true;
+        } else if (evento->type() == QEvent::KeyRelease) {
+            auto *k = static_cast<QKeyEvent *>(evento);
+            if (!k->isAutoRepeat()) {
+                const int tecla = k->key() == Qt::Key_Insert ? 45 : k->key() == Qt::Key_Delete ? 46 : k->key();
+                dbg_MovimentoConsultaPeriodoKeyUp(tecla);
+            }
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void TfrmMovimentoConsultaPeriodo::pressiona(QAbstractButton *botao)
+{
+    // Pressing a button runs its action also while it is disabled.
+    emit botao->clicked(false);
+}
+
+ConsultaAtual::Filtro TfrmMovimentoConsultaPeriodo::filtroDosControles() const
+{
+    ConsultaAtual::Filtro f;
+    f.contaInicial = edt_ContaCodigoInicial->text();
+    f.contaFinal = edt_ContaCodigoFinal->text();
+    f.subCategoriaInicial = edt_SubCategoriaCodigoInicial->text();
+    f.subCategoriaFinal = edt_SubCategoriaCodigoFinal->text();
+    f.categoriaInicial = edt_CategoriaCodigoInicial->text();
+    f.categoriaFinal = edt_CategoriaCodigoFinal->text();
+    f.dataInicial = dtp_DataInicial->date();
+    f.dataFinal = dtp_DataFinal->date();
+    f.porDataMovimento = rb_DataMovimento->isChecked();
+    f.porValorPrevisto = rb_ValorPrevisto->isChecked();
+    for (QLineEdit *e : edt_Contendo)
+        f.contendo << e->text();
+    for (QLineEdit *e : edt_Ou)
+        f.ou << e->text();
+    for (QLineEdit *e : edt_Exceto)
+        f.exceto << e->text();
+    f.palavrasNoPeriodoAnterior = chb_SaldoAnterior->isChecked();
+    f.palavrasNoPeriodoAtual = chb_SaldoPeriodo->isChecked();
+    f.comSaldoAnterior = chb_ComSaldoAnterior->isChecked();
+    f.credito = chb_Credito->isChecked();
+    f.debito = chb_Debito->isChecked();
+    f.baixados = chb_Baixados->isChecked();
+    f.naoBaixados = chb_NaoBaixados->isChecked();
+    f.naoBaixadosNoSaldoAnterior = chb_ConsiderarNaoBaixadosNoSaldoAnterior->isChecked();
+    f.naoBaixadosNoSaldoAtual = chb_ConsiderarNaoBaixadosNoSaldoAtual->isChecked();
+    return f;
+}
+
+void TfrmMovimentoConsultaPeriodo::habilitaFiltro(bool habilitado)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             edt_ContaCodigoInicial, edt_ContaCodigoFinal, edt_SubCategoriaCodigoInicial, edt_SubCategoriaCodigoFinal,
+             edt_CategoriaCodigoInicial, edt_CategoriaCodigoFinal, dtp_DataInicial, dtp_DataFinal, btn_FixaConta})
+        w->setEnabled(habilitado);
+    for (const char *nome : {"sbt_ContaPesquisaInicial", "sbt_ContaPesquisaFinal", "sbt_SubCategoriaPesquisaInicial",
+                             "sbt_SubCategoriaPesquisaFinal", "sbt_CategoriaPesquisaInicial",
+                             "sbt_CategoriaPesquisaFinal"})
+        if (QWidget *w = findChild<QWidget *>(QLatin1String(nome)))
+            w->setEnabled(habilitado);
+}
+
+void TfrmMovimentoConsultaPeriodo::mostraValor(QLabel *rotulo, const ConsultaAtual::Valor &valor, bool colore)
+{
+    rotulo->setText(valor.texto);
+    if (colore) {
+        QPalette p = rotulo->palette();
+        p.setColor(QPalette::WindowText,
+                   valor.centavos < 0 ? ModeloListagemPeriodo::CorDebito : ModeloListagemPeriodo::CorDestaque);
+        rotulo->setPalette(p);
+    }
+}
+
+void TfrmMovimentoConsultaPeriodo::posicionaRotulosPeriodo(bool comSaldoAnterior)
+{
+    auto *debitos = findChild<QLabel *>(QStringLiteral("lbl_DebitosPeriodo"));
+    auto *creditos = findChild<QLabel *>(QStringLiteral("lbl_CreditosPeriodo"));
+    // Each value stands right of its caption: the caption's end plus 40
+    // (50 for the balance) plus the caption's character count.
+    const auto coloca = [](QLabel *legenda, int esquerda, QLabel *valor, int folga) {
+        legenda->adjustSize();
+        legenda->move(esquerda, legenda->y());
+        valor->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        valor->move(legenda->x() + legenda->width() + folga + int(legenda->text().trimmed().size()), valor->y());
+    };
+    if (!comSaldoAnterior) {
+        lbl_SaldoPeriodo->hide();
+        lbl_TotalSaldoPeriodo->hide();
+        coloca(debitos, 401, lbl_TotalDebitosPeriodo, 40);
+        coloca(creditos, 576, lbl_TotalCreditosPeriodo, 40);
+        return;
+    }
+    coloca(debitos, 172, lbl_TotalDebitosPeriodo, 40);
+    coloca(creditos, 386, lbl_TotalCreditosPeriodo, 40);
+    coloca(lbl_SaldoPeriodo, 606, lbl_TotalSaldoPeriodo, 50);
+    lbl_SaldoPeriodo->show();
+    lbl_TotalSaldoPeriodo->show();
+}
+
+void TfrmMovimentoConsultaPeriodo::bbt_MovimentoConsultarClick()
+{
+    TdmPrincipal *dm = dmPrincipal;
+    ConsultaAtual &c = m_consulta;
+    const QString id = idiomaAtual();
+    // 1.
+    pn_F2->hide();
+    dbg_MovimentoConsultaPeriodo->setToolTip(texto(DicaConsulta, id));
+    // 2. alternative words need a word that must occur
+    ConsultaAtual::Filtro filtro = filtroDosControles();
+    if (const ChecagemFiltro ou = ChecaPalavrasOu(filtro, id); !ou.ok) {
+        MostraErro(linhas(ou.mensagem));
+        edt_ContaCodigoInicial->setFocus();
+        return;
+    }
+    // 3.
+    gb_FiltrosMovimento->setEnabled(false);
+    CursorEspera espera;
+    // 4. the first query binds the first column to the basis' date
+    if (c.EstadoConsulta.isEmpty()) {
+        if (c.OrdemConsulta.contains(QLatin1String("MOV_DAT")))
+            dm->cds_MovimentoConsulta->setIndexName(QString());
+        QStringList campos;
+        for (int i = 0; i < ds_MovimentoConsulta->columnCount(); ++i)
+            campos << ds_MovimentoConsulta->fieldName(i);
+        QStringList titulos;
+        for (int i = 0; i < campos.size(); ++i)
+            titulos << ds_MovimentoConsulta->title(i);
+        campos[0] = rb_DataMovimento->isChecked() ? QStringLiteral("MOV_DATMOV") : QStringLiteral("MOV_DATEFE");
+        titulos[0] = texto(TituloDataConsulta, id);
+        ds_MovimentoConsulta->setColumns(campos, titulos);
+        ds_MovimentoConsulta->limpaTitulosNegrito();
+        ds_MovimentoConsulta->defineTituloNegrito(0, true);
+    }
+    // 5.
+    dm->cds_Resumos->setIndexName(QString());
+    dbg_MovimentoConsultaPeriodo->setEnabled(true);
+    btn_Filtro->setEnabled(true);
+    btn_MaisMenos->setEnabled(true);
+    btn_ResumoNaConsulta->setEnabled(true);
+    QFont fr = btn_ResumoNaConsulta->font();
+    fr.setBold(true);
+    fr.setItalic(true);
+    btn_ResumoNaConsulta->setFont(fr);
+    c.EstadoGridResumo = QStringLiteral("1");
+    // 6. the results start from nothing
+    c.totais = ConsultaAtual::Totais();
+    for (QLabel *l : {lbl_TotalCreditosValor, lbl_TotalDebitosValor, lbl_SaldoAnteriorValor, lbl_TotalSaldo,
+                      lbl_TotalDebitosPeriodo, lbl_TotalSaldoPeriodo, lbl_TotalCreditosPeriodo})
+        l->setText(QStringLiteral("0,00"));
+    lbl_QuantidadeCategorias->setText(QStringLiteral("0"));
+    mostraValor(lbl_SaldoAnteriorValor, c.totais.saldoAnterior, true);
+    mostraValor(lbl_TotalSaldo, c.totais.saldoAtual, true);
+    dm->qry_MovimentoSaldoAnterior->close();
+    dm->cds_MovimentoConsulta->close();
+    // 7. the ranges completed
+    QString primeiraSub, primeiraCat;
+    if (dm->cds_SubCategoriaCadastra->isActive() && !dm->cds_SubCategoriaCadastra->isEmpty()) {
+        dm->cds_SubCategoriaCadastra->first();
+        primeiraSub = dm->cds_SubCategoriaCadastra->asString(QStringLiteral("SUB_CODIGO"));
+    }
+    if (dm->cds_CategoriaCadastra->isActive() && !dm->cds_CategoriaCadastra->isEmpty()) {
+        dm->cds_CategoriaCadastra->first();
+        primeiraCat = dm->cds_CategoriaCadastra->asString(QStringLiteral("CAT_CODIGO"));
+    }
+    CompletaFaixas(filtro, primeiraSub, primeiraCat);
+    edt_ContaCodigoFinal->setText(filtro.contaFinal);
+    edt_SubCategoriaCodigoInicial->setText(filtro.subCategoriaInicial);
+    edt_SubCategoriaCodigoFinal->setText(filtro.subCategoriaFinal);
+    edt_CategoriaCodigoInicial->setText(filtro.categoriaInicial);
+    edt_CategoriaCodigoFinal->setText(filtro.categoriaFinal);
+    c.VariasSubcategorias = VariosCodigos(filtro.subCategoriaInicial, filtro.subCategoriaFinal);
+    c.VariasCategorias = VariosCodigos(filtro.categoriaInicial, filtro.categoriaFinal);
+    // 8. the checks
+    CodigosFiltro codigos;
+    if (const ChecagemFiltro ch = ChecaFiltro(filtro, id, &codigos); !ch.ok) {
+        MostraErro(linhas(ch.mensagem));
+        if (QWidget *w = findChild<QWidget *>(ch.foco))
+            w->setFocus();
+        return;
+    }
+    // 9.
+    habilitaFiltro(false);
+    StatusBotoes(QStringLiteral("1"));
+    c.filtroConsultado = filtro;
+    // 10. the period totals and the previous balance
+    const bool comSaldoAnterior = filtro.comSaldoAnterior && c.TodosLancamentos == QLatin1String("N");
+    const bool todasContas = c.TodasContas == QLatin1String("S");
+    posicionaRotulosPeriodo(comSaldoAnterior);
+    c.TextoSaldoAnterior = QStringLiteral("0,00");
+    if (comSaldoAnterior) {
+        m_sqlSaldoAnterior = MontaSqlSaldoAnterior(filtro, codigos, todasContas, filtro.porValorPrevisto);
+        const InstrucaoSql outro = MontaSqlSaldoAnterior(filtro, codigos, todasContas, !filtro.porValorPrevisto);
+        c.SqlSaldoAnteriorOutroValor = outro.sql;
+        c.ParametrosSaldoAnteriorOutroValor = outro.parametros;
+        if (!ExecutaSQL(QStringLiteral("0")))
+            return;
+    } else {
+        // No previous balance: no statement of an earlier query is left
+        // for the other value either.
+        c.SqlSaldoAnteriorOutroValor.clear();
+        c.ParametrosSaldoAnteriorOutroValor.clear();
+    }
+    // 11. the listing
+    m_sqlConsulta = MontaSqlConsulta(filtro, codigos, todasContas, id);
+    if (!ExecutaSQL(QStringLiteral("1")))
+        return;
+    // 12. the summary panel
+    gb_FiltrosMovimento->hide();
+    dbg_Resumos->show();
+    const char *linha1[] = {"btn_SubCategoriaDebitoCreditoSaldo", "btn_CategoriaDebitoCreditoSaldo",
+                            "btn_DiaDebitoCreditoSaldo",          "btn_MesDebitoCreditoSaldo",
+                            "btn_AnoDebitoCreditoSaldo",          "btn_SaldoPeriodo",
+                            "btn_SaldoMovimentoEfetivacao",       "btn_PrevistoRealizadoSaldo",
+                            "btn_BaixadoNaoBaixadoSaldo"};
+    const char *linha2[] = {"btn_ContaSubCategoriaDebitoCreditoSaldo", "btn_ContaCategoriaDebitoCreditoSaldo",
+                            "btn_ContaDiaDebitoCreditoSaldo",          "btn_ContaMesDebitoCreditoSaldo",
+                            "btn_ContaAnoDebitoCreditoSaldo",          "btn_ContaSaldoPeriodo",
+                            "btn_ContaSaldoMovimentoEfetivacao",       "btn_ContaPrevistoRealizadoSaldo",
+                            "btn_ContaBaixadoNaoBaixadoSaldo"};
+    for (const char *n : linha1)
+        if (QWidget *b = findChild<QWidget *>(QLatin1String(n)))
+            b->move(b->x(), 149);
+    for (const char *n : linha2)
+        if (QWidget *b = findChild<QWidget *>(QLatin1String(n)))
+            b->move(b->x(), 165);
+    for (QPushButton *b : botoesResumo)
+        b->show();
+    dbg_MovimentoConsultaPeriodo->setFocus();
+    // 13.
+    if (dm->cds_MovimentoConsulta->isEmpty()) {
+        sbt_MovimentoIncluir->setEnabled(true);
+        sbt_MovimentoCancelar->setEnabled(true);
+        for (QToolButton *b : {sbt_MovimentoEditar, sbt_MovimentoExcluir, sbt_MovimentoGravar, sbt_MovimentoDuplica,
+                               sbt_MovimentoImprimir, sbt_ExportaExcel, sbt_MovimentoPesquisar,
+                               sbt_SubstituiDescricao, sbt_MovimentoBaixar, sbt_MovimentoVinculaImagens, sbt_Recibo,
+                               sbt_MovimentoGraficos})
+            b->setEnabled(false);
+        DesabilitaPoupopMenu();
+    } else {
+        HabilitaPoupopMenu();
+    }
+    // 14. a re-run puts the date order and its mark back
+    if (c.EstadoConsulta == QLatin1String("C") && c.OrdemConsulta.contains(QLatin1String("MOV_DAT")))
+        dbg_MovimentoConsultaPeriodoTitleClick(0);
+    c.EstadoConsulta = QStringLiteral("S");
+}
+
+bool TfrmMovimentoConsultaPeriodo::ExecutaSQL(const QString &tipo)
+{
+    TdmPrincipal *dm = dmPrincipal;
+    ConsultaAtual &c = m_consulta;
+    const auto recusa = [this](const QString &erro) {
+        // The database refused the statement: the user reads why and the
+        // filter can be changed for another try.
+        gg_RegistrosPeriodo->hide();
+        StatusBotoes(QStringLiteral("0"));
+        habilitaFiltro(true);
+        gb_FiltrosMovimento->setEnabled(true);
+        gb_FiltrosMovimento->show();
+        bbt_MovimentoConsultar->setEnabled(true);
+        MostraErro(erro);
+        return false;
+    };
+    if (tipo == QLatin1String("0")) {
+        dm->cds_MovimentoConsulta->close();
+        const SaldoAnterior s = ExecutaSaldoAnterior(*dm->qry_MovimentoSaldoAnterior, m_sqlSaldoAnterior);
+        if (!s.ok)
+            return recusa(s.erro);
+        c.totais.creditosAnteriores = {TextoValor(s.creditos), s.creditos};
+        c.totais.debitosAnteriores = {TextoValor(s.debitos), s.debitos};
+        c.totais.saldoAnterior = {TextoValor(s.saldo()), s.saldo()};
+        mostraValor(lbl_TotalCreditosValor, c.totais.creditosAnteriores, false);
+        mostraValor(lbl_TotalDebitosValor, c.totais.debitosAnteriores, false);
+        mostraValor(lbl_SaldoAnteriorValor, c.totais.saldoAnterior, true);
+        if (rb_ValorPrevisto->isChecked())
+            c.SaldoAnteriorPrevisto = s.saldo();
+        else
+            c.SaldoAnteriorRealizado = s.saldo();
+        c.TextoSaldoAnterior = TextoValorSimples(s.saldo());
+        return true;
+    }
+    if (tipo != QLatin1String("1"))
+        return true;
+
+    ClientDataSet *listagem = dm->cds_MovimentoConsulta;
+    const bool porMovimento = rb_DataMovimento->isChecked();
+    const QString campoData = porMovimento ? QStringLiteral("MOV_DATMOV") : QStringLiteral("MOV_DATEFE");
+    if (ds_MovimentoConsulta->fieldName(0) != campoData) {
+        QStringList campos, titulos;
+        for (int i = 0; i < ds_MovimentoConsulta->columnCount(); ++i) {
+            campos << ds_MovimentoConsulta->fieldName(i);
+            titulos << ds_MovimentoConsulta->title(i);
+        }
+        campos[0] = campoData;
+        ds_MovimentoConsulta->setColumns(campos, titulos);
+    }
+    const qint64 inicio = c.totais.saldoAnterior.centavos;
+    const ResultadoListagem r = ExecutaListagem(listagem, m_sqlConsulta, OrdemSqlConsulta(porMovimento), inicio,
+                                                chb_ConsiderarNaoBaixadosNoSaldoAtual->isChecked(), c.progresso);
+    if (!r.ok)
+        return recusa(r.erro);
+    dbg_MovimentoConsultaPeriodo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    c.TextoSaldoCorrente = TextoValorSimples(r.saldoAtual);
+    c.TextoTotalDebitos = TextoValorSimples(r.totalDebitos);
+    c.TextoTotalCreditos = TextoValorSimples(r.totalCreditos);
+    c.totais.quantidade = r.quantidade;
+    ExcluiImagensdosLancamentos1->setVisible(r.temImagem);
+
+    if (r.quantidade == 0) {
+        gg_RegistrosPeriodo->hide();
+        c.totais.debitosPeriodo = {};
+        c.totais.creditosPeriodo = {};
+        c.totais.saldoPeriodo = {};
+        c.totais.saldoAtual = {lbl_SaldoAnteriorValor->text(), c.totais.saldoAnterior.centavos};
+        mostraValor(lbl_TotalDebitosPeriodo, c.totais.debitosPeriodo, false);
+        mostraValor(lbl_TotalCreditosPeriodo, c.totais.creditosPeriodo, false);
+        mostraValor(lbl_TotalSaldoPeriodo, c.totais.saldoPeriodo, false);
+        mostraValor(lbl_TotalSaldo, c.totais.saldoAtual, true);
+        lbl_QuantidadeCategorias->setText(QStringLiteral("0"));
+        c.SequenciaisSelecionados.clear();
+        ResumoNaConsulta(c.TipoResumo);
+        sbt_MovimentoEditar->setEnabled(false);
+        sbt_MovimentoDuplica->setEnabled(false);
+        DesabilitaPoupopMenu();
+        return true;
+    }
+    if (r.gravacaoRecusada)
+        dm->avisaGravacaoRecusada(r.motivo);
+
+    c.totais.saldoAtual = {TextoValor(r.saldoAtual), r.saldoAtual};
+    c.totais.debitosPeriodo = {TextoValor(r.totalDebitos), r.totalDebitos};
+    c.totais.creditosPeriodo = {TextoValor(r.totalCreditos), r.totalCreditos};
+    const qint64 periodo = r.totalCreditos - r.totalDebitos;
+    c.totais.saldoPeriodo = {TextoValor(periodo), periodo};
+    mostraValor(lbl_TotalSaldo, c.totais.saldoAtual, true);
+    mostraValor(lbl_TotalDebitosPeriodo, c.totais.debitosPeriodo, false);
+    mostraValor(lbl_TotalCreditosPeriodo, c.totais.creditosPeriodo, false);
+    mostraValor(lbl_TotalSaldoPeriodo, c.totais.saldoPeriodo, true);
+    lbl_QuantidadeCategorias->setText(QString::number(r.quantidade));
+
+    // The position by the order of the listing.
+    RegrasPosicao regras;
+    regras.ordemConsulta = c.OrdemConsulta;
+    regras.porDataMovimento = porMovimento;
+    regras.hoje = Principal::Agora().date();
+    regras.modoLancamento = ModoLancamentoPeriodo;
+    regras.estadoConsulta = c.EstadoConsulta;
+    regras.sequencialLembrado = c.SequencialLembrado;
+    ds_MovimentoConsulta->defineHoje(regras.hoje);
+    const Posicao p = PosicionaListagem(listagem, regras);
+    if (p.limpaModoLancamento)
+        ModoLancamentoPeriodo.clear();
+    sincronizaGrade();
+    ResumoNaConsulta(c.TipoResumo);
+    if (p.ordemPorData)
+        selecionaLinhaAtual();
+    else
+        HabilitaPoupopMenu();
+    gg_RegistrosPeriodo->hide();
+    return true;
+}
+
+void TfrmMovimentoConsultaPeriodo::sincronizaGrade()
+{
+    const ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
+    if (!d->isActive() || d->isEmpty())
+        return;
+    const QModelIndex i = ds_MovimentoConsulta->index(d->recNo(), 0);
+    dbg_MovimentoConsultaPeriodo->selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+    dbg_MovimentoConsultaPeriodo->scrollTo(i);
+}
+
+void TfrmMovimentoConsultaPeriodo::selecionaLinhaAtual()
+{
+    const ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
+    if (!d->isActive() || d->isEmpty() || d->recNo() < 0)
+        return;
+    dbg_MovimentoConsultaPeriodo->selectionModel()->select(ds_MovimentoConsulta->index(d->recNo(), 0),
+                                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void TfrmMovimentoConsultaPeriodo::atualizaSelecionados()
+{
+    ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
+    m_consulta.SequenciaisSelecionados.clear();
+    if (!d->isActive())
+        return;
+    const int f = d->fieldIndex(QStringLiteral("MOV_SEQUE"));
+    QModelIndexList linhas = dbg_MovimentoConsultaPeriodo->selectionModel()->selectedRows();
+    std::sort(linhas.begin(), linhas.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    for (const QModelIndex &i : linhas)
+        m_consulta.SequenciaisSelecionados << d->valueAt(i.row(), f).toInt();
+}
+
+// --- the listing grid -------------------------------------------------------------------
+
+void TfrmMovimentoConsultaPeriodo::dbg_MovimentoConsultaPeriodoTitleClick(int coluna)
+{
+    ConsultaAtual &c = m_consulta;
+    ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
+    const QString id = idiomaAtual();
+    // 1. every title back to plain
+    dmPrincipal->VoltaTituloGrid(ds_MovimentoConsulta, dbg_MovimentoConsultaPeriodo);
+    ds_MovimentoConsulta->limpaTitulosNegrito();
+    // 2. and 3. the new order and its mark
+    const OrdemTitulo o = OrdemPorTitulo(ds_MovimentoConsulta->fieldName(coluna), ds_MovimentoConsulta->title(coluna),
+                                         c.OrdemConsulta, c.EstadoConsulta);
+    c.OrdemConsulta = o.ordem;
+    ds_MovimentoConsulta->setTitle(coluna, o.titulo);
+    // 4.
+    ds_MovimentoConsulta->defineTituloNegrito(coluna, true);
+    // 5. and 6. the index, the current row kept
+    if (d->isActive()) {
+        AplicaOrdem(d, o);
+        sincronizaGrade();
+    }
+    // 7. the widths
+    const LargurasListagem l = LargurasPorTitulo(o.titulo);
+    dbg_MovimentoConsultaPeriodo->setColumnWidth(1, l.subCategoria);
+    dbg_MovimentoConsultaPeriodo->setColumnWidth(2, l.categoria);
+    dbg_MovimentoConsultaPeriodo->setColumnWidth(4, l.descricao);
+    // 8. and 9. the order in words
+    const QString dica = DicaPorTitulo(o.titulo, id);
+    if (!dica.isNull())
+        dbg_MovimentoConsultaPeriodo->setToolTip(dica);
+    c.TituloOrdemConsulta = dbg_MovimentoConsultaPeriodo->toolTip();
+}
+
+void TfrmMovimentoConsultaPeriodo::dbg_MovimentoConsultaPeriodoCellClick(int coluna)
+{
+    ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
+    const QString campo = ds_MovimentoConsulta->fieldName(coluna);
+    if (d->isActive() && !d->isEmpty() && campo == QLatin1String("MOV_DESMOV")) {
+        const QString id = idiomaAtual();
+        const auto data = [d](const char *f) { return d->value(QLatin1String(f)).toDate().toString(QStringLiteral("dd/MM/yyyy")); };
+        dbg_MovimentoConsultaPeriodo->setToolTip(texto(RotulosLinhaLancamento[0], id) + data("MOV_DATMOV")
+                                                 + texto(RotulosLinhaLancamento[1], id) + data("MOV_DATEFE")
+                                                 + texto(RotulosLinhaLancamento[2], id)
+                                                 + d->asString(QStringLiteral("MOV_DESMOV")));
+        return;
+    }
+    if (d->isActive() && !d->isEmpty() && campo == QLatin1String("IMAGEM")
+        && d->asString(QStringLiteral("IMAGEM")) == QLatin1String("S")) {
+        pressiona(sbt_MovimentoVinculaImagens);
+        return;
+    }
+    dbg_MovimentoConsultaPeriodo->setToolTip(m_consulta.TituloOrdemConsulta);
+}
+
+void TfrmMovimentoConsultaPeriodo::dbg_MovimentoConsultaPeriodoDblClick()
+{
+    gb_Substituir->hide();
+    gb_MovimentoPesquisaPeriodo->hide();
+    pressiona(sbt_MovimentoEditar);
+}
+
+void TfrmMovimentoConsultaPeriodo::dbg_MovimentoConsultaPeriodoKeyPress(QChar tecla)
+{
+    ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
+    if (d->isActive() && !d->isEmpty()) {
+        pressiona(sbt_MovimentoPesquisaPeriodoCancelar);
+        if (tecla == QChar(13))
+            pressiona(sbt_MovimentoEditar);
+        else if (tecla == QChar(27))
+            pressiona(sbt_MovimentoCancelar);
+    }
+    if (tecla != QChar(27))
+        selecionaLinhaAtual();
+}
+
+void TfrmMovimentoConsultaPeriodo::dbg_MovimentoConsultaPeriodoKeyUp(int tecla)
+{
+    if (tecla == 45)
+        pressiona(sbt_MovimentoIncluir);
+    else if (tecla == 46 && dmPrincipal->cds_ContaCadastra->isActive() && !dmPrincipal->cds_ContaCadastra->isEmpty())
+        pressiona(sbt_MovimentoExcluir);
+    selecionaLinhaAtual();
+}
+
+void TfrmMovimentoConsultaPeriodo::ds_MovimentoConsultaDataChange()
+{
+    ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
+    // Walks with the display suspended tell nobody of every row.
+    if (d->controlsDisabled())
+        return;
+    dbg_MovimentoConsultaPeriodo->setToolTip(m_consulta.TituloOrdemConsulta);
+    const qint64 seq = d->isActive() && !d->isEmpty() ? d->asInteger(QStringLiteral("MOV_SEQUE")) : 0;
+    if (seq < 1) {
+        lbl_QuantidadeCategorias->setText(QStringLiteral("0"));
+        lbl_Sequencial->hide();
+    } else {
+        lbl_Sequencial->show();
+    }
+    QLocale l(QLocale::Portuguese, QLocale::Brazil);
+    lbl_Sequencial->setText(l.toString(seq));
+    lbl_Sequencial->adjustSize();
+}
+
+void TfrmMovimentoConsultaPeriodo::Duplicar1Click()
+{
+    pressiona(sbt_MovimentoDuplica);
+}

@@ -1,0 +1,229 @@
+#include "periodquery/listagemperiodo.h"
+
+#include "core/money.h"
+#include "periodquery/consultaperiodotexts.h"
+#include "platform/clientdataset.h"
+#include "platform/transactionguard.h"
+
+namespace {
+
+qint64 centavos(const QVariant &v)
+{
+    return v.isNull() || !v.isValid() ? 0 : v.toLongLong();
+}
+
+} // namespace
+
+SaldoAnterior ExecutaSaldoAnterior(SingleQuery &query, const InstrucaoSql &instrucao)
+{
+    SaldoAnterior r;
+    query.close();
+    instrucao.aplicaEm(query);
+    if (!query.open()) {
+        r.ok = false;
+        r.erro = query.lastError();
+        return r;
+    }
+    if (!query.isEmpty()) {
+        r.creditos = query.scaled(QStringLiteral("CREDITO"));
+        r.debitos = query.scaled(QStringLiteral("DEBITO"));
+    }
+    query.close();
+    return r;
+}
+
+ResultadoListagem ExecutaListagem(ClientDataSet *listagem, const InstrucaoSql &instrucao, const QString &ordem,
+                                  qint64 saldoAnterior, bool naoBaixadosNoSaldoAtual,
+                                  const ProgressoListagem &progresso)
+{
+    ResultadoListagem r;
+    r.saldoAtual = saldoAnterior;
+    listagem->close();
+    listagem->setIndexName(QString());
+    instrucao.aplicaEm(listagem, ordem);
+    if (!listagem->open()) {
+        r.ok = false;
+        r.erro = listagem->lastError();
+        return r;
+    }
+    r.quantidade = listagem->recordCount();
+    if (listagem->isEmpty())
+        return r;
+
+    const int fSaldo = listagem->fieldIndex(QStringLiteral("MOV_SALDO"));
+    const int fCredito = listagem->fieldIndex(QStringLiteral("CREDITO"));
+    const int fDebito = listagem->fieldIndex(QStringLiteral("DEBITO"));
+    const int fBaixado = listagem->fieldIndex(QStringLiteral("MOV_BAIXADO"));
+    const int fImagem = listagem->fieldIndex(QStringLiteral("IMAGEM"));
+
+    // The grid stays frozen during the walk and the gauge goes, whatever
+    // ends it.
+    struct Fim
+    {
+        ClientDataSet *d;
+        const ProgressoListagem &p;
+        int total;
+        ~Fim()
+        {
+            d->enableControls();
+            if (p)
+                p(total, total, false);
+        }
+    } fim{listagem, progresso, r.quantidade};
+    listagem->disableControls();
+    if (progresso)
+        progresso(0, r.quantidade, true);
+    // The gauge moves about a hundred times, not at every row.
+    const int passo = std::max(1, r.quantidade / 100);
+
+    qint64 saldo = saldoAnterior;
+    int feitos = 0;
+    for (listagem->first(); !listagem->eof(); listagem->next()) {
+        if (fImagem >= 0 && listagem->value(fImagem).toString() == QLatin1String("S"))
+            r.temImagem = true;
+        if (naoBaixadosNoSaldoAtual || listagem->value(fBaixado).toString() == QLatin1String("S")) {
+            const qint64 debito = centavos(listagem->value(fDebito));
+            const qint64 credito = centavos(listagem->value(fCredito));
+            saldo += credito - debito;
+            r.totalDebitos += debito;
+            r.totalCreditos += credito;
+        }
+        // A row that does not count keeps the balance of the last counted
+        // row before it.
+        const QVariant guardado = listagem->value(fSaldo);
+        if (guardado.isNull() || guardado.toLongLong() != saldo) {
+            listagem->edit();
+            listagem->setValue(fSaldo, saldo);
+            listagem->post();
+            ++r.alterados;
+        }
+        if (progresso && ++feitos % passo == 0)
+            progresso(feitos, r.quantidade, true);
+    }
+    r.saldoAtual = saldo;
+
+    if (listagem->changeCount() > 0) {
+        TransactionGuard transacao(listagem->connectionName());
+        bool gravou = transacao.isActive();
+        QString motivo = transacao.lastError();
+        if (gravou && listagem->applyUpdates(0) != 0) {
+            gravou = false;
+            motivo = listagem->lastApplyError();
+            transacao.rollback(motivo);
+        }
+        if (gravou && !transacao.commit()) {
+            gravou = false;
+            motivo = transacao.lastError();
+        }
+        if (!gravou) {
+            listagem->cancelUpdates();
+            r.gravacaoRecusada = true;
+            r.motivo = motivo;
+        }
+    }
+    return r;
+}
+
+Posicao PosicionaListagem(ClientDataSet *listagem, const RegrasPosicao &regras)
+{
+    Posicao p;
+    p.ordemPorData = regras.ordemConsulta.contains(QLatin1String("MOV_DAT"));
+    if (!listagem->isActive() || listagem->isEmpty())
+        return p;
+    if (!p.ordemPorData) {
+        const QString &o = regras.ordemConsulta;
+        const bool asc = o.contains(QLatin1String("_ASC"));
+        const QString campo = o.left(o.indexOf(asc ? QLatin1String("_ASC") : QLatin1String("_DESC")));
+        if (!listagem->hasIndex(o))
+            listagem->addIndex(o, campo, !asc);
+        listagem->setIndexName(o);
+        listagem->first();
+        // Back to the row number the editor's save remembered, when the
+        // listing still has that many rows.
+        if (regras.posicaoLembrada >= 1 && listagem->recordCount() >= regras.posicaoLembrada)
+            listagem->setRecNo(regras.posicaoLembrada - 1);
+        return p;
+    }
+    const QString seq = QStringLiteral("MOV_SEQUE");
+    if (regras.modoLancamento == QLatin1String("A")) {
+        if (listagem->locate(seq, regras.sequencialEditado))
+            return p;
+        p.limpaModoLancamento = true;
+    }
+    if (!regras.estadoConsulta.isEmpty() && regras.sequencialLembrado > 0
+        && listagem->locate(seq, regras.sequencialLembrado))
+        return p;
+    const QString campoData = regras.porDataMovimento ? QStringLiteral("MOV_DATMOV") : QStringLiteral("MOV_DATEFE");
+    for (int d = 0; d <= 10; ++d)
+        if (listagem->locate(campoData, regras.hoje.addDays(d)))
+            return p;
+    listagem->last();
+    return p;
+}
+
+OrdemTitulo OrdemPorTitulo(const QString &campo, const QString &titulo, const QString &ordemAtual,
+                           const QString &estadoConsulta)
+{
+    OrdemTitulo r;
+    const bool nesta = ordemAtual.contains(campo.left(7));
+    const bool ascendente = ordemAtual.contains(QLatin1String("_ASC"));
+    const bool descendente = ordemAtual.contains(QLatin1String("_DESC"));
+    const bool reexecucao = estadoConsulta == QLatin1String("C");
+    if (nesta && ascendente)
+        r.descendente = !reexecucao;
+    else if (nesta && descendente)
+        r.descendente = reexecucao;
+    else
+        r.descendente = reexecucao;
+    r.ordem = campo + (r.descendente ? QLatin1String("_DESC") : QLatin1String("_ASC"));
+    r.titulo = titulo + (r.descendente ? QLatin1String(" <") : QLatin1String(" >"));
+    r.camposIndice = campo.startsWith(QLatin1String("MOV_DAT")) ? campo + QLatin1String(";MOV_SEQUE") : campo;
+    return r;
+}
+
+void AplicaOrdem(ClientDataSet *listagem, const OrdemTitulo &ordem)
+{
+    if (!listagem->hasIndex(ordem.ordem))
+        listagem->addIndex(ordem.ordem, ordem.camposIndice, ordem.descendente);
+    listagem->setIndexName(ordem.ordem);
+}
+
+LargurasListagem LargurasPorTitulo(const QString &titulo)
+{
+    for (const char *p : {"SUBCATEG.", "SOUS", "SOTT"})
+        if (titulo.contains(QLatin1String(p)))
+            return {90, 49, 431};
+    if (titulo.contains(QLatin1String("CAT")))
+        return {74, 67, 429};
+    return {74, 49, 447};
+}
+
+QString DicaPorTitulo(const QString &titulo, const QString &idioma)
+{
+    using namespace ConsultaPeriodoTexts;
+    for (int i = 0; i < QuantidadeDicasOrdem; ++i) {
+        const DicaOrdem &d = DicasOrdem[i];
+        bool palavra = false;
+        for (const char *p : d.palavras) {
+            if (!p)
+                break;
+            const QString w = QString::fromUtf8(p);
+            palavra = w.startsWith(QLatin1Char('^')) ? titulo.startsWith(w.mid(1)) : titulo.contains(w);
+            if (palavra)
+                break;
+        }
+        if (palavra && titulo.contains(d.marca))
+            return texto(d.dica, idioma);
+    }
+    return QString();
+}
+
+QString TextoValor(qint64 c)
+{
+    return Money::fromCents(c).toString(Money::Grouped);
+}
+
+QString TextoValorSimples(qint64 c)
+{
+    return Money::fromCents(c).toString(Money::Plain);
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "periodquery/sqlconsultaperiodo.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+class ClientDataSet;
+class SingleQuery;
+
+// The listing run of the period query without its window: the previous
+// balance, the listing with its running balance and the write-back of the
+// balances that changed, the listing's position and its order.
+
+// --- previous balance --------------------------------------------------------
+struct SaldoAnterior
+{
+    bool ok = true;
+    QString erro;            // the database's text when the statement failed
+    qint64 creditos = 0;     // cents; an empty sum counts as 0
+    qint64 debitos = 0;
+    qint64 saldo() const { return creditos - debitos; }
+};
+SaldoAnterior ExecutaSaldoAnterior(SingleQuery &query, const InstrucaoSql &instrucao);
+
+// --- listing and running balance ------------------------------------------------
+// Told of the walk's progress: the rows done, the row count, and whether
+// the gauge shows (hidden when the walk ends, however it ends).
+using ProgressoListagem = std::function<void(int feitos, int total, bool visivel)>;
+
+struct ResultadoListagem
+{
+    bool ok = true;            // false: the listing could not be read (erro)
+    QString erro;
+    bool gravacaoRecusada = false;  // the changed balances were not stored (motivo)
+    QString motivo;
+    int alterados = 0;         // rows whose stored balance differed
+    qint64 saldoAtual = 0;     // cents: the balance after the last counted row
+    qint64 totalDebitos = 0;   // over the counted rows
+    qint64 totalCreditos = 0;
+    int quantidade = 0;        // every listed row, counted or not
+    bool temImagem = false;    // some row has a picture
+};
+
+// Opens the listing (statement + order) into the dataset, walks it in that
+// order from saldoAnterior, counting the not-posted rows only when asked,
+// and stores every MOV_SALDO that differs from the running balance in one
+// transaction. A refused store is rolled back and its changes cancelled;
+// the totals still read as computed.
+ResultadoListagem ExecutaListagem(ClientDataSet *listagem, const InstrucaoSql &instrucao, const QString &ordem,
+                                  qint64 saldoAnterior, bool naoBaixadosNoSaldoAtual,
+                                  const ProgressoListagem &progresso = {});
+
+// --- position after a run ------------------------------------------------------------
+struct RegrasPosicao
+{
+    QString ordemConsulta;         // OrdemConsulta
+    bool porDataMovimento = true;  // the date basis
+    QDate hoje;
+    QString modoLancamento;        // "A" after a save in alter mode
+    int sequencialEditado = 0;
+    QString estadoConsulta;
+    int sequencialLembrado = 0;
+    int posicaoLembrada = 0;       // row number (from 1) the editor's save remembered
+};
+struct Posicao
+{
+    bool ordemPorData = true;
+    bool limpaModoLancamento = false;  // the edited entry is no longer listed
+};
+// Sorts the listing as OrdemConsulta says (a date order is the statement's
+// own) and moves its current row by the rules of the run.
+Posicao PosicionaListagem(ClientDataSet *listagem, const RegrasPosicao &regras);
+
+// --- the order by a title click --------------------------------------------------------
+struct OrdemTitulo
+{
+    QString ordem;        // the new OrdemConsulta
+    bool descendente = false;
+    QString titulo;       // the clicked title with its direction mark
+    QString camposIndice; // "MOV_DATMOV;MOV_SEQUE" for a date, else the field
+};
+// The clicked column's field and title (without mark), the current order
+// and EstadoConsulta ("C": a re-run keeps the direction).
+OrdemTitulo OrdemPorTitulo(const QString &campo, const QString &titulo, const QString &ordemAtual,
+                           const QString &estadoConsulta);
+// Makes that order the listing's index, adding it when missing.
+void AplicaOrdem(ClientDataSet *listagem, const OrdemTitulo &ordem);
+// The widths of columns 1, 2 and 4 by the clicked title.
+struct LargurasListagem
+{
+    int subCategoria, categoria, descricao;
+};
+LargurasListagem LargurasPorTitulo(const QString &titulo);
+// The order in words for a title with its mark; null when no row applies.
+QString DicaPorTitulo(const QString &tituloComMarca, const QString &idioma);
+
+// --- result texts --------------------------------------------------------------------------
+// "###,###,##0.00" and "#########0.00" of the screen.
+QString TextoValor(qint64 centavos);
+QString TextoValorSimples(qint64 centavos);

@@ -1,0 +1,345 @@
+#include "periodquery/sqlconsultaperiodo.h"
+
+#include "periodquery/consultaperiodotexts.h"
+#include "platform/clientdataset.h"
+
+#define DESCRICAO "cast(MOVIMENTO.MOV_DESMOV as varchar(100) character set UTF8)"
+
+namespace {
+
+using Filtro = ConsultaAtual::Filtro;
+
+// Joins the fragments of one statement, each value as the next parameter.
+class Montador
+{
+public:
+    explicit Montador(InstrucaoSql &destino) : m_destino(destino) {}
+
+    Montador &operator<<(const char *fragmento)
+    {
+        m_destino.sql += QLatin1String(fragmento);
+        return *this;
+    }
+    Montador &operator<<(const QString &fragmento)
+    {
+        m_destino.sql += fragmento;
+        return *this;
+    }
+    // A value: its parameter goes where the value stands.
+    Montador &valor(const QVariant &v)
+    {
+        const QString nome = QStringLiteral("P%1").arg(m_destino.parametros.size() + 1);
+        m_destino.parametros.append({nome, v});
+        m_destino.sql += QLatin1Char(':') + nome;
+        return *this;
+    }
+    // A description word: cast so the engine refuses it neither for its
+    // length (past the column's 100) nor for a character the database's
+    // character set lacks; the description is compared in the same set.
+    Montador &palavra(const QString &w)
+    {
+        m_destino.sql += QLatin1String("cast(");
+        valor(QLatin1Char('%') + w + QLatin1Char('%'));
+        m_destino.sql += QLatin1String(" as varchar(8191) character set UTF8)");
+        return *this;
+    }
+
+private:
+    InstrucaoSql &m_destino;
+};
+
+QStringList palavras(const QStringList &lista)
+{
+    QStringList r;
+    for (const QString &w : lista) {
+        const QString t = w.trimmed();
+        if (!t.isEmpty())
+            r << t;
+    }
+    return r;
+}
+
+const char *colunaData(const Filtro &f)
+{
+    return f.porDataMovimento ? "MOVIMENTO.MOV_DATMOV" : "MOVIMENTO.MOV_DATEFE";
+}
+
+// The subcategory and category pieces, each under its condition.
+void faixasClassificacao(Montador &m, const CodigosFiltro &c)
+{
+    if (c.comSubcategoria) {
+        m << "and MOVIMENTO.MOV_SUBCAT between ";
+        m.valor(c.subCategoriaInicial) << " and ";
+        m.valor(c.subCategoriaFinal) << " ";
+    }
+    if (c.comCategoria) {
+        m << "and MOVIMENTO.MOV_CODCAT between ";
+        m.valor(c.categoriaInicial) << " and ";
+        m.valor(c.categoriaFinal) << " ";
+    }
+}
+
+void faixaContas(Montador &m, const CodigosFiltro &c)
+{
+    m << "MOVIMENTO.MOV_CODCON between ";
+    m.valor(c.contaInicial) << " and ";
+    m.valor(c.contaFinal) << " ";
+}
+
+// The debit/credit piece unless both sides are asked for.
+void ladoDebitoCredito(Montador &m, const Filtro &f)
+{
+    if (!(f.credito && f.debito))
+        m << (f.credito ? "and MOVIMENTO.MOV_DEBCRE = 'C' " : "and MOVIMENTO.MOV_DEBCRE = 'D' ");
+}
+
+// Period: true for the listed period (between D1 and D2), false for the
+// previous balance (before D1). The group of words and alternatives and
+// the words to exclude, when the words apply to that period.
+void grupoPrincipal(Montador &m, const Filtro &f, const CodigosFiltro &c, bool todasContas, bool periodoAtual)
+{
+    const bool comPalavras = periodoAtual ? f.palavrasNoPeriodoAtual : f.palavrasNoPeriodoAnterior;
+    m << "(" << colunaData(f);
+    if (periodoAtual) {
+        m << " between ";
+        m.valor(f.dataInicial) << " and ";
+        m.valor(f.dataFinal) << " ";
+    } else {
+        m << " < ";
+        m.valor(f.dataInicial) << " ";
+    }
+    if (!todasContas) {
+        m << "and ";
+        faixaContas(m, c);
+    }
+    faixasClassificacao(m, c);
+    if (comPalavras) {
+        for (const QString &w : palavras(f.contendo)) {
+            m << "and " DESCRICAO " like ";
+            m.palavra(w) << " ";
+        }
+        // One alternative per "Ou" word: the same ranges and dates, the
+        // account range always written, that word instead of the others.
+        for (const QString &w : palavras(f.ou)) {
+            m << "or (";
+            faixaContas(m, c);
+            m << "and " << colunaData(f);
+            if (periodoAtual) {
+                m << " between ";
+                m.valor(f.dataInicial) << " and ";
+                m.valor(f.dataFinal) << " ";
+            } else {
+                m << " < ";
+                m.valor(f.dataInicial) << " ";
+            }
+            faixasClassificacao(m, c);
+            m << "and " DESCRICAO " like ";
+            m.palavra(w) << ") ";
+        }
+    }
+    m << ") ";
+    if (comPalavras)
+        for (const QString &w : palavras(f.exceto)) {
+            m << "and (" DESCRICAO " NOT like ";
+            m.palavra(w) << ") ";
+        }
+    ladoDebitoCredito(m, f);
+}
+
+bool inteiro32(const QString &texto, int *valor)
+{
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok, 10);
+    if (ok)
+        *valor = v;
+    return ok;
+}
+
+} // namespace
+
+// --- InstrucaoSql ------------------------------------------------------------------
+
+void InstrucaoSql::aplicaEm(ClientDataSet *dataSet, const QString &complemento) const
+{
+    dataSet->clearParams();
+    dataSet->setCommandText(sql + complemento);
+    for (const auto &[nome, v] : parametros)
+        dataSet->setParam(nome, v);
+}
+
+void InstrucaoSql::aplicaEm(SingleQuery &query) const
+{
+    query.setSql(sql);
+    for (const auto &[nome, v] : parametros)
+        query.setParam(nome, v);
+}
+
+QVariant InstrucaoSql::valor(const QString &nome) const
+{
+    for (const auto &[n, v] : parametros)
+        if (n.compare(nome, Qt::CaseInsensitive) == 0)
+            return v;
+    return QVariant();
+}
+
+QList<QVariant> InstrucaoSql::valores() const
+{
+    QList<QVariant> r;
+    for (const auto &p : parametros)
+        r << p.second;
+    return r;
+}
+
+// --- checks -------------------------------------------------------------------------
+
+ChecagemFiltro ChecaPalavrasOu(const Filtro &filtro, const QString &idioma)
+{
+    ChecagemFiltro r;
+    if (!palavras(filtro.ou).isEmpty() && palavras(filtro.contendo).isEmpty()) {
+        r.ok = false;
+        r.ordem = 1;
+        r.mensagem = ConsultaPeriodoTexts::texto(ConsultaPeriodoTexts::MensagensChecagem[0], idioma);
+        r.foco = QStringLiteral("edt_ContaCodigoInicial");
+    }
+    return r;
+}
+
+void CompletaFaixas(Filtro &f, const QString &primeiraSubCategoria, const QString &primeiraCategoria)
+{
+    if (f.contaFinal <= QLatin1String("0"))
+        f.contaFinal = f.contaInicial;
+    const auto completa = [](QString &inicial, QString &final, const QString &primeiro) {
+        if (inicial.trimmed().isEmpty() && !final.trimmed().isEmpty())
+            inicial = primeiro;
+        if (final == QLatin1String("0"))
+            final = inicial;
+        if (!final.trimmed().isEmpty() && inicial.trimmed().isEmpty())
+            inicial = primeiro;
+    };
+    completa(f.subCategoriaInicial, f.subCategoriaFinal, primeiraSubCategoria);
+    completa(f.categoriaInicial, f.categoriaFinal, primeiraCategoria);
+}
+
+QString VariosCodigos(const QString &inicial, const QString &final)
+{
+    const bool brancos = inicial.trimmed().isEmpty() && final.trimmed().isEmpty();
+    return brancos || inicial != final ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+QString CodigoComparavel(const QString &codigo)
+{
+    return codigo.trimmed().rightJustified(50, QLatin1Char('0'));
+}
+
+ChecagemFiltro ChecaFiltro(const Filtro &f, const QString &idioma, CodigosFiltro *codigos)
+{
+    using namespace ConsultaPeriodoTexts;
+    const auto falha = [&idioma](int ordem, const char *foco) {
+        ChecagemFiltro r;
+        r.ok = false;
+        r.ordem = ordem;
+        r.mensagem = texto(MensagensChecagem[ordem - 1], idioma);
+        r.foco = QLatin1String(foco);
+        return r;
+    };
+    const auto invalido = [&idioma](const QString &codigo, const char *foco) {
+        ChecagemFiltro r;
+        r.ok = false;
+        r.ordem = 7;
+        r.mensagem = texto(MensagemCodigoInvalido, idioma).arg(codigo);
+        r.foco = QLatin1String(foco);
+        return r;
+    };
+    CodigosFiltro c;
+    if (!(f.contaInicial > QLatin1String("0")))
+        return falha(2, "edt_ContaCodigoInicial");
+    if (!inteiro32(f.contaInicial, &c.contaInicial))
+        return invalido(f.contaInicial, "edt_ContaCodigoInicial");
+    if (!inteiro32(f.contaFinal, &c.contaFinal))
+        return invalido(f.contaFinal, "edt_ContaCodigoFinal");
+    if (c.contaFinal < c.contaInicial)
+        return falha(3, "edt_ContaCodigoInicial");
+    if (f.dataFinal < f.dataInicial)
+        return falha(4, "dtp_DataFinal");
+    if (CodigoComparavel(f.subCategoriaFinal) < CodigoComparavel(f.subCategoriaInicial))
+        return falha(5, "edt_SubCategoriaCodigoInicial");
+    if (CodigoComparavel(f.categoriaFinal) < CodigoComparavel(f.categoriaInicial))
+        return falha(6, "edt_CategoriaCodigoInicial");
+    c.comSubcategoria = !f.subCategoriaInicial.trimmed().isEmpty();
+    if (c.comSubcategoria) {
+        if (!inteiro32(f.subCategoriaInicial, &c.subCategoriaInicial))
+            return invalido(f.subCategoriaInicial, "edt_SubCategoriaCodigoInicial");
+        if (!inteiro32(f.subCategoriaFinal, &c.subCategoriaFinal))
+            return invalido(f.subCategoriaFinal, "edt_SubCategoriaCodigoFinal");
+    }
+    c.comCategoria = !f.categoriaInicial.trimmed().isEmpty();
+    if (c.comCategoria) {
+        if (!inteiro32(f.categoriaInicial, &c.categoriaInicial))
+            return invalido(f.categoriaInicial, "edt_CategoriaCodigoInicial");
+        if (!inteiro32(f.categoriaFinal, &c.categoriaFinal))
+            return invalido(f.categoriaFinal, "edt_CategoriaCodigoFinal");
+    }
+    if (codigos)
+        *codigos = c;
+    return {};
+}
+
+// --- statements ------------------------------------------------------------------------
+
+InstrucaoSql MontaSqlSaldoAnterior(const Filtro &f, const CodigosFiltro &c, bool todasContas, bool valorPrevisto)
+{
+    InstrucaoSql r;
+    Montador m(r);
+    const char *valor = valorPrevisto ? "MOVIMENTO.MOV_VALPRE" : "MOVIMENTO.MOV_VALREA";
+    m << "select sum(CASE MOVIMENTO.MOV_DEBCRE when 'C' then " << valor << " ELSE 0 end) as CREDITO, "
+      << "sum(CASE MOVIMENTO.MOV_DEBCRE when 'D' then " << valor << " ELSE 0 end) as DEBITO "
+      << "from MOVIMENTO where ";
+    grupoPrincipal(m, f, c, todasContas, false);
+    // Which entries count before the period by their posted state.
+    if (f.baixados && f.naoBaixados) {
+        if (!f.naoBaixadosNoSaldoAnterior)
+            m << "and MOVIMENTO.MOV_BAIXADO = 'S' ";
+    } else if (f.baixados) {
+        m << "and MOVIMENTO.MOV_BAIXADO = 'S' ";
+    } else if (f.naoBaixadosNoSaldoAnterior) {
+        m << "and MOVIMENTO.MOV_BAIXADO = 'N' ";
+    } else {
+        // No entry is both: the previous balance is zero.
+        m << "and MOVIMENTO.MOV_BAIXADO = 'B' ";
+    }
+    return r;
+}
+
+InstrucaoSql MontaSqlConsulta(const Filtro &f, const CodigosFiltro &c, bool todasContas, const QString &idioma)
+{
+    InstrucaoSql r;
+    Montador m(r);
+    const char *valor = f.porValorPrevisto ? "MOVIMENTO.MOV_VALPRE" : "MOVIMENTO.MOV_VALREA";
+    m << "select MOVIMENTO.MOV_CODCON, MOVIMENTO.MOV_DATMOV, MOVIMENTO.MOV_DATEFE, MOVIMENTO.MOV_CODCAT, "
+         "MOVIMENTO.MOV_SUBCAT, MOVIMENTO.MOV_DESMOV, MOVIMENTO.MOV_VALPRE, MOVIMENTO.MOV_VALREA, "
+         "MOVIMENTO.MOV_DEBCRE, MOVIMENTO.MOV_SALDO, MOVIMENTO.MOV_OBSERVACAO, MOVIMENTO.MOV_SEQUE, "
+         "MOVIMENTO.MOV_BAIXADO, case MOVIMENTO.MOV_BAIXADO when 'S' then cast(";
+    m.valor(ConsultaPeriodoTexts::texto(ConsultaPeriodoTexts::PalavraSim, idioma));
+    m << " as varchar(3)) when 'N' then cast(";
+    m.valor(ConsultaPeriodoTexts::texto(ConsultaPeriodoTexts::PalavraNao, idioma));
+    m << " as varchar(3)) end as BAIXADO, "
+      << "case MOVIMENTO.MOV_DEBCRE when 'C' then " << valor << " else null end as CREDITO, "
+      << "case MOVIMENTO.MOV_DEBCRE when 'D' then " << valor << " else null end as DEBITO, "
+      // The pictures themselves are read by the entry's key when asked for.
+      << "MOVIMENTO.MOV_OBSIMG1, MOVIMENTO.MOV_OBSIMG2, MOVIMENTO.MOV_OBSIMG3, MOVIMENTO.MOV_OBSIMG4, "
+         "case when (MOVIMENTO.MOV_IMAGEM1 is not null) or (MOVIMENTO.MOV_IMAGEM2 is not null) or "
+         "(MOVIMENTO.MOV_IMAGEM3 is not null) or (MOVIMENTO.MOV_IMAGEM4 is not null) then 'S' end as IMAGEM "
+         "from MOVIMENTO where ";
+    grupoPrincipal(m, f, c, todasContas, true);
+    if (!(f.baixados && f.naoBaixados))
+        m << (f.baixados ? "and MOVIMENTO.MOV_BAIXADO = 'S' " : "and MOVIMENTO.MOV_BAIXADO = 'N' ");
+    return r;
+}
+
+QString OrdemSqlConsulta(bool porDataMovimento)
+{
+    // The date as an expression: the engine sorts the period it read
+    // instead of walking the date index row by row.
+    return porDataMovimento ? QStringLiteral(" order by MOVIMENTO.MOV_DATMOV + 0, MOVIMENTO.MOV_SEQUE")
+                            : QStringLiteral(" order by MOVIMENTO.MOV_DATEFE + 0, MOVIMENTO.MOV_SEQUE");
+}
