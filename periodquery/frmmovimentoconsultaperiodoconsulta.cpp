@@ -623,7 +623,8 @@ void TfrmMovimentoConsultaPeriodo::ds_MovimentoConsultaDataChange()
 {
     ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
     // Walks with the display suspended tell nobody of every row.
-    if (d->controlsDisabled())
+    // Neither do a closed listing.
+    if (d->controlsDisabled() || !d->isActive())
         return;
     dbg_MovimentoConsultaPeriodo->setToolTip(m_consulta.TituloOrdemConsulta);
     const qint64 seq = d->isActive() && !d->isEmpty() ? d->asInteger(QStringLiteral("MOV_SEQUE")) : 0;
