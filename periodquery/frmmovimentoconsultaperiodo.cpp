@@ -8,6 +8,7 @@
 #include "core/janelaprincipal.h"
 #include "core/parametros.h"
 #include "core/principal.h"
+#include "core/moneyedit.h"
 #include "periodquery/consultaperiodotexts.h"
 #include "periodquery/listagemperiodo.h"
 #include "periodquery/modelolistagemperiodo.h"
@@ -211,6 +212,8 @@ TfrmMovimentoConsultaPeriodo::TfrmMovimentoConsultaPeriodo(QWidget *parent)
             &TfrmMovimentoConsultaPeriodo::btn_ResumoNaConsultaClick);
 
     ligaConsulta();
+    ligaEditor();
+    ligaAcoes();
 
     // The design texts are the Portuguese ones; the design leaves the hint
     // of the description to replace switched off.
@@ -653,10 +656,17 @@ void TfrmMovimentoConsultaPeriodo::montaPaineis()
             else
                 cbo_BaixadoSimNao = cb;
         } else {
-            QLineEdit *e = edit(tbs_MovimentoCadastra, c.campo, x, 18, c.largura);
+            QLineEdit *e = nullptr;
             if (c.tipo == 'v') {
+                // Money fields: digits and one comma.
+                auto *m = cria<MoneyEdit>(tbs_MovimentoCadastra, c.campo, x, 18, c.largura, 21);
+                m->setNormalizaAoSair(false);
+                m->setFont(fontePixels(13));
+                e = m;
                 e->setAlignment(Qt::AlignRight);
                 e->setText(QStringLiteral("0,00"));
+            } else {
+                e = edit(tbs_MovimentoCadastra, c.campo, x, 18, c.largura);
             }
             if (QLatin1String(c.campo) == QLatin1String("edt_MovimentoDescricao"))
                 e->setMaxLength(100);
