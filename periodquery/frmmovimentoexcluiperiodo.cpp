@@ -36,7 +36,10 @@ QToolButton *botao(QWidget *pai, const char *nome, int x, QStyle::StandardPixmap
 {
     auto *b = new QToolButton(pai);
     b->setObjectName(QLatin1String(nome));
-    b->setGeometry(x, 78, 45, 54);
+    b->setGeometry(x, 78, 48, 54);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(10);
+    b->setFont(f);
     b->setIcon(pai->style()->standardIcon(icone));
     b->setIconSize(QSize(24, 24));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -106,7 +109,8 @@ void TfrmMovimentoExcluiPeriodo::FormShow()
         rb_RegistroAtual->move(esquerda, rb_RegistroAtual->y());
         rb_RegistrosDoPeriodo->move(esquerda, rb_RegistrosDoPeriodo->y());
         rb_RegistrosDoPeriodo->resize(rb_RegistrosDoPeriodo->width() + 10, rb_RegistrosDoPeriodo->height());
-        sbt_MovimentoExcluir->resize(53, sbt_MovimentoExcluir->height());
+        // The design widens it by 8 for the longer word; our font needs 10.
+        sbt_MovimentoExcluir->resize(58, sbt_MovimentoExcluir->height());
     }
     if (id == QLatin1String("F")) {
         setFixedSize(width() + 6, height());

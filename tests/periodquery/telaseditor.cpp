@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QToolButton>
 
 int main(int argc, char **argv)
 {
