@@ -185,7 +185,7 @@ ResultadoDuplicacao Duplica(TdmPrincipal *dm, const QList<qint64> &sequencias, c
         return falha(transacao.lastError());
 
     // The save's checks on the codes: they must be registered.
-    const auto registrado = [dm](SingleQuery *q, const char *parametro, int codigo, bool *ok) {
+    const auto registrado = [](SingleQuery *q, const char *parametro, int codigo, bool *ok) {
         *ok = true;
         if (codigo < 0)
             return false;

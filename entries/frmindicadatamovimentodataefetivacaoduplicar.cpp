@@ -186,7 +186,7 @@ void TfrmIndicaDataMovimentoDataEfetivacaoDuplicar::sbt_DuplicarCancelarClick()
     done(QDialog::Rejected);
 }
 
-bool TfrmIndicaDataMovimentoDataEfetivacaoDuplicar::teclaData(QDateEdit *campo, QKeyEvent *k)
+bool TfrmIndicaDataMovimentoDataEfetivacaoDuplicar::teclaData(QKeyEvent *k)
 {
     if (k->key() == Qt::Key_F3) {
         sbt_ConfirmaDatasClick();
@@ -198,7 +198,6 @@ bool TfrmIndicaDataMovimentoDataEfetivacaoDuplicar::teclaData(QDateEdit *campo, 
             Duplicacao::CopiaDataMovimento({dtp_MovimentoData->date(), dtp_EfetivacaoData->date()});
         dtp_EfetivacaoData->setDate(datas.efetivacao);
         focusNextPrevChild(true);
-        Q_UNUSED(campo);
         return true;
     }
     if (enter(k)) {
@@ -237,7 +236,7 @@ bool TfrmIndicaDataMovimentoDataEfetivacaoDuplicar::eventFilter(QObject *objeto,
         valor = nullptr;
     const QEvent::Type tipo = evento->type();
     if (data) {
-        if (tipo == QEvent::KeyPress && teclaData(data, static_cast<QKeyEvent *>(evento)))
+        if (tipo == QEvent::KeyPress && teclaData(static_cast<QKeyEvent *>(evento)))
             return true;
         if (tipo == QEvent::FocusIn && objeto == data)
             MudaCorEdit(data);

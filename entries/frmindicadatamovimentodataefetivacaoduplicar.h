@@ -58,7 +58,7 @@ public slots:
     void reject() override {}
 
 private:
-    bool teclaData(QDateEdit *campo, QKeyEvent *tecla);
+    bool teclaData(QKeyEvent *tecla);
     bool teclaValor(MoneyEdit *campo, QKeyEvent *tecla);
     void aplicaTextos();
 
