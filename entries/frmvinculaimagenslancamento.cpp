@@ -493,10 +493,17 @@ void TfrmVinculaImagensLancamento::sbt_ImagemIncluirClick()
         }
     }
     if (!preparada) {
-        if (ModoImagem == QLatin1String("I"))
+        if (ModoImagem == QLatin1String("I")) {
+            // Nothing chosen: no picture of an earlier choice stays shown.
             sbt_ImagemGravar->setEnabled(false);
-        else
+            limpaSlot(slotAtual());
+        } else {
+            // Editing: the stored picture stays, and only the note may change.
+            const int n = slotAtual();
+            RecuperaImagem(n);
+            mostraGrande(m_miniaturas[n - 1], quadro(n)->height() == AlturaRetrato);
             edt_ObservacaoImagem->setFocus();
+        }
         return;
     }
     m_arquivoEscolhido = *escolhido;

@@ -450,6 +450,39 @@ private slots:
         QCOMPARE(j.atualizacoes, 1);
     }
 
+    void segundaEscolhaCancelada_data()
+    {
+        QTest::addColumn<bool>("editando");
+        QTest::newRow("adding") << false;
+        QTest::newRow("editing") << true;
+    }
+
+    void segundaEscolhaCancelada()
+    {
+        // A file chosen, then the dialog opened again and cancelled: what
+        // shows is what would be saved.
+        QFETCH(bool, editando);
+        Imagens i;
+        QVERIFY(i.cria());
+        const QByteArray foto = jpeg(60, 40);
+        QVERIFY(i.imagens({editando ? foto : QByteArray()}, {QStringLiteral("NOTA")}));
+        Janela j;
+        i.arquivos.fila << i.arquivo(QStringLiteral("alta.jpg"), jpeg(40, 80));
+        if (editando)
+            j->sbt_ImagemAlterarClick();
+        else
+            j->sbt_ImagemIncluirClick();
+        QCOMPARE(j->imagemGrande().size(), QSize(40, 80));
+        j->sbt_ImagemIncluirClick();   // cancelled this time
+        QCOMPARE(j->sbt_ImagemGravar->isEnabled(), editando);
+        QCOMPARE(mostraFoto(j->qr_Imagem1), editando);
+        QCOMPARE(j->imagemGrande().size(), editando ? QSize(60, 40) : QSize(0, 0));
+        QCOMPARE(j->qr_Imagem1->height(), 140);
+        j->sbt_ImagemSairClick();
+        QVERIFY(i.textos().isEmpty());
+        QCOMPARE(i.armazenado(1).first.toByteArray(), editando ? foto : QByteArray());
+    }
+
     void cancelarEdicaoVoltaAoArmazenado()
     {
         Imagens i;
