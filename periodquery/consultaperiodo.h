@@ -131,6 +131,8 @@ public:
     int MesCorrente = 0;
     int DiaCorrente = 0;
     QString FimDeMesDataFinal = QStringLiteral("S"); // the final date is a month end
+    int DiaDataFinal = 0;               // the final date's day, noted when its picker is left
+    QString TextoDiaDataFinal;          // the same day as text
     QString ExisteSubcategoriaZero;     // "S": the lowest subcategory code is 0
 
     // The values the show sets before anything else (the screen's reset).

@@ -1037,3 +1037,18 @@ QString texto(const TextoIdiomas &t, const QString &idioma)
 }
 
 } // namespace ConsultaPeriodoTexts
+
+namespace ConsultaPeriodoTexts {
+
+const TextoIdiomas MensagemContaNaoCadastrada = {"Conta Não Cadastrada", "Account Not Found", "Cuenta No Encontrada",
+                                                 "Compte Non Trouvée", "Conto Non Registrato"};
+const TextoIdiomas DicaDescricaoLancamento = {
+    "Digite a descrição do lançamento", "Type the description of this transaction",
+    "Introduzca la descripción de esta transacción", "Tapez la description de transaction",
+    "Digitare descrizione dell´operazione"};
+// The lookup dialog's captions are the Portuguese ones in every language.
+const TextoIdiomas TituloPesquisaContas = SO_P("Pesquisa de Contas");
+const TextoIdiomas TituloPesquisaSubCategorias = SO_P("Pesquisa Subcategorias");
+const TextoIdiomas TituloPesquisaCategorias = SO_P("Pesquisa Categorias");
+
+} // namespace ConsultaPeriodoTexts

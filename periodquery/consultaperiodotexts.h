@@ -86,3 +86,15 @@ extern const TextoIdiomas RotulosLinhaLancamento[3];
 QString texto(const TextoIdiomas &t, const QString &idioma);
 
 } // namespace ConsultaPeriodoTexts
+
+// --- the filter's fields and buttons ----------------------------------------------
+namespace ConsultaPeriodoTexts {
+// The account look-up of Enter in an account edit: no such account.
+extern const TextoIdiomas MensagemContaNaoCadastrada;
+// The prompt the editor's description hint returns to when a field is left.
+extern const TextoIdiomas DicaDescricaoLancamento;
+// The captions of the lookup dialog by register.
+extern const TextoIdiomas TituloPesquisaContas;
+extern const TextoIdiomas TituloPesquisaSubCategorias;
+extern const TextoIdiomas TituloPesquisaCategorias;
+} // namespace ConsultaPeriodoTexts

@@ -6,9 +6,9 @@
 #include "core/dmprincipal.h"
 #include "core/globals.h"
 #include "core/janelaprincipal.h"
+#include "core/moneyedit.h"
 #include "core/parametros.h"
 #include "core/principal.h"
-#include "core/moneyedit.h"
 #include "periodquery/consultaperiodotexts.h"
 #include "periodquery/listagemperiodo.h"
 #include "periodquery/modelolistagemperiodo.h"
@@ -212,6 +212,7 @@ TfrmMovimentoConsultaPeriodo::TfrmMovimentoConsultaPeriodo(QWidget *parent)
             &TfrmMovimentoConsultaPeriodo::btn_ResumoNaConsultaClick);
 
     ligaConsulta();
+    ligaFiltro();
     ligaEditor();
     ligaAcoes();
 
@@ -577,6 +578,7 @@ void TfrmMovimentoConsultaPeriodo::montaPaineis()
             switch (tipo) {
             case 'e': w = edit(s, nome, x, 40, 250); x += 252; break;
             case 'c': w = edit(s, nome, x, 40, 80); x += 82; break;
+            case 'm': w = cria<MoneyEdit>(s, nome, x, 40, 80, 21); w->setFont(fontePixels(13)); x += 82; break;
             case 's': w = botaoRapido(s, nome, x, 40, 21, 21, QStyle::SP_FileDialogContentsView); x += 24; break;
             case 'l': w = rotulo(s, nome, x, 40, 90, 21, Qt::AlignCenter); x += 92; break;
             case 'a': w = rotulo(s, nome, x, 40, 16, 21, Qt::AlignCenter); x += 18; break;
@@ -595,7 +597,7 @@ void TfrmMovimentoConsultaPeriodo::montaPaineis()
     };
     linha({{"edt_DescricaoSubstituir", 'e'}, {"lbl_DescricaoSubstituirPor", 'l'}, {"edt_DescricaoSubstituirPor", 'e'}});
     linha({{"edt_ObservacaoSubstituir", 'e'}, {"lbl_ObservacaoSubstituirPor", 'l'}, {"edt_ObservacaoSubstituirPor", 'e'}});
-    linha({{"edt_ValorSubstituir", 'c'}, {"lbl_ValorSubstituirPor", 'l'}, {"edt_ValorSubstituirPor", 'c'}});
+    linha({{"edt_ValorSubstituir", 'm'}, {"lbl_ValorSubstituirPor", 'l'}, {"edt_ValorSubstituirPor", 'm'}});
     linha({{"edt_ContaSubstituir", 'c'}, {"sbt_ContaPesquisaSubstituir", 's'}, {"lbl_ContaSubstituirPor", 'l'},
            {"edt_ContaSubstituirPor", 'c'}, {"sbt_ContaPesquisaSubstituirPor", 's'}});
     linha({{"edt_CategoriaSubstituir", 'c'}, {"sbt_CategoriaPesquisaSubstituir", 's'},
@@ -656,17 +658,12 @@ void TfrmMovimentoConsultaPeriodo::montaPaineis()
             else
                 cbo_BaixadoSimNao = cb;
         } else {
-            QLineEdit *e = nullptr;
+            QLineEdit *e = c.tipo == 'v' ? cria<MoneyEdit>(tbs_MovimentoCadastra, c.campo, x, 18, c.largura, 21)
+                                         : edit(tbs_MovimentoCadastra, c.campo, x, 18, c.largura);
+            e->setFont(fontePixels(13));
             if (c.tipo == 'v') {
-                // Money fields: digits and one comma.
-                auto *m = cria<MoneyEdit>(tbs_MovimentoCadastra, c.campo, x, 18, c.largura, 21);
-                m->setNormalizaAoSair(false);
-                m->setFont(fontePixels(13));
-                e = m;
                 e->setAlignment(Qt::AlignRight);
                 e->setText(QStringLiteral("0,00"));
-            } else {
-                e = edit(tbs_MovimentoCadastra, c.campo, x, 18, c.largura);
             }
             if (QLatin1String(c.campo) == QLatin1String("edt_MovimentoDescricao"))
                 e->setMaxLength(100);
@@ -689,9 +686,9 @@ void TfrmMovimentoConsultaPeriodo::montaPaineis()
     cria<QRadioButton>(b, "rb_MovimentoPesquisaPorData", 8, 18, 110, 20);
     dtp_MovimentoPesquisaPorData = campoData(b, "dtp_MovimentoPesquisaPorData", 8, 42, 110);
     cria<QRadioButton>(b, "rb_MovimentoPesquisaPorValor", 126, 18, 190, 20);
-    edit(b, "edt_MovimentoPesquisaPorValorInicial", 126, 42, 84);
+    cria<MoneyEdit>(b, "edt_MovimentoPesquisaPorValorInicial", 126, 42, 84, 21)->setFont(fontePixels(13));
     rotulo(b, "lbl_ValorInicialAValorFinal", 210, 42, 18, 21, Qt::AlignCenter);
-    edit(b, "edt_MovimentoPesquisaPorValorFinal", 228, 42, 84);
+    cria<MoneyEdit>(b, "edt_MovimentoPesquisaPorValorFinal", 228, 42, 84, 21)->setFont(fontePixels(13));
     cria<QRadioButton>(b, "rb_MovimentoPesquisaPorSubCategoria", 322, 18, 130, 20);
     edit(b, "edt_MovimentoPesquisaPorSubCategoria", 322, 42, 80);
     botaoRapido(b, "sbt_MovimentoPesquisaPorSubCategoria", 403, 42, 21, 21, QStyle::SP_FileDialogContentsView);
@@ -1189,9 +1186,19 @@ void TfrmMovimentoConsultaPeriodo::Recalcula()
 {
     relata(QStringLiteral("Recalcula"));
     // Before the first query, and while a re-query runs, a filter change
-    // only changes the controls; the re-query itself comes with the listing.
-    if (m_consulta.EstadoConsulta != QLatin1String("S"))
+    // only changes the controls. Nor does a change made by a running query
+    // (F2 runs one with the state "S") start another inside it.
+    if (m_consulta.EstadoConsulta != QLatin1String("S") || m_consultaEmCurso)
         return;
+    m_consulta.EstadoConsulta = QStringLiteral("C");
+    fechaPainelAberto();
+    if (gb_MaisMenos->isVisibleTo(this))
+        gb_MaisMenos->hide();
+    const ClientDataSet *listagem = dmPrincipal->cds_MovimentoConsulta;
+    m_consulta.SequencialLembrado = listagem->isActive() && !listagem->isEmpty()
+                                        ? int(listagem->asInteger(QStringLiteral("MOV_SEQUE")))
+                                        : 0;
+    executaConsulta();
 }
 
 void TfrmMovimentoConsultaPeriodo::MostraErro(const QString &texto)

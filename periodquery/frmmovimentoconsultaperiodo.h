@@ -113,6 +113,25 @@ public:
     // The texts of a language and the layout that goes with it.
     void aplicaIdioma(const QString &idioma);
 
+    // --- the filter's fields and buttons, the tally ------------------------------
+    // "Cancelar": closes the entry editor when it is open, else clears the
+    // current query and puts back the saved defaults the switches ask for.
+    void sbt_MovimentoCancelarClick();
+    // The exits of the search and the replace panels.
+    void sbt_MovimentoPesquisaPeriodoCancelarClick();
+    void sbt_SubstituirCancelarClick();
+    // The panel switches under the listing and the "+ -" tally.
+    void btn_FiltroClick();
+    void btn_MaisMenosClick();
+    void btn_MaisClick(bool menos);
+    void btn_LimparClick();
+    // "Ativa", "Fixa" and "Todos os Lançamentos".
+    void btn_ContaPrincipalClick();
+    void btn_FixaContaClick();
+    void btn_TodoMovimentoCadastradoClick();
+    // Runs the query as the query button does, unless one is running.
+    void executaConsulta();
+
     // The editor's mode: "I" insert, "A" alter, "D" duplicate, empty.
     QString ModoLancamentoPeriodo;
 
@@ -281,6 +300,21 @@ protected:
     void reject() override;
 
 private:
+    class FiltroCampos;
+    friend class FiltroCampos;
+    // The filter's buttons and fields wired to their handlers.
+    void ligaFiltro();
+    bool trataEventoCampo(QObject *objeto, QEvent *evento);
+    void teclaCampo(QWidget *campo, int tecla, bool *consumida);
+    void setaCampo(QWidget *campo, int tecla);
+    void pesquisaConta(QLineEdit *edit);
+    void saiCampo(QWidget *campo);
+    void focaProximo(QWidget *campo, bool proximo);
+    void fechaPainelAberto();
+    void mostraPainel(QPushButton *botao);
+    FiltroCampos *m_filtroCampos = nullptr;
+    bool m_consultaEmCurso = false;
+
     void montaBarra();
     void montaFiltro();
     void montaPalavras();

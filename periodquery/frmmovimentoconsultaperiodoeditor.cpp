@@ -357,10 +357,6 @@ void TfrmMovimentoConsultaPeriodo::ligaEditor()
     connect(sbt_MovimentoIncluir, &QToolButton::clicked, this, &TfrmMovimentoConsultaPeriodo::sbt_MovimentoIncluirClick);
     connect(sbt_MovimentoEditar, &QToolButton::clicked, this, &TfrmMovimentoConsultaPeriodo::sbt_MovimentoEditarClick);
     connect(sbt_MovimentoGravar, &QToolButton::clicked, this, [this] { sbt_MovimentoGravarClick(); });
-    connect(sbt_MovimentoCancelar, &QToolButton::clicked, this, [this] {
-        if (!ModoLancamentoPeriodo.isEmpty())
-            CancelaEdicao();
-    });
     if (auto *b = findChild<QToolButton *>(QStringLiteral("sbt_RepeteValorPrevisto")))
         connect(b, &QToolButton::clicked, this, &TfrmMovimentoConsultaPeriodo::sbt_RepeteValorPrevistoClick);
     // The editor's lookups.

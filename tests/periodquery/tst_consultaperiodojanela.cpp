@@ -410,6 +410,11 @@ void TstConsultaPeriodoJanela::gradeCliquesETeclas()
     QTest::keyPress(g, Qt::Key_Escape);
     QCOMPARE(cancelar.count(), 1);
     QVERIFY(j->consulta().SequenciaisSelecionados.isEmpty());
+    // Cancelar outside the editor clears the current query; the query again.
+    QVERIFY(j->consulta().EstadoConsulta.isEmpty());
+    QVERIFY(!t.m.dm->cds_MovimentoConsulta->isActive());
+    j->bbt_MovimentoConsultarClick();
+    g->clearSelection();
     // Any key's release selects the row.
     QTest::keyRelease(g, Qt::Key_Escape);
     QCOMPARE(j->consulta().SequenciaisSelecionados, QList<int>{5});
