@@ -137,6 +137,28 @@ private:
             j->edt_MovimentoValorRealizadoClick();
         else if (nome == QLatin1String("edt_DescricaoSubstituirPor"))
             j->edt_DescricaoSubstituirExit();
+        else if (nome == QLatin1String("edt_MovimentoPesquisaPorValorInicial"))
+            valoresPesquisa(true);
+        else if (nome == QLatin1String("edt_MovimentoPesquisaPorValorFinal"))
+            valoresPesquisa(false);
+    }
+
+    // The search's two amounts: normalised (when asked), the final one
+    // raised to the initial one when it is lower.
+    void valoresPesquisa(bool normaliza)
+    {
+        auto *inicial = j->findChild<QLineEdit *>(QStringLiteral("edt_MovimentoPesquisaPorValorInicial"));
+        auto *final = j->findChild<QLineEdit *>(QStringLiteral("edt_MovimentoPesquisaPorValorFinal"));
+        if (!inicial || !final)
+            return;
+        if (normaliza) {
+            FormataValorEdit(inicial);
+            FormataValorEdit(final);
+        }
+        const std::optional<Money> a = Money::parse(FormataValorEdit(inicial->text()));
+        const std::optional<Money> b = Money::parse(FormataValorEdit(final->text()));
+        if (a && b && *b < *a)
+            final->setText(inicial->text());
     }
 
     void saida(const QString &nome)
@@ -157,6 +179,11 @@ private:
             auto *e = qobject_cast<QLineEdit *>(j->findChild<QWidget *>(nome));
             if (e && !e->text().isEmpty())
                 FormataValorEdit(e);
+        } else if (nome == QLatin1String("edt_MovimentoPesquisaPorValorInicial")
+                   || nome == QLatin1String("edt_MovimentoPesquisaPorValorFinal")
+                   || nome == QLatin1String("edt_MovimentoPesquisaPorSubCategoria")
+                   || nome == QLatin1String("edt_MovimentoPesquisaPorCategoria")) {
+            valoresPesquisa(true);
         } else if (nome == QLatin1String("edt_ValorSubstituirPor")) {
             if (auto *e = qobject_cast<QLineEdit *>(j->findChild<QWidget *>(nome)))
                 FormataValorEdit(e);

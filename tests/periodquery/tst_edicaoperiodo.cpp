@@ -6,6 +6,7 @@
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -31,6 +32,7 @@ private slots:
     void pesquisaDeOutroCampo();
     void caixasETeclas();
     void calculadora();
+    void paineis();
 };
 
 namespace {
@@ -372,6 +374,44 @@ void TstEdicaoPeriodo::calculadora()
     QCOMPARE(argumentos, (QStringList{QStringLiteral("-geometry"), QStringLiteral("200x200")}));
     QVERIFY(caixa.chamadas().isEmpty());
     QVERIFY(t.m.mensagens.isEmpty());
+}
+
+void TstEdicaoPeriodo::paineis()
+{
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+    QVERIFY(t.prepara(QStringLiteral("E")));
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    const auto sai = [](QWidget *w) {
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    // The search: leaving the initial amount normalises both and raises
+    // the final one.
+    auto *inicial = j->findChild<QLineEdit *>(QStringLiteral("edt_MovimentoPesquisaPorValorInicial"));
+    auto *final = j->findChild<QLineEdit *>(QStringLiteral("edt_MovimentoPesquisaPorValorFinal"));
+    QVERIFY(inicial && final);
+    inicial->setText(QStringLiteral("100"));
+    final->setText(QStringLiteral("50"));
+    sai(inicial);
+    QCOMPARE(inicial->text(), QStringLiteral("100,00"));
+    QCOMPARE(final->text(), QStringLiteral("100,00"));
+    final->setText(QStringLiteral("150,5"));
+    sai(final);
+    QCOMPARE(final->text(), QStringLiteral("150,50"));
+    // The replace-by label follows the trimmed text to replace.
+    auto *rotulo = j->findChild<QLabel *>(QStringLiteral("lbl_DescricaoSubstituirPor"));
+    auto *por = j->findChild<QLineEdit *>(QStringLiteral("edt_DescricaoSubstituirPor"));
+    j->edt_DescricaoSubstituir->setText(QStringLiteral("  ...*  "));
+    sai(j->edt_DescricaoSubstituir);
+    QCOMPARE(rotulo->text(), QStringLiteral("Ingresar al final"));
+    QCOMPARE(por->toolTip(), QStringLiteral("Introduzca lo que se debe ingresar al final de la descripción"));
+    const int xFinal = por->x();
+    j->edt_DescricaoSubstituir->setText(QStringLiteral("*..."));
+    sai(j->edt_DescricaoSubstituir);
+    QCOMPARE(rotulo->text(), QStringLiteral("Ingresar al principio"));
+    QCOMPARE(por->x(), xFinal + 376 - 352);
+    QVERIFY(caixa.chamadas().isEmpty());
 }
 
 QTEST_MAIN(TstEdicaoPeriodo)
