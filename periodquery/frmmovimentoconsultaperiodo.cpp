@@ -225,6 +225,9 @@ TfrmMovimentoConsultaPeriodo::TfrmMovimentoConsultaPeriodo(QWidget *parent)
 
 TfrmMovimentoConsultaPeriodo::~TfrmMovimentoConsultaPeriodo()
 {
+    // The fields lose the focus while they are taken apart: no handler of
+    // theirs runs on a window half gone.
+    m_destruindo = true;
     if (!m_fechado)
         FormClose();
     if (frmMovimentoConsultaPeriodo == this)

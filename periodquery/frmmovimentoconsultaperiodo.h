@@ -313,6 +313,7 @@ private:
     void fechaPainelAberto();
     void mostraPainel(QPushButton *botao);
     FiltroCampos *m_filtroCampos = nullptr;
+    bool m_destruindo = false;
     bool m_consultaEmCurso = false;
 
     void montaBarra();
@@ -343,6 +344,12 @@ private:
     void pressiona(QAbstractButton *botao);
     void ligaEditor();
     void ligaAcoes();
+
+public:
+    // True while the window is being destroyed: the fields' handlers stop.
+    bool emDestruicao() const { return m_destruindo; }
+
+private:
     // The statements of the last query.
     InstrucaoSql m_sqlSaldoAnterior;
     InstrucaoSql m_sqlConsulta;

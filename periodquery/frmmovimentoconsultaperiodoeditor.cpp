@@ -89,6 +89,8 @@ public:
 
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
+        if (j->emDestruicao())
+            return false;
         const QString nome = objeto->objectName();
         switch (evento->type()) {
         case QEvent::KeyPress:

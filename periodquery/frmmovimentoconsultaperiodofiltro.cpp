@@ -692,6 +692,8 @@ void TfrmMovimentoConsultaPeriodo::btn_LimparClick()
 
 bool TfrmMovimentoConsultaPeriodo::trataEventoCampo(QObject *objeto, QEvent *evento)
 {
+    if (m_destruindo)
+        return false;
     FiltroCampos *f = m_filtroCampos;
     QWidget *campo = f->dono(objeto);
     const int papeis = f->papeis(campo);
