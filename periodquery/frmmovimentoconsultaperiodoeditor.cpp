@@ -388,28 +388,7 @@ void TfrmMovimentoConsultaPeriodo::ligaEditor()
     connect(sbt_MovimentoGravar, &QToolButton::clicked, this, [this] { sbt_MovimentoGravarClick(); });
     if (auto *b = findChild<QToolButton *>(QStringLiteral("sbt_RepeteValorPrevisto")))
         connect(b, &QToolButton::clicked, this, &TfrmMovimentoConsultaPeriodo::sbt_RepeteValorPrevistoClick);
-    // The editor's lookups.
-    struct Busca
-    {
-        const char *botao;
-        QLineEdit *destino;
-        const char *origem;
-        const char *titulo;
-        const char *tipo;
-    };
-    const Busca buscas[] = {{"sbt_ContaPesquisa", edt_ContaCodigo, "C", "Pesquisa de Contas", "1"},
-                            {"sbt_SubCategoriaPesquisa", edt_MovimentoSubCategoria, "S", "Pesquisa Subcategorias", "3"},
-                            {"sbt_CategoriaPesquisa", edt_MovimentoCategoria, "O", "Pesquisa Categorias", "2"}};
-    for (const Busca &b : buscas) {
-        auto *botao = findChild<QToolButton *>(QLatin1String(b.botao));
-        if (!botao)
-            continue;
-        connect(botao, &QToolButton::clicked, this, [this, b] {
-            OrigemPesquisa = QLatin1String(b.origem);
-            ExibePesquisa(this, b.destino, dmPrincipal->cds_Pesquisa, QString::fromUtf8(b.titulo),
-                          QLatin1String(b.tipo));
-        });
-    }
+    // The editor's lookup buttons are wired with the filter's.
 }
 
 EditorPeriodo::Campos TfrmMovimentoConsultaPeriodo::camposDoEditor() const

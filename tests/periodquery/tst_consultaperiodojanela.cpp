@@ -5,6 +5,9 @@
 #include "platform/datasetmodel.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -420,11 +423,21 @@ void TstConsultaPeriodoJanela::gradeCliquesETeclas()
     QCOMPARE(j->consulta().SequenciaisSelecionados, QList<int>{5});
     QCOMPARE(fechaBusca.count(), 2);
     // Insert and Delete on release; the popup's duplicate.
+    // (The delete dialog and the duplicate dialog they open are left at once.)
     QTest::keyClick(g, Qt::Key_Insert);
+    QTimer::singleShot(0, [] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            d->done(QDialog::Rejected);
+    });
     QTest::keyClick(g, Qt::Key_Delete);
     QCOMPARE(incluir.count(), 1);
     QCOMPARE(excluir.count(), 1);
+    TfrmMovimentoConsultaPeriodo::DefineEscolhaDuplicacao(
+        [](TfrmMovimentoConsultaPeriodo &, const std::optional<Money> &, const std::optional<Money> &) {
+            return Duplicacao::Escolha();
+        });
     j->itensPopup[0]->trigger();
+    TfrmMovimentoConsultaPeriodo::DefineEscolhaDuplicacao({});
     QCOMPARE(duplica.count(), 1);
     // Esc on the query button closes the screen.
     QVERIFY(ConsultaAberta());
