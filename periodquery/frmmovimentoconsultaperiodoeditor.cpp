@@ -544,7 +544,7 @@ void TfrmMovimentoConsultaPeriodo::EscondeMostraParcelas(const QString &layout)
     int descricao, previsto, realizadoRotulo, realizado, debCre;
     if (comParcelas) {
         const int rotuloParcelas = id == QLatin1String("P") ? 293 : ingles ? 275 : italiano ? 262 : 290;
-        poe(w("lbl_MovimentoParcelas"), rotuloParcelas, 40);
+        poe(w("lbl_MovimentoParcelas"), rotuloParcelas, 334 - rotuloParcelas);
         poe(edt_MovimentoParcelas, 290, 36);
         poe(w("lbl_MovimentoSubCategoria"), 335, 70);
         poe(edt_MovimentoSubCategoria, 334, 40);

@@ -394,6 +394,11 @@ void TstConsultaPeriodoJanela::gradeCliquesETeclas()
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celula(0, 3));
     QCOMPARE(g->toolTip(), QStringLiteral("Date in Ascending Order"));
     QCOMPARE(imagens.count(), 0);
+    // (The image window it opens is left at once.)
+    QTimer::singleShot(0, [] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            d->done(QDialog::Rejected);
+    });
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celula(3, 3));
     QCOMPARE(imagens.count(), 1);
     // A row change puts the order back, the entry's number beside the bar.
@@ -409,6 +414,9 @@ void TstConsultaPeriodoJanela::gradeCliquesETeclas()
     QTest::keyClick(g, Qt::Key_Return);
     QCOMPARE(editar.count(), 2);
     QCOMPARE(j->consulta().SequenciaisSelecionados, QList<int>{5});
+    // The editor they opened is closed again.
+    QCOMPARE(j->ModoLancamentoPeriodo, QStringLiteral("A"));
+    j->CancelaEdicao();
     g->clearSelection();
     QTest::keyPress(g, Qt::Key_Escape);
     QCOMPARE(cancelar.count(), 1);
