@@ -228,6 +228,7 @@ TfrmMovimentoConsultaPeriodo::~TfrmMovimentoConsultaPeriodo()
     // The fields lose the focus while they are taken apart: no handler of
     // theirs runs on a window half gone.
     m_destruindo = true;
+    desligaFiltro();
     if (!m_fechado)
         FormClose();
     if (frmMovimentoConsultaPeriodo == this)

@@ -304,6 +304,8 @@ private:
     friend class FiltroCampos;
     // The filter's buttons and fields wired to their handlers.
     void ligaFiltro();
+    // Before the fields go: no more of their events reach the handlers.
+    void desligaFiltro();
     bool trataEventoCampo(QObject *objeto, QEvent *evento);
     void teclaCampo(QWidget *campo, int tecla, bool *consumida);
     void setaCampo(QWidget *campo, int tecla);

@@ -356,7 +356,7 @@ void TfrmMovimentoConsultaPeriodo::ligaFiltro()
         l1->setGeometry(8, 6, 250, 16);
     if (auto *l2 = gb_MaisMenos->findChild<QLabel *>(QStringLiteral("lbl_MaisMenosMensagem2")))
         l2->setGeometry(8, 78, 250, 16);
-    lbl_Valor->setGeometry(6, 22, 252, 54);
+    lbl_Valor->setGeometry(8, 28, 250, 48);
     lbl_Valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont fv(QStringLiteral("Liberation Mono"));
     fv.setPixelSize(30);
@@ -367,6 +367,12 @@ void TfrmMovimentoConsultaPeriodo::ligaFiltro()
     fd.setPixelSize(12);
     rt_Demonstrativo->setFont(fd);
     rt_Demonstrativo->setLineWrapMode(QTextEdit::NoWrap);
+}
+
+void TfrmMovimentoConsultaPeriodo::desligaFiltro()
+{
+    delete m_filtroCampos;
+    m_filtroCampos = nullptr;
 }
 
 // --- the re-query --------------------------------------------------------------------------------
@@ -695,6 +701,8 @@ bool TfrmMovimentoConsultaPeriodo::trataEventoCampo(QObject *objeto, QEvent *eve
     if (m_destruindo)
         return false;
     FiltroCampos *f = m_filtroCampos;
+    if (!f)
+        return false;
     QWidget *campo = f->dono(objeto);
     const int papeis = f->papeis(campo);
     if (!campo || !papeis)
@@ -752,9 +760,13 @@ bool TfrmMovimentoConsultaPeriodo::trataEventoCampo(QObject *objeto, QEvent *eve
                     return true;
             }
         }
-        if ((papeis & P::Codigo) && !k->text().isEmpty() && !TeclaCodigoAceita(k->text().at(0))
-            && !(k->modifiers() & Qt::ControlModifier))
-            return true;
+        // Code fields drop the characters other than digits; Enter, Esc and
+        // the other control keys go on to the field's own handling.
+        if ((papeis & P::Codigo) && !k->text().isEmpty() && !(k->modifiers() & Qt::ControlModifier)) {
+            const QChar c = k->text().at(0);
+            if (c.unicode() >= 32 && c.unicode() != 127 && !TeclaCodigoAceita(c))
+                return true;
+        }
         return false;
     }
     case QEvent::KeyRelease: {

@@ -775,6 +775,11 @@ void TstFiltroConsultaPeriodo::campos()
     auto *conta = t.w<QLineEdit>(QStringLiteral("edt_ContaCodigo"));
     QTest::keyClicks(conta, QStringLiteral("1a2"));
     QCOMPARE(conta->text(), QStringLiteral("12"));
+    QTest::keyClick(conta, Qt::Key_Backspace);
+    QCOMPARE(conta->text(), QStringLiteral("1"));
+    conta->setCursorPosition(0);
+    QTest::keyClick(conta, Qt::Key_Delete);
+    QVERIFY(conta->text().isEmpty());
     for (const char *nome : {"edt_MovimentoValorPrevisto", "edt_MovimentoValorRealizado",
                              "edt_MovimentoPesquisaPorValorInicial", "edt_MovimentoPesquisaPorValorFinal",
                              "edt_ValorSubstituir", "edt_ValorSubstituirPor"})
