@@ -3,6 +3,7 @@
 #include "platform/inifile.h"
 
 #include <QDir>
+#include <QProcess>
 
 namespace {
 
@@ -53,3 +54,30 @@ Instalacao Instalacao::le(const QString &programFolder)
     i.codigoManutencao = codigo(ini.value(QStringLiteral("CodigoManutencao")));
     return i;
 }
+
+namespace Calculadora {
+
+namespace {
+Inicio &inicio()
+{
+    static Inicio i;
+    return i;
+}
+} // namespace
+
+void DefineInicio(Inicio i)
+{
+    inicio() = std::move(i);
+}
+
+bool Inicia(const QString &pastaPrograma)
+{
+    const QStringList comando = QProcess::splitCommand(Instalacao::le(pastaPrograma).comandoCalculadora);
+    if (comando.isEmpty())
+        return false;
+    if (inicio())
+        return inicio()(comando.first(), comando.mid(1));
+    return QProcess::startDetached(comando.first(), comando.mid(1));
+}
+
+} // namespace Calculadora

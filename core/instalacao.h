@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // Settings of the installation, kept in krv.ini beside the program (section
 // KRV): what the program needs that is neither in the database nor in the
@@ -39,3 +42,14 @@ struct Instalacao
 
     static Instalacao le(const QString &programFolder);
 };
+
+// The calculator of krv.ini (Calculadora), started without a shell and
+// without waiting for it; a failed start is not told.
+namespace Calculadora {
+using Inicio = std::function<bool(const QString &programa, const QStringList &argumentos)>;
+// Who starts the program (tests put their own); empty: the system's start.
+void DefineInicio(Inicio inicio);
+// Starts the command of the installation in that program folder; false
+// when there is none or it did not start.
+bool Inicia(const QString &pastaPrograma);
+} // namespace Calculadora

@@ -23,9 +23,10 @@ QString texto(const TextoIdiomas &t, const QString &idioma)
 
 // Nothing of the action stays: the pending rows go, the transaction is
 // rolled back, and the list and the settings row are read as stored.
-bool desfaz(TdmPrincipal *dm, TransactionGuard &transacao, const QString &motivo, QString *erro)
+bool desfaz(TdmPrincipal *dm, TransactionGuard &transacao, const QString &motivo, QString *erro,
+            ClientDataSet *lista = nullptr)
 {
-    ClientDataSet *cds = dm->cds_MovimentoCadastra;
+    ClientDataSet *cds = lista ? lista : dm->cds_MovimentoCadastra;
     if (cds->state() == ClientDataSet::State::Edit || cds->state() == ClientDataSet::State::Insert)
         cds->cancel();
     cds->cancelUpdates();
@@ -55,15 +56,15 @@ QList<qint64> SequenciasDasLinhas(const ClientDataSet *lista, const QSet<int> &l
     return r;
 }
 
-bool Exclui(TdmPrincipal *dm, const QList<qint64> &sequencias, QString *erro)
+bool Exclui(TdmPrincipal *dm, const QList<qint64> &sequencias, QString *erro, ClientDataSet *lista)
 {
-    ClientDataSet *cds = dm->cds_MovimentoCadastra;
+    ClientDataSet *cds = lista ? lista : dm->cds_MovimentoCadastra;
     erro->clear();
     if (!cds->isActive() || sequencias.isEmpty())
         return true;
     TransactionGuard transacao(dm->connectionName());
     if (!transacao.isActive())
-        return desfaz(dm, transacao, transacao.lastError(), erro);
+        return desfaz(dm, transacao, transacao.lastError(), erro, lista);
     bool excluiu = false;
     for (qint64 s : sequencias) {
         const bool atual = !cds->isEmpty() && cds->recNo() >= 0 && cds->asInteger(Seque) == s;
@@ -75,29 +76,29 @@ bool Exclui(TdmPrincipal *dm, const QList<qint64> &sequencias, QString *erro)
     if (!excluiu)
         return true;
     if (cds->applyUpdates(0) != 0)
-        return desfaz(dm, transacao, cds->lastApplyError(), erro);
+        return desfaz(dm, transacao, cds->lastApplyError(), erro, lista);
     ExcluiuMovimento = QStringLiteral("S");
     if (!dm->AjustaSequencialMovimento()) {
         // A counter that could not be stored was told by its save; a
         // highest number that could not be read is told here.
-        return desfaz(dm, transacao, dm->qry_Sequencial->lastError(), erro);
+        return desfaz(dm, transacao, dm->qry_Sequencial->lastError(), erro, lista);
     }
     if (!transacao.commit())
-        return desfaz(dm, transacao, transacao.lastError(), erro);
+        return desfaz(dm, transacao, transacao.lastError(), erro, lista);
     return true;
 }
 
 bool AlteraBaixado(TdmPrincipal *dm, const QList<qint64> &sequencias, bool baixa, bool mudaPalavra,
-                   const QString &idioma, QString *erro)
+                   const QString &idioma, QString *erro, ClientDataSet *lista)
 {
-    ClientDataSet *cds = dm->cds_MovimentoCadastra;
+    ClientDataSet *cds = lista ? lista : dm->cds_MovimentoCadastra;
     erro->clear();
     if (!cds->isActive() || sequencias.isEmpty())
         return true;
     const ClientDataSet::Bookmark lembrado = cds->bookmark();
     TransactionGuard transacao(dm->connectionName());
     if (!transacao.isActive())
-        return desfaz(dm, transacao, transacao.lastError(), erro);
+        return desfaz(dm, transacao, transacao.lastError(), erro, lista);
     const QString letra = baixa ? QStringLiteral("S") : QStringLiteral("N");
     const QString palavra = texto(baixa ? LancamentoTexts::Sim : LancamentoTexts::Nao, idioma);
     for (qint64 s : sequencias) {
@@ -108,12 +109,12 @@ bool AlteraBaixado(TdmPrincipal *dm, const QList<qint64> &sequencias, bool baixa
         if (mudaPalavra)
             cds->setValue(QStringLiteral("BAIXADO"), palavra);
         if (!cds->post())
-            return desfaz(dm, transacao, cds->lastError(), erro);
+            return desfaz(dm, transacao, cds->lastError(), erro, lista);
     }
     if (cds->applyUpdates(0) != 0)
-        return desfaz(dm, transacao, cds->lastApplyError(), erro);
+        return desfaz(dm, transacao, cds->lastApplyError(), erro, lista);
     if (!transacao.commit())
-        return desfaz(dm, transacao, transacao.lastError(), erro);
+        return desfaz(dm, transacao, transacao.lastError(), erro, lista);
     if (cds->bookmarkValid(lembrado))
         cds->gotoBookmark(lembrado);
     return true;

@@ -16,7 +16,8 @@ class TdmPrincipal;
 // refuses any of its writes nothing of it stays, the list and the settings
 // row are read again, and the database's text comes back in erro (empty
 // when the user was already told). Nothing is written into an entry to mark
-// it for an action.
+// it for an action. The list is the entry form's (cds_MovimentoCadastra)
+// unless another one holding the entries is handed.
 namespace AcoesLancamentos {
 
 // The numbers of the rows (walk order positions) of the list, in walk order.
@@ -26,13 +27,13 @@ QList<qint64> SequenciasDasLinhas(const ClientDataSet *lista, const QSet<int> &l
 // left (ExcluiuMovimento, AjustaSequencialMovimento), all in one
 // transaction. After it, the row that followed the last one deleted is
 // current.
-bool Exclui(TdmPrincipal *dm, const QList<qint64> &sequencias, QString *erro);
+bool Exclui(TdmPrincipal *dm, const QList<qint64> &sequencias, QString *erro, ClientDataSet *lista = nullptr);
 
 // Posts (baixa) or unposts the entries: MOV_BAIXADO 'S' or 'N' and, with
 // mudaPalavra, the list's shown word (the language's yes or no) without
 // reading the list again.
 bool AlteraBaixado(TdmPrincipal *dm, const QList<qint64> &sequencias, bool baixa, bool mudaPalavra,
-                   const QString &idioma, QString *erro);
+                   const QString &idioma, QString *erro, ClientDataSet *lista = nullptr);
 
 // Duplicates the entries, in the order given, each by the entry form's save
 // in duplicate mode: numbered from SEQ_MOVIMENTO + 1, with the chosen dates

@@ -201,7 +201,7 @@ QString RotuloDescricao(const QString &descricao, const QString &idioma)
 
 bool Grava(TdmPrincipal *dm, const Gravacao &g, const QString &idioma, QString *erro, QList<qint64> *numeros)
 {
-    ClientDataSet *cds = dm->cds_MovimentoCadastra;
+    ClientDataSet *cds = g.lista ? g.lista : dm->cds_MovimentoCadastra;
     erro->clear();
     if (numeros)
         numeros->clear();

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class ClientDataSet;
 class TdmPrincipal;
 
 // The entry form's rules without its window: the listing statement, the
@@ -131,6 +132,9 @@ struct Gravacao
     // Duplicate mode: the copy's images and notes (four each).
     QList<QByteArray> imagens;
     QList<QString> notasImagens;
+    // The list written: the entry form's (cds_MovimentoCadastra) when none;
+    // the period query hands its listing.
+    ClientDataSet *lista = nullptr;
 };
 bool Grava(TdmPrincipal *dm, const Gravacao &gravacao, const QString &idioma, QString *erro,
            QList<qint64> *numeros = nullptr);

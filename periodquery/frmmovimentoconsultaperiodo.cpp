@@ -213,6 +213,8 @@ TfrmMovimentoConsultaPeriodo::TfrmMovimentoConsultaPeriodo(QWidget *parent)
 
     ligaConsulta();
     ligaFiltro();
+    ligaEditor();
+    ligaAcoes();
 
     // The design texts are the Portuguese ones; the design leaves the hint
     // of the description to replace switched off.
@@ -223,6 +225,9 @@ TfrmMovimentoConsultaPeriodo::TfrmMovimentoConsultaPeriodo(QWidget *parent)
 
 TfrmMovimentoConsultaPeriodo::~TfrmMovimentoConsultaPeriodo()
 {
+    // The fields lose the focus while they are taken apart: no handler of
+    // theirs runs on a window half gone.
+    m_destruindo = true;
     desligaFiltro();
     if (!m_fechado)
         FormClose();

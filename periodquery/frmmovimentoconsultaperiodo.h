@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/money.h"
+#include "entries/duplicacao.h"
 #include "periodquery/consultaperiodo.h"
+#include "periodquery/editorperiodo.h"
 #include "periodquery/sqlconsultaperiodo.h"
 #include "platform/clientdataset.h"
 
@@ -9,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class DataSetModel;
 class ModeloListagemPeriodo;
@@ -130,6 +134,94 @@ public:
 
     // The editor's mode: "I" insert, "A" alter, "D" duplicate, empty.
     QString ModoLancamentoPeriodo;
+
+    // --- the in-place entry editor (frmmovimentoconsultaperiodoeditor.cpp) ------
+    // 0 when Incluir opened the editor; 1 once a save appended an entry.
+    int LancamentoGravado = 0;
+    // MOV_SEQUE of the entry saved in mode "A"; the row number (from 1) of
+    // the current row when that save started.
+    int SequencialEditado = 0;
+    int PosicaoLembrada = 0;
+    void sbt_MovimentoIncluirClick();
+    void sbt_MovimentoEditarClick();
+    // Checks and saves the editor; false when nothing was written.
+    bool sbt_MovimentoGravarClick();
+    // Cancelar while an entry is edited: closes the editor, writes nothing.
+    void CancelaEdicao();
+    // "1" with the instalments field, "0" without: fills and shows the editor.
+    void EscondeMostraParcelas(const QString &layout);
+    void MovimentoCREDITO();
+    void MovimentoDEBITO();
+    void BaixadoSIM();
+    void BaixadoNAO();
+    void sbt_RepeteValorPrevistoClick();
+    // The editor's fields as they stand.
+    EditorPeriodo::Campos camposDoEditor() const;
+    // The field handlers of the editor and of the two panels.
+    void edt_ContaCodigoEnter();
+    void edt_MovimentoSubCategoriaEnter();
+    void edt_MovimentoCategoriaEnter();
+    void edt_MovimentoParcelasExit();
+    void edt_MovimentoValorPrevistoExit();
+    void dtp_MovimentoDataExit();
+    void dtp_EfetivacaoDataExit();
+    void edt_MovimentoDescricaoClick();
+    void edt_MovimentoValorRealizadoClick();
+    void edt_MovimentoDescricaoChange();
+    void edt_DescricaoSubstituirExit();
+    // The duplicate action's source and the dialog's values for a save in
+    // mode "D" (set by the duplicate, read by the save).
+    struct DadosDuplicacao
+    {
+        QDate dataMovimento, dataEfetivacao;
+        std::optional<Money> previsto, realizado;
+    } duplicacaoAtual;
+
+    // --- row actions and launches (frmmovimentoconsultaperiodoacoes.cpp) --------
+    // "S" while the post action runs as unpost.
+    QString EstornaBaixa;
+    // MOV_SEQUE of the row a walk started from; VaiParaRegistro returns to it.
+    int SequencialRetorno = 0;
+    void sbt_MovimentoBaixarClick();
+    void Baixar1Click();
+    void EstornarBaixa1Click();
+    void SelecionarTodososRegistros1Click();
+    void ExcluirLancamentosSelecionados1Click();
+    void ExcluiImagensdosLancamentos1Click();
+    void sbt_MovimentoDuplicaClick();
+    void sbt_MovimentoExcluirClick();
+    void sbt_MovimentoImprimirClick();
+    void sbt_ExportaExcelClick();
+    void sbt_MovimentoGraficosClick();
+    void sbt_ReciboClick();
+    void sbt_MovimentoVinculaImagensClick();
+    void sbt_CalculadoraClick();
+    // Back to the entry numbered SequencialRetorno (the first row without
+    // it); selected rows no longer listed are dropped.
+    void VaiParaRegistro();
+    // The MOV_SEQUE of the selected rows in grid order, or of the current
+    // row when none is selected.
+    QList<qint64> sequenciasEscolhidas() const;
+    // After a refused write: the user is told, the listing runs again.
+    void gravacaoRecusada(const QString &motivo);
+    // The listing of the last query again (with the previous balance when
+    // asked and the query computes one); nothing before a query.
+    void reexecutaListagem(bool saldoAnterior);
+    // The editor hidden, the grid at its full height and enabled.
+    void fechaEditor();
+    // An empty listing: only Incluir and Cancelar of the row buttons.
+    void habilitaListagemVazia();
+
+    // The windows of higher folders the listing opens (the print dialog,
+    // the charts, the receipt): the start-up registers them.
+    enum class Abertura { Impressao, Graficos, Recibo };
+    using Abridor = std::function<void(TfrmMovimentoConsultaPeriodo &janela)>;
+    static void DefineAbertura(Abertura qual, Abridor abre);
+    // The duplicate dialog's answer: the dialog by default; tests answer.
+    using EscolhaDuplicacao = std::function<::Duplicacao::Escolha(TfrmMovimentoConsultaPeriodo &janela,
+                                                                  const std::optional<Money> &previsto,
+                                                                  const std::optional<Money> &realizado)>;
+    static void DefineEscolhaDuplicacao(EscolhaDuplicacao escolha);
     // The account register's row at show, put back at close.
     ClientDataSet::Bookmark PosicaoContaCadastra = -1;
 
@@ -188,6 +280,10 @@ public:
     QWidget *tbs_MovimentoCadastra, *tbs_MovimentoObservacao;
     QTextEdit *rt_Observacao;
     QComboBox *cbo_MovimentoDebCre, *cbo_BaixadoSimNao;
+    QLineEdit *edt_ContaCodigo = nullptr, *edt_MovimentoParcelas = nullptr, *edt_MovimentoSubCategoria = nullptr,
+              *edt_MovimentoCategoria = nullptr, *edt_MovimentoDescricao = nullptr,
+              *edt_MovimentoValorPrevisto = nullptr, *edt_MovimentoValorRealizado = nullptr;
+    QDateEdit *dtp_MovimentoData = nullptr, *dtp_EfetivacaoData = nullptr;
     QLineEdit *edt_DescricaoSubstituir;
     QGroupBox *gb_MovimentoPesquisaPeriodo;
     QToolButton *sbt_MovimentoPesquisaPeriodoCancelar;
@@ -219,6 +315,7 @@ private:
     void fechaPainelAberto();
     void mostraPainel(QPushButton *botao);
     FiltroCampos *m_filtroCampos = nullptr;
+    bool m_destruindo = false;
     bool m_consultaEmCurso = false;
 
     void montaBarra();
@@ -247,6 +344,14 @@ private:
     void selecionaLinhaAtual();
     void atualizaSelecionados();
     void pressiona(QAbstractButton *botao);
+    void ligaEditor();
+    void ligaAcoes();
+
+public:
+    // True while the window is being destroyed: the fields' handlers stop.
+    bool emDestruicao() const { return m_destruindo; }
+
+private:
     // The statements of the last query.
     InstrucaoSql m_sqlSaldoAnterior;
     InstrucaoSql m_sqlConsulta;

@@ -404,20 +404,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoCancelarClick()
     ConsultaAtual &c = m_consulta;
     if (!ModoLancamentoPeriodo.isEmpty()) {
         // The entry editor: closed, the listing browsed again.
-        pg_MovimentoCadastra->hide();
-        dbg_MovimentoConsultaPeriodo->resize(dbg_MovimentoConsultaPeriodo->width(), 398);
-        ModoLancamentoPeriodo.clear();
-        dbg_MovimentoConsultaPeriodo->setEnabled(true);
-        gb_MaisMenos->setEnabled(true);
-        dbg_Resumos->setEnabled(true);
-        StatusBotoes(QStringLiteral("1"));
-        const ClientDataSet *listagem = dm->cds_MovimentoConsulta;
-        if (!listagem->isActive() || listagem->isEmpty())
-            for (QToolButton *b : findChildren<QToolButton *>())
-                if (b->parentWidget() == this && b != sbt_MovimentoIncluir && b != sbt_MovimentoCancelar
-                    && b != sbt_MovimentoSair && b != sbt_Calculadora)
-                    b->setEnabled(false);
-        dbg_MovimentoConsultaPeriodo->setFocus();
+        CancelaEdicao();
         return;
     }
     // 1.
@@ -711,6 +698,8 @@ void TfrmMovimentoConsultaPeriodo::btn_LimparClick()
 
 bool TfrmMovimentoConsultaPeriodo::trataEventoCampo(QObject *objeto, QEvent *evento)
 {
+    if (m_destruindo)
+        return false;
     FiltroCampos *f = m_filtroCampos;
     if (!f)
         return false;

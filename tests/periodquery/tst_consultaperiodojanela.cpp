@@ -5,6 +5,9 @@
 #include "platform/datasetmodel.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -391,6 +394,11 @@ void TstConsultaPeriodoJanela::gradeCliquesETeclas()
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celula(0, 3));
     QCOMPARE(g->toolTip(), QStringLiteral("Date in Ascending Order"));
     QCOMPARE(imagens.count(), 0);
+    // (The image window it opens is left at once.)
+    QTimer::singleShot(0, [] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            d->done(QDialog::Rejected);
+    });
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celula(3, 3));
     QCOMPARE(imagens.count(), 1);
     // A row change puts the order back, the entry's number beside the bar.
@@ -406,6 +414,9 @@ void TstConsultaPeriodoJanela::gradeCliquesETeclas()
     QTest::keyClick(g, Qt::Key_Return);
     QCOMPARE(editar.count(), 2);
     QCOMPARE(j->consulta().SequenciaisSelecionados, QList<int>{5});
+    // The editor they opened is closed again.
+    QCOMPARE(j->ModoLancamentoPeriodo, QStringLiteral("A"));
+    j->CancelaEdicao();
     g->clearSelection();
     QTest::keyPress(g, Qt::Key_Escape);
     QCOMPARE(cancelar.count(), 1);
@@ -420,11 +431,21 @@ void TstConsultaPeriodoJanela::gradeCliquesETeclas()
     QCOMPARE(j->consulta().SequenciaisSelecionados, QList<int>{5});
     QCOMPARE(fechaBusca.count(), 2);
     // Insert and Delete on release; the popup's duplicate.
+    // (The delete dialog and the duplicate dialog they open are left at once.)
     QTest::keyClick(g, Qt::Key_Insert);
+    QTimer::singleShot(0, [] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            d->done(QDialog::Rejected);
+    });
     QTest::keyClick(g, Qt::Key_Delete);
     QCOMPARE(incluir.count(), 1);
     QCOMPARE(excluir.count(), 1);
+    TfrmMovimentoConsultaPeriodo::DefineEscolhaDuplicacao(
+        [](TfrmMovimentoConsultaPeriodo &, const std::optional<Money> &, const std::optional<Money> &) {
+            return Duplicacao::Escolha();
+        });
     j->itensPopup[0]->trigger();
+    TfrmMovimentoConsultaPeriodo::DefineEscolhaDuplicacao({});
     QCOMPARE(duplica.count(), 1);
     // Esc on the query button closes the screen.
     QVERIFY(ConsultaAberta());

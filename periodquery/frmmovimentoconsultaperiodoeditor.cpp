@@ -1,0 +1,912 @@
+// The period query window's in-place entry editor: Incluir, Editar, Gravar
+// and the cancel of an edit, the editor's filling and layout, and the
+// handlers of its fields and of the search and replace panels' fields. The
+// checks and the writes are the logic library's (editorperiodo).
+
+#include "periodquery/frmmovimentoconsultaperiodo.h"
+
+#include "core/caixamensagem.h"
+#include "core/coredicao.h"
+#include "core/dmprincipal.h"
+#include "core/formatavalor.h"
+#include "core/frmpesquisa.h"
+#include "core/globals.h"
+#include "core/idioma.h"
+#include "core/moneyedit.h"
+#include "core/parametros.h"
+#include "core/principal.h"
+#include "entries/lancamentotexts.h"
+#include "periodquery/consultaperiodotexts.h"
+#include "periodquery/editorperiodo.h"
+#include "periodquery/editorperiodotexts.h"
+#include "periodquery/modelolistagemperiodo.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolButton>
+
+using namespace EditorPeriodo;
+
+namespace {
+
+QString idiomaEditor()
+{
+    return IndiceIdioma(IdiomaAtual) < 0 ? QStringLiteral("P") : IdiomaAtual;
+}
+
+QString quebras(QString s)
+{
+    return s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+QString titulo()
+{
+    return ConsultaPeriodoTexts::texto(ConsultaPeriodoTexts::TituloMensagem, idiomaEditor());
+}
+
+void informa(const QString &texto)
+{
+    CaixaMensagem(titulo(), quebras(texto), 64);
+}
+
+void poeTexto(QComboBox *caixa, const QString &texto)
+{
+    if (texto.isEmpty()) {
+        caixa->setCurrentIndex(-1);
+        return;
+    }
+    int i = caixa->findText(texto);
+    if (i < 0) {
+        caixa->addItem(texto);
+        i = caixa->count() - 1;
+    }
+    caixa->setCurrentIndex(i);
+}
+
+Filtros filtrosAtuais()
+{
+    return Parametros(dmPrincipal).filtros();
+}
+
+// The keys and the focus of the editor's and the panels' fields, handed
+// to the window's handlers.
+class TeclasEditor : public QObject
+{
+public:
+    explicit TeclasEditor(TfrmMovimentoConsultaPeriodo *janela) : QObject(janela), j(janela) {}
+
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (j->emDestruicao())
+            return false;
+        const QString nome = objeto->objectName();
+        switch (evento->type()) {
+        case QEvent::KeyPress:
+            return tecla(objeto, nome, static_cast<QKeyEvent *>(evento));
+        case QEvent::FocusIn: {
+            auto *f = static_cast<QFocusEvent *>(evento);
+            if (auto *w = qobject_cast<QWidget *>(objeto))
+                MudaCorEdit(w);
+            if (f->reason() == Qt::MouseFocusReason)
+                clique(nome);
+            break;
+        }
+        case QEvent::MouseButtonPress:
+            // A click into a field that has the focus already.
+            if (auto *w = qobject_cast<QWidget *>(objeto); w && w->hasFocus())
+                clique(nome);
+            break;
+        case QEvent::FocusOut: {
+            auto *f = static_cast<QFocusEvent *>(evento);
+            if (auto *w = qobject_cast<QWidget *>(objeto))
+                VoltaCorEdit(w);
+            // A message box or a calendar taking the focus is no exit.
+            if (f->reason() == Qt::ActiveWindowFocusReason || f->reason() == Qt::PopupFocusReason)
+                break;
+            saida(nome);
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void proximo(QObject *objeto)
+    {
+        if (auto *w = qobject_cast<QWidget *>(objeto))
+            w->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+    }
+
+    void clique(const QString &nome)
+    {
+        if (nome == QLatin1String("edt_MovimentoDescricao"))
+            j->edt_MovimentoDescricaoClick();
+        else if (nome == QLatin1String("edt_MovimentoValorRealizado"))
+            j->edt_MovimentoValorRealizadoClick();
+        else if (nome == QLatin1String("edt_DescricaoSubstituirPor"))
+            j->edt_DescricaoSubstituirExit();
+        else if (nome == QLatin1String("edt_MovimentoPesquisaPorValorInicial"))
+            valoresPesquisa(true);
+        else if (nome == QLatin1String("edt_MovimentoPesquisaPorValorFinal"))
+            valoresPesquisa(false);
+    }
+
+    // The search's two amounts: normalised (when asked), the final one
+    // raised to the initial one when it is lower.
+    void valoresPesquisa(bool normaliza)
+    {
+        auto *inicial = j->findChild<QLineEdit *>(QStringLiteral("edt_MovimentoPesquisaPorValorInicial"));
+        auto *final = j->findChild<QLineEdit *>(QStringLiteral("edt_MovimentoPesquisaPorValorFinal"));
+        if (!inicial || !final)
+            return;
+        if (normaliza) {
+            FormataValorEdit(inicial);
+            FormataValorEdit(final);
+        }
+        const std::optional<Money> a = Money::parse(FormataValorEdit(inicial->text()));
+        const std::optional<Money> b = Money::parse(FormataValorEdit(final->text()));
+        if (a && b && *b < *a)
+            final->setText(inicial->text());
+    }
+
+    void saida(const QString &nome)
+    {
+        if (nome == QLatin1String("edt_MovimentoParcelas"))
+            j->edt_MovimentoParcelasExit();
+        else if (nome == QLatin1String("edt_MovimentoValorPrevisto"))
+            j->edt_MovimentoValorPrevistoExit();
+        else if (nome == QLatin1String("edt_MovimentoValorRealizado"))
+            FormataValorEdit(j->edt_MovimentoValorRealizado);
+        else if (nome == QLatin1String("dtp_MovimentoData"))
+            j->dtp_MovimentoDataExit();
+        else if (nome == QLatin1String("dtp_EfetivacaoData"))
+            j->dtp_EfetivacaoDataExit();
+        else if (nome == QLatin1String("edt_DescricaoSubstituir"))
+            j->edt_DescricaoSubstituirExit();
+        else if (nome == QLatin1String("edt_ValorSubstituir")) {
+            auto *e = qobject_cast<QLineEdit *>(j->findChild<QWidget *>(nome));
+            if (e && !e->text().isEmpty())
+                FormataValorEdit(e);
+        } else if (nome == QLatin1String("edt_MovimentoPesquisaPorValorInicial")
+                   || nome == QLatin1String("edt_MovimentoPesquisaPorValorFinal")
+                   || nome == QLatin1String("edt_MovimentoPesquisaPorSubCategoria")
+                   || nome == QLatin1String("edt_MovimentoPesquisaPorCategoria")) {
+            valoresPesquisa(true);
+        } else if (nome == QLatin1String("edt_ValorSubstituirPor")) {
+            if (auto *e = qobject_cast<QLineEdit *>(j->findChild<QWidget *>(nome)))
+                FormataValorEdit(e);
+        }
+        if (nome == QLatin1String("edt_MovimentoDescricao") || nome.startsWith(QLatin1String("edt_Movimento")))
+            j->edt_MovimentoDescricao->setToolTip(j->edt_MovimentoDescricao->property("krvDica").toString());
+    }
+
+    bool tecla(QObject *objeto, const QString &nome, QKeyEvent *k)
+    {
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        const bool esc = k->key() == Qt::Key_Escape;
+        const bool editor = objeto->parent() == j->tbs_MovimentoCadastra || objeto == j->rt_Observacao
+                            || (objeto->parent() && objeto->parent()->parent() == j->tbs_MovimentoCadastra);
+        const bool substituir = j->gb_Substituir->isAncestorOf(qobject_cast<QWidget *>(objeto));
+        if (editor) {
+            if (k->key() == Qt::Key_F3) {
+                pressiona(j->sbt_MovimentoGravar);
+                return true;
+            }
+            if (esc) {
+                pressiona(j->sbt_MovimentoCancelar);
+                return true;
+            }
+            if (nome == QLatin1String("dtp_EfetivacaoData") && k->key() == Qt::Key_F4) {
+                j->dtp_EfetivacaoData->setDate(j->dtp_MovimentoData->date());
+                if (j->ModoLancamentoPeriodo == QLatin1String("I"))
+                    j->edt_MovimentoParcelas->setFocus(Qt::TabFocusReason);
+                else
+                    j->edt_MovimentoSubCategoria->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+            if (nome == QLatin1String("edt_MovimentoValorRealizado") && k->key() == Qt::Key_F1) {
+                j->sbt_RepeteValorPrevistoClick();
+                return true;
+            }
+            if (nome == QLatin1String("cbo_MovimentoDebCre") || nome == QLatin1String("cbo_BaixadoSimNao")) {
+                const bool debCre = nome == QLatin1String("cbo_MovimentoDebCre");
+                if (enter) {
+                    if (debCre)
+                        proximo(objeto);
+                    else
+                        pressiona(j->sbt_MovimentoGravar);
+                    return true;
+                }
+                if (k->text().isEmpty() || !k->text().at(0).isPrint())
+                    return false;
+                const QChar c = k->text().at(0);
+                const Filtros f = filtrosAtuais();
+                auto *caixa = static_cast<QComboBox *>(objeto);
+                poeTexto(caixa, debCre ? Lancamento::DebitoCreditoDaTecla(c, f, idiomaEditor())
+                                       : Lancamento::BaixadoDaTecla(c, f, idiomaEditor()));
+                return true;
+            }
+            if (!enter || objeto == j->rt_Observacao)
+                return false;
+            if (nome == QLatin1String("edt_ContaCodigo"))
+                j->edt_ContaCodigoEnter();
+            else if (nome == QLatin1String("edt_MovimentoSubCategoria"))
+                j->edt_MovimentoSubCategoriaEnter();
+            else if (nome == QLatin1String("edt_MovimentoCategoria"))
+                j->edt_MovimentoCategoriaEnter();
+            else if (nome == QLatin1String("edt_MovimentoParcelas") && j->edt_MovimentoParcelas->text().trimmed().isEmpty()) {
+                j->edt_MovimentoParcelas->setText(QStringLiteral("1"));
+                j->edt_MovimentoCategoria->setFocus(Qt::TabFocusReason);
+            } else
+                proximo(objeto);
+            return true;
+        }
+        if (substituir) {
+            if (esc) {
+                pressiona(j->sbt_SubstituirCancelar);
+                return true;
+            }
+            if (!enter)
+                return false;
+            if (nome.endsWith(QLatin1String("Por")))
+                pressiona(j->findChild<QToolButton *>(QStringLiteral("sbt_MovimentoSubstituir")));
+            else
+                proximo(objeto);
+            return true;
+        }
+        // The search panel.
+        if (esc) {
+            pressiona(j->sbt_MovimentoPesquisaPeriodoCancelar);
+            if (nome.endsWith(QLatin1String("SubCategoria")) || nome.endsWith(QLatin1String("Categoria"))) {
+                j->dbg_MovimentoConsultaPeriodo->setEnabled(true);
+                j->dbg_MovimentoConsultaPeriodo->setFocus();
+                j->ModoLancamentoPeriodo.clear();
+            }
+            return true;
+        }
+        if (enter && nome == QLatin1String("edt_MovimentoPesquisaPorValorInicial")) {
+            proximo(objeto);
+            return true;
+        }
+        if (enter) {
+            if (nome == QLatin1String("edt_MovimentoPesquisaPorSubCategoria")
+                || nome == QLatin1String("edt_MovimentoPesquisaPorCategoria")) {
+                auto *e = static_cast<QLineEdit *>(objeto);
+                const bool sub = nome.endsWith(QLatin1String("SubCategoria"));
+                const QString t = e->text().trimmed();
+                if (!t.isEmpty() && !(sub && t == QLatin1String("0"))) {
+                    const std::optional<int> n = Lancamento::CodigoInteiro(t);
+                    const EditorPeriodo::Pesquisa p =
+                        n ? PesquisadorDoBanco(dmPrincipal)(sub ? Cadastro::SubCategoria : Cadastro::Categoria, *n)
+                          : EditorPeriodo::Pesquisa{};
+                    if (!p.ok) {
+                        j->MostraErro(p.erro);
+                        return true;
+                    }
+                    if (!p.achou) {
+                        informa(Texto(sub ? EditorPeriodoTexts::SubCategoriaNaoCadastrada
+                                          : EditorPeriodoTexts::CategoriaNaoCadastradaPesquisa,
+                                      idiomaEditor()));
+                        e->setText(sub ? QStringLiteral("0") : QString());
+                        e->setFocus();
+                        return true;
+                    }
+                }
+            }
+            pressiona(j->findChild<QToolButton *>(QStringLiteral("sbt_MovimentoPesquisaDataDescricaoValor")));
+            return true;
+        }
+        return false;
+    }
+
+    static void pressiona(QAbstractButton *b)
+    {
+        if (b)
+            emit b->clicked(false);
+    }
+
+    TfrmMovimentoConsultaPeriodo *j;
+};
+
+} // namespace
+
+void TfrmMovimentoConsultaPeriodo::ligaEditor()
+{
+    const auto campo = [this](const char *nome) { return findChild<QLineEdit *>(QLatin1String(nome)); };
+    edt_ContaCodigo = campo("edt_ContaCodigo");
+    edt_MovimentoParcelas = campo("edt_MovimentoParcelas");
+    edt_MovimentoSubCategoria = campo("edt_MovimentoSubCategoria");
+    edt_MovimentoCategoria = campo("edt_MovimentoCategoria");
+    edt_MovimentoDescricao = campo("edt_MovimentoDescricao");
+    edt_MovimentoValorPrevisto = campo("edt_MovimentoValorPrevisto");
+    edt_MovimentoValorRealizado = campo("edt_MovimentoValorRealizado");
+    dtp_MovimentoData = findChild<QDateEdit *>(QStringLiteral("dtp_MovimentoData"));
+    dtp_EfetivacaoData = findChild<QDateEdit *>(QStringLiteral("dtp_EfetivacaoData"));
+
+    // Code fields take digits only.
+    const auto digitos = [this](QLineEdit *e) {
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    };
+    for (QLineEdit *e : {edt_ContaCodigo, edt_MovimentoParcelas, edt_MovimentoSubCategoria, edt_MovimentoCategoria})
+        digitos(e);
+    for (const char *n : {"edt_ContaSubstituir", "edt_ContaSubstituirPor", "edt_CategoriaSubstituir",
+                          "edt_CategoriaSubstituirPor", "edt_SubCategoriaSubstituir", "edt_SubCategoriaSubstituirPor",
+                          "edt_MovimentoPesquisaPorSubCategoria", "edt_MovimentoPesquisaPorCategoria"})
+        if (QLineEdit *e = campo(n))
+            digitos(e);
+    edt_MovimentoDescricao->setProperty("krvDica", edt_MovimentoDescricao->toolTip());
+
+    auto *teclas = new TeclasEditor(this);
+    for (QWidget *w : tbs_MovimentoCadastra->findChildren<QWidget *>())
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QDateEdit *>(w) || qobject_cast<QComboBox *>(w))
+            w->installEventFilter(teclas);
+    rt_Observacao->installEventFilter(teclas);
+    for (QWidget *w : gb_Substituir->findChildren<QWidget *>())
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QDateEdit *>(w) || qobject_cast<QComboBox *>(w))
+            w->installEventFilter(teclas);
+    for (QWidget *w : gb_MovimentoPesquisaPeriodo->findChildren<QWidget *>())
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QDateEdit *>(w))
+            w->installEventFilter(teclas);
+
+    // The description in upper case, its counter; the observation's limit.
+    connect(edt_MovimentoDescricao, &QLineEdit::textEdited, this, [this](const QString &t) {
+        const QString maiusculas = t.toUpper();
+        if (maiusculas != t) {
+            const int cursor = edt_MovimentoDescricao->cursorPosition();
+            edt_MovimentoDescricao->setText(maiusculas);
+            edt_MovimentoDescricao->setCursorPosition(cursor);
+        }
+    });
+    connect(edt_MovimentoDescricao, &QLineEdit::textChanged, this,
+            &TfrmMovimentoConsultaPeriodo::edt_MovimentoDescricaoChange);
+    connect(rt_Observacao, &QTextEdit::textChanged, this, [this] {
+        const QString t = rt_Observacao->toPlainText();
+        if (t.size() > 370) {
+            rt_Observacao->setPlainText(t.left(370));
+            QTextCursor c = rt_Observacao->textCursor();
+            c.movePosition(QTextCursor::End);
+            rt_Observacao->setTextCursor(c);
+        }
+    });
+
+    connect(sbt_MovimentoIncluir, &QToolButton::clicked, this, &TfrmMovimentoConsultaPeriodo::sbt_MovimentoIncluirClick);
+    connect(sbt_MovimentoEditar, &QToolButton::clicked, this, &TfrmMovimentoConsultaPeriodo::sbt_MovimentoEditarClick);
+    connect(sbt_MovimentoGravar, &QToolButton::clicked, this, [this] { sbt_MovimentoGravarClick(); });
+    if (auto *b = findChild<QToolButton *>(QStringLiteral("sbt_RepeteValorPrevisto")))
+        connect(b, &QToolButton::clicked, this, &TfrmMovimentoConsultaPeriodo::sbt_RepeteValorPrevistoClick);
+    // The editor's lookup buttons are wired with the filter's.
+}
+
+EditorPeriodo::Campos TfrmMovimentoConsultaPeriodo::camposDoEditor() const
+{
+    Campos c;
+    c.conta = edt_ContaCodigo->text();
+    c.dataMovimento = dtp_MovimentoData->date();
+    c.dataEfetivacao = dtp_EfetivacaoData->date();
+    c.parcelas = edt_MovimentoParcelas->text();
+    c.subCategoria = edt_MovimentoSubCategoria->text();
+    c.categoria = edt_MovimentoCategoria->text();
+    c.descricao = edt_MovimentoDescricao->text();
+    c.valorPrevisto = edt_MovimentoValorPrevisto->text();
+    c.valorRealizado = edt_MovimentoValorRealizado->text();
+    c.debitoCredito = cbo_MovimentoDebCre->currentText();
+    c.baixado = cbo_BaixadoSimNao->currentText();
+    c.observacao = rt_Observacao->toPlainText();
+    return c;
+}
+
+// --- the box words ----------------------------------------------------------------------
+
+void TfrmMovimentoConsultaPeriodo::MovimentoCREDITO()
+{
+    if (IndiceIdioma(IdiomaAtual) >= 0)
+        poeTexto(cbo_MovimentoDebCre, LancamentoTexts::Credito.em(IdiomaAtual));
+}
+
+void TfrmMovimentoConsultaPeriodo::MovimentoDEBITO()
+{
+    if (IndiceIdioma(IdiomaAtual) >= 0)
+        poeTexto(cbo_MovimentoDebCre, LancamentoTexts::Debito.em(IdiomaAtual));
+}
+
+void TfrmMovimentoConsultaPeriodo::BaixadoSIM()
+{
+    if (IndiceIdioma(IdiomaAtual) >= 0)
+        poeTexto(cbo_BaixadoSimNao, LancamentoTexts::Sim.em(IdiomaAtual));
+}
+
+void TfrmMovimentoConsultaPeriodo::BaixadoNAO()
+{
+    if (IndiceIdioma(IdiomaAtual) >= 0)
+        poeTexto(cbo_BaixadoSimNao, LancamentoTexts::Nao.em(IdiomaAtual));
+}
+
+// --- the buttons --------------------------------------------------------------------------
+
+void TfrmMovimentoConsultaPeriodo::sbt_MovimentoIncluirClick()
+{
+    LancamentoGravado = 0;
+    ModoLancamentoPeriodo = QStringLiteral("I");
+    dbg_Resumos->setEnabled(false);
+    edt_MovimentoParcelas->setText(QStringLiteral("1"));
+    EscondeMostraParcelas(QStringLiteral("1"));
+    StatusBotoes(QStringLiteral("4"));
+    edt_ContaCodigo->setFocus();
+    const QString id = idiomaEditor();
+    if (id == QLatin1String("P"))
+        findChild<QLabel *>(QStringLiteral("lbl_BaixadoSimNao"))->setText(Texto(EditorPeriodoTexts::RotuloBaixar, id));
+    const Filtros f = filtrosAtuais();
+    if (f.ligado(Filtros::VoltarConfiguracaoDebCred) || cbo_MovimentoDebCre->currentText().isEmpty()) {
+        if (f.creditoPadrao())
+            MovimentoCREDITO();
+        else
+            MovimentoDEBITO();
+    }
+    if (f.ligado(Filtros::VoltarConfiguracaoBaixar) || cbo_BaixadoSimNao->currentText().isEmpty()) {
+        if (f.ligado(Filtros::BaixadoSimNao))
+            BaixadoSIM();
+        else
+            BaixadoNAO();
+    }
+}
+
+void TfrmMovimentoConsultaPeriodo::sbt_MovimentoEditarClick()
+{
+    const ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
+    // No row, nothing to change.
+    if (!d->isActive() || d->isEmpty())
+        return;
+    ModoLancamentoPeriodo = QStringLiteral("A");
+    dbg_Resumos->setEnabled(false);
+    edt_MovimentoParcelas->setText(QStringLiteral("1"));
+    EscondeMostraParcelas(QStringLiteral("0"));
+    StatusBotoes(QStringLiteral("4"));
+    edt_ContaCodigo->setFocus();
+    const QString id = idiomaEditor();
+    if (id == QLatin1String("P"))
+        findChild<QLabel *>(QStringLiteral("lbl_BaixadoSimNao"))->setText(Texto(EditorPeriodoTexts::RotuloBaixado, id));
+}
+
+void TfrmMovimentoConsultaPeriodo::EscondeMostraParcelas(const QString &layout)
+{
+    const QString id = idiomaEditor();
+    const QString aba = LegendaAba(ModoLancamentoPeriodo, id);
+    if (!aba.isNull())
+        pg_MovimentoCadastra->setTabText(0, aba);
+    dbg_MovimentoConsultaPeriodo->resize(dbg_MovimentoConsultaPeriodo->width(), 312);
+
+    const ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
+    if (ModoLancamentoPeriodo != QLatin1String("I")) {
+        const Campos c = CamposDaLinha(LinhaAtual(d), id);
+        edt_ContaCodigo->setText(c.conta);
+        dtp_MovimentoData->setDate(c.dataMovimento);
+        dtp_EfetivacaoData->setDate(c.dataEfetivacao.isValid() ? c.dataEfetivacao : c.dataMovimento);
+        edt_MovimentoSubCategoria->setText(c.subCategoria);
+        edt_MovimentoCategoria->setText(c.categoria);
+        edt_MovimentoDescricao->setText(c.descricao);
+        edt_MovimentoValorPrevisto->setText(c.valorPrevisto);
+        edt_MovimentoValorRealizado->setText(c.valorRealizado);
+        poeTexto(cbo_MovimentoDebCre, c.debitoCredito);
+        poeTexto(cbo_BaixadoSimNao, c.baixado);
+        rt_Observacao->setPlainText(c.observacao);
+    } else {
+        const Linha l = LinhaAtual(d);
+        edt_ContaCodigo->setText(l.existe ? QString::number(l.conta) : edt_ContaCodigoInicial->text());
+        const QDate hoje = Principal::Agora().date();
+        dtp_MovimentoData->setDate(hoje);
+        dtp_EfetivacaoData->setDate(hoje);
+        edt_MovimentoParcelas->setText(QStringLiteral("1"));
+        for (QLineEdit *e : {edt_MovimentoSubCategoria, edt_MovimentoCategoria, edt_MovimentoDescricao})
+            e->clear();
+        rt_Observacao->clear();
+        edt_MovimentoValorPrevisto->setText(QStringLiteral("0,00"));
+        edt_MovimentoValorRealizado->setText(QStringLiteral("0,00"));
+    }
+    pg_MovimentoCadastra->move(pg_MovimentoCadastra->x(), 560);
+    pg_MovimentoCadastra->show();
+    pg_MovimentoCadastra->raise();
+
+    // The layout: Left of caption and field by the layout code and language.
+    const auto w = [this](const char *nome) { return findChild<QWidget *>(QLatin1String(nome)); };
+    const auto poe = [](QWidget *c, int x, int largura = -1) {
+        if (!c)
+            return;
+        c->move(x, c->y());
+        if (largura > 0)
+            c->resize(largura, c->height());
+    };
+    const bool comParcelas = layout == QLatin1String("1");
+    const bool ingles = id == QLatin1String("I"), italiano = id == QLatin1String("T");
+    w("lbl_MovimentoParcelas")->setVisible(comParcelas);
+    edt_MovimentoParcelas->setVisible(comParcelas);
+    w("sbt_RepeteValorPrevisto")->setVisible(!comParcelas);
+    poe(w("lbl_DigitaConta"), 4, 70);
+    poe(edt_ContaCodigo, 4, 50);
+    poe(w("sbt_ContaPesquisa"), 55, 18);
+    poe(w("lbl_MovimentoData"), 78, 100);
+    poe(dtp_MovimentoData, 78, 98);
+    poe(w("lbl_EfetivacaoData"), 180, 100);
+    poe(dtp_EfetivacaoData, 180, 98);
+    int descricao, previsto, realizadoRotulo, realizado, debCre;
+    if (comParcelas) {
+        const int rotuloParcelas = id == QLatin1String("P") ? 293 : ingles ? 275 : italiano ? 262 : 290;
+        poe(w("lbl_MovimentoParcelas"), rotuloParcelas, 334 - rotuloParcelas);
+        poe(edt_MovimentoParcelas, 290, 36);
+        poe(w("lbl_MovimentoSubCategoria"), 335, 70);
+        poe(edt_MovimentoSubCategoria, 334, 40);
+        poe(w("sbt_SubCategoriaPesquisa"), 376, 18);
+        poe(w("lbl_MovimentoCategoria"), 406, 70);
+        poe(edt_MovimentoCategoria, 406, 40);
+        poe(w("sbt_CategoriaPesquisa"), 448, 18);
+        descricao = ingles || italiano ? 209 : 221;
+        previsto = ingles || italiano ? 690 : 702;
+        realizadoRotulo = ingles || italiano ? 765 : 776;
+        realizado = ingles || italiano ? 764 : 776;
+        debCre = ingles || italiano ? 838 : 855;
+        poe(w("lbl_MovimentoDescricao"), 478, descricao);
+        poe(edt_MovimentoDescricao, 478, descricao);
+    } else {
+        poe(w("lbl_MovimentoSubCategoria"), 291, 70);
+        poe(edt_MovimentoSubCategoria, 290, 40);
+        poe(w("sbt_SubCategoriaPesquisa"), 332, 18);
+        poe(w("lbl_MovimentoCategoria"), 363, 70);
+        poe(edt_MovimentoCategoria, 362, 40);
+        poe(w("sbt_CategoriaPesquisa"), 404, 18);
+        descricao = ingles || italiano ? 223 : 238;
+        previsto = ingles || italiano ? 660 : 675;
+        realizadoRotulo = realizado = ingles || italiano ? 761 : 776;
+        debCre = ingles || italiano ? 835 : 855;
+        poe(w("lbl_MovimentoDescricao"), 434, descricao);
+        poe(edt_MovimentoDescricao, 434, descricao);
+        poe(w("sbt_RepeteValorPrevisto"), ingles || italiano ? 734 : 750, 20);
+    }
+    poe(w("lbl_ValorPrevisto"), previsto, 72);
+    poe(edt_MovimentoValorPrevisto, previsto, 72);
+    poe(w("lbl_ValorRealizado"), realizadoRotulo, 72);
+    poe(edt_MovimentoValorRealizado, realizado, 72);
+    poe(w("lbl_MovimentoDebitoCredito"), debCre, 80);
+    poe(cbo_MovimentoDebCre, debCre, 80);
+    int baixado = 940, larguraBaixado = 58;
+    if (ingles) {
+        baixado = 911;
+        larguraBaixado = 80;
+    } else if (italiano) {
+        baixado = comParcelas ? 926 : 923;
+        larguraBaixado = comParcelas ? 65 : 66;
+    }
+    poe(w("lbl_BaixadoSimNao"), baixado, larguraBaixado + 10);
+    poe(cbo_BaixadoSimNao, baixado, larguraBaixado);
+    edt_MovimentoDescricaoChange();
+}
+
+void TfrmMovimentoConsultaPeriodo::fechaEditor()
+{
+    pg_MovimentoCadastra->hide();
+    dbg_MovimentoConsultaPeriodo->resize(dbg_MovimentoConsultaPeriodo->width(), 398);
+    dbg_MovimentoConsultaPeriodo->setEnabled(true);
+}
+
+void TfrmMovimentoConsultaPeriodo::habilitaListagemVazia()
+{
+    sbt_MovimentoIncluir->setEnabled(true);
+    sbt_MovimentoCancelar->setEnabled(true);
+    for (QToolButton *b : {sbt_MovimentoEditar, sbt_MovimentoExcluir, sbt_MovimentoGravar, sbt_MovimentoDuplica,
+                           sbt_MovimentoImprimir, sbt_ExportaExcel, sbt_MovimentoPesquisar, sbt_SubstituiDescricao,
+                           sbt_MovimentoBaixar, sbt_MovimentoVinculaImagens, sbt_Recibo, sbt_MovimentoGraficos})
+        b->setEnabled(false);
+}
+
+void TfrmMovimentoConsultaPeriodo::CancelaEdicao()
+{
+    dbg_MovimentoConsultaPeriodo->setEnabled(true);
+    gb_MaisMenos->setEnabled(true);
+    dbg_Resumos->setEnabled(true);
+    for (QPushButton *b : {btn_ResumoNaConsulta, btn_Filtro, btn_MaisMenos}) {
+        QFont f = b->font();
+        f.setBold(false);
+        b->setFont(f);
+    }
+    fechaEditor();
+    ModoLancamentoPeriodo.clear();
+    const ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
+    if (!d->isActive() || d->isEmpty()) {
+        StatusBotoes(QStringLiteral("1"));
+        habilitaListagemVazia();
+    } else {
+        StatusBotoes(QStringLiteral("1"));
+    }
+    dbg_MovimentoConsultaPeriodo->setFocus();
+}
+
+void TfrmMovimentoConsultaPeriodo::reexecutaListagem(bool saldoAnterior)
+{
+    const ConsultaAtual::Filtro &f = m_consulta.filtroConsultado;
+    if (saldoAnterior && f.comSaldoAnterior && m_consulta.TodosLancamentos == QLatin1String("N")
+        && !m_sqlSaldoAnterior.vazia())
+        ExecutaSQL(QStringLiteral("0"));
+    if (!m_sqlConsulta.vazia())
+        ExecutaSQL(QStringLiteral("1"));
+}
+
+bool TfrmMovimentoConsultaPeriodo::sbt_MovimentoGravarClick()
+{
+    TdmPrincipal *dm = dmPrincipal;
+    ClientDataSet *listagem = dm->cds_MovimentoConsulta;
+    const QString id = idiomaEditor();
+    const QString modo = ModoLancamentoPeriodo;
+    if (modo.isEmpty())
+        return false;
+    // 1.
+    if (pg_MovimentoCadastra->currentIndex() != 0)
+        pg_MovimentoCadastra->setCurrentIndex(0);
+    // 2. to 10.
+    FormataValorEdit(edt_MovimentoValorPrevisto);
+    FormataValorEdit(edt_MovimentoValorRealizado);
+    const Campos campos = camposDoEditor();
+    const Linha linha = LinhaAtual(listagem);
+    if (modo == QLatin1String("A"))
+        PosicaoLembrada = listagem->recNo() + 1;
+    const Verificacao v = VerificaGravacao(campos, modo, linha, PesquisadorDoBanco(dm), id);
+    if (v.resultado == Verificacao::Recusa) {
+        if (!v.erro.isEmpty())
+            MostraErro(v.erro);
+        else if (!v.texto.isEmpty())
+            informa(v.texto);
+        QWidget *foco = nullptr;
+        switch (v.foco) {
+        case Campo::Conta: foco = edt_ContaCodigo; break;
+        case Campo::Parcelas: foco = edt_MovimentoParcelas; break;
+        case Campo::SubCategoria: foco = edt_MovimentoSubCategoria; break;
+        case Campo::Categoria: foco = edt_MovimentoCategoria; break;
+        case Campo::Descricao: foco = edt_MovimentoDescricao; break;
+        case Campo::DebitoCredito: foco = cbo_MovimentoDebCre; break;
+        case Campo::Baixado: foco = cbo_BaixadoSimNao; break;
+        case Campo::Nenhum: break;
+        }
+        if (foco && modo != QLatin1String("D"))
+            foco->setFocus();
+        return false;
+    }
+    if (v.resultado == Verificacao::NadaMudou) {
+        ModoLancamentoPeriodo.clear();
+        StatusBotoes(QStringLiteral("1"));
+        fechaEditor();
+        dbg_MovimentoConsultaPeriodo->setFocus();
+        if (gb_MaisMenos->isVisible())
+            btn_ResumoNaConsultaClick();
+        return false;
+    }
+    // 11.
+    bool numero = false;
+    if (modo == QLatin1String("I") && QuantidadeParcelas(campos.parcelas) > 1)
+        numero = CaixaMensagem(titulo(), quebras(Texto(EditorPeriodoTexts::PerguntaParcelas, id)), 36) == 6;
+    // 12. and 13. every entry and the counter in one transaction
+    const QList<Lancamento::Parcela> plano = Parcelas(campos, modo, numero, duplicacaoAtual.dataMovimento,
+                                                      duplicacaoAtual.dataEfetivacao, id);
+    const bool saldoAnterior = RecalculaSaldoAnterior(plano, rb_DataMovimento->isChecked(), dtp_DataInicial->date());
+    const Lancamento::Gravacao g =
+        MontaGravacao(campos, modo, linha, plano, duplicacaoAtual.previsto, duplicacaoAtual.realizado);
+    if (modo == QLatin1String("A"))
+        SequencialEditado = int(linha.sequencia);
+    QString erro;
+    const bool gravou = Grava(dm, listagem, g, id, &erro);
+    if (gravou && modo != QLatin1String("A"))
+        LancamentoGravado = 1;
+    // 14.
+    for (QLineEdit *e : {edt_MovimentoParcelas, edt_MovimentoSubCategoria, edt_MovimentoCategoria,
+                         edt_MovimentoDescricao, edt_MovimentoValorPrevisto, edt_MovimentoValorRealizado})
+        e->clear();
+    if (!gravou) {
+        gravacaoRecusada(erro);
+    } else if (!v.soObservacao) {
+        // 15.
+        reexecutaListagem(saldoAnterior);
+    }
+    // 16.
+    if (modo == QLatin1String("I")) {
+        const Linha atual = LinhaAtual(listagem);
+        edt_ContaCodigo->setText(atual.existe ? QString::number(atual.conta) : edt_ContaCodigoInicial->text());
+        edt_ContaCodigo->setFocus();
+        edt_MovimentoParcelas->setText(QStringLiteral("1"));
+        rt_Observacao->clear();
+        edt_MovimentoValorPrevisto->setText(QStringLiteral("0,00"));
+        edt_MovimentoValorRealizado->setText(QStringLiteral("0,00"));
+        const Filtros f = filtrosAtuais();
+        if (f.ligado(Filtros::VoltarConfiguracaoDebCred))
+            f.creditoPadrao() ? MovimentoCREDITO() : MovimentoDEBITO();
+        if (f.ligado(Filtros::VoltarConfiguracaoBaixar))
+            f.ligado(Filtros::BaixadoSimNao) ? BaixadoSIM() : BaixadoNAO();
+    } else if (modo == QLatin1String("A")) {
+        ModoLancamentoPeriodo.clear();
+        StatusBotoes(QStringLiteral("1"));
+        fechaEditor();
+        dbg_MovimentoConsultaPeriodo->setFocus();
+    }
+    // 17.
+    if (gb_MaisMenos->isVisible())
+        btn_ResumoNaConsultaClick();
+    if (listagem->isActive() && !listagem->isEmpty())
+        HabilitaPoupopMenu();
+    else
+        DesabilitaPoupopMenu();
+    return gravou;
+}
+
+void TfrmMovimentoConsultaPeriodo::sbt_RepeteValorPrevistoClick()
+{
+    FormataValorEdit(edt_MovimentoValorPrevisto);
+    edt_MovimentoValorRealizado->setText(edt_MovimentoValorPrevisto->text());
+    cbo_MovimentoDebCre->setFocus();
+}
+
+// --- the fields ------------------------------------------------------------------------------
+
+void TfrmMovimentoConsultaPeriodo::edt_ContaCodigoEnter()
+{
+    const ChecagemCampo c = ChecaConta(edt_ContaCodigo->text(), ModoLancamentoPeriodo, edt_ContaCodigoInicial->text(),
+                                       LinhaAtual(dmPrincipal->cds_MovimentoConsulta),
+                                       PesquisadorDoBanco(dmPrincipal), idiomaEditor());
+    switch (c.resultado) {
+    case ChecagemCampo::Pesquisa:
+        emit findChild<QToolButton *>(QStringLiteral("sbt_ContaPesquisa"))->clicked(false);
+        return;
+    case ChecagemCampo::Recusado:
+        if (!c.erro.isEmpty())
+            MostraErro(c.erro);
+        else
+            informa(c.mensagem);
+        edt_ContaCodigo->setText(c.texto);
+        edt_ContaCodigo->setFocus();
+        return;
+    case ChecagemCampo::Aceito:
+        // Leaving the account raises the filter's final account.
+        if (edt_ContaCodigoFinal->text().isEmpty()
+            || edt_ContaCodigoFinal->text().toLongLong() < edt_ContaCodigoInicial->text().toLongLong())
+            edt_ContaCodigoFinal->setText(edt_ContaCodigoInicial->text());
+        edt_ContaCodigo->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+        return;
+    }
+}
+
+void TfrmMovimentoConsultaPeriodo::edt_MovimentoSubCategoriaEnter()
+{
+    const ChecagemCampo c =
+        ChecaSubCategoria(edt_MovimentoSubCategoria->text(), ModoLancamentoPeriodo,
+                          LinhaAtual(dmPrincipal->cds_MovimentoConsulta), PesquisadorDoBanco(dmPrincipal),
+                          idiomaEditor());
+    switch (c.resultado) {
+    case ChecagemCampo::Pesquisa:
+        emit findChild<QToolButton *>(QStringLiteral("sbt_SubCategoriaPesquisa"))->clicked(false);
+        return;
+    case ChecagemCampo::Recusado:
+        if (!c.erro.isEmpty())
+            MostraErro(c.erro);
+        else
+            informa(c.mensagem);
+        edt_MovimentoSubCategoria->setText(c.texto);
+        edt_MovimentoSubCategoria->setFocus();
+        return;
+    case ChecagemCampo::Aceito:
+        edt_MovimentoCategoria->setFocus(Qt::TabFocusReason);
+        return;
+    }
+}
+
+void TfrmMovimentoConsultaPeriodo::edt_MovimentoCategoriaEnter()
+{
+    const ChecagemCampo c =
+        ChecaCategoria(edt_MovimentoCategoria->text(), ModoLancamentoPeriodo,
+                       LinhaAtual(dmPrincipal->cds_MovimentoConsulta), edt_MovimentoDescricao->text(),
+                       PesquisadorDoBanco(dmPrincipal), idiomaEditor());
+    switch (c.resultado) {
+    case ChecagemCampo::Pesquisa:
+        emit findChild<QToolButton *>(QStringLiteral("sbt_CategoriaPesquisa"))->clicked(false);
+        return;
+    case ChecagemCampo::Recusado:
+        if (!c.erro.isEmpty())
+            MostraErro(c.erro);
+        else
+            informa(c.mensagem);
+        edt_MovimentoCategoria->setText(c.texto);
+        edt_MovimentoCategoria->setFocus();
+        return;
+    case ChecagemCampo::Aceito:
+        if (!c.descricao.isNull())
+            edt_MovimentoDescricao->setText(c.descricao);
+        edt_MovimentoDescricao->setFocus(Qt::TabFocusReason);
+        return;
+    }
+}
+
+void TfrmMovimentoConsultaPeriodo::edt_MovimentoParcelasExit()
+{
+    const QString t = edt_MovimentoParcelas->text().trimmed();
+    if (t.isEmpty() || t == QLatin1String("0"))
+        edt_MovimentoParcelas->setText(QStringLiteral("1"));
+    if (ModoLancamentoPeriodo == QLatin1String("I") && m_consulta.ExisteSubcategoriaZero == QLatin1String("S")
+        && edt_MovimentoSubCategoria->text().trimmed().isEmpty())
+        edt_MovimentoSubCategoria->setText(QStringLiteral("0"));
+}
+
+void TfrmMovimentoConsultaPeriodo::edt_MovimentoValorPrevistoExit()
+{
+    FormataValorEdit(edt_MovimentoValorPrevisto);
+    if (ModoLancamentoPeriodo == QLatin1String("I"))
+        edt_MovimentoValorRealizado->setText(edt_MovimentoValorPrevisto->text());
+}
+
+void TfrmMovimentoConsultaPeriodo::dtp_MovimentoDataExit()
+{
+    if (pg_MovimentoCadastra->isVisible() && rb_DataMovimento->isChecked()) {
+        const QString aviso = AvisoPeriodo(true, dtp_MovimentoData->date(), dtp_DataInicial->date(),
+                                           dtp_DataFinal->date(), idiomaEditor());
+        if (!aviso.isNull())
+            CaixaMensagem(Texto(EditorPeriodoTexts::TituloAvisoPeriodo, idiomaEditor()), quebras(aviso), 64);
+    }
+    if (ModoLancamentoPeriodo == QLatin1String("I") && LancamentoGravado == 0
+        && dtp_EfetivacaoData->date() < dtp_MovimentoData->date())
+        dtp_EfetivacaoData->setDate(dtp_MovimentoData->date());
+}
+
+void TfrmMovimentoConsultaPeriodo::dtp_EfetivacaoDataExit()
+{
+    if (!pg_MovimentoCadastra->isVisible() || !rb_DataEfetivacao->isChecked())
+        return;
+    const QString aviso = AvisoPeriodo(false, dtp_EfetivacaoData->date(), dtp_DataInicial->date(),
+                                       dtp_DataFinal->date(), idiomaEditor());
+    if (!aviso.isNull())
+        CaixaMensagem(Texto(EditorPeriodoTexts::TituloAvisoPeriodo, idiomaEditor()), quebras(aviso), 64);
+}
+
+void TfrmMovimentoConsultaPeriodo::edt_MovimentoDescricaoClick()
+{
+    edt_MovimentoDescricao->setToolTip(edt_MovimentoDescricao->text());
+    if (edt_MovimentoCategoria->text().trimmed().isEmpty()) {
+        informa(Texto(EditorPeriodoTexts::CategoriaInvalida, idiomaEditor()));
+        edt_MovimentoCategoria->setFocus();
+    }
+}
+
+void TfrmMovimentoConsultaPeriodo::edt_MovimentoValorRealizadoClick()
+{
+    if (edt_MovimentoDescricao->text().trimmed().isEmpty()) {
+        informa(Texto(EditorPeriodoTexts::DescricaoInvalida, idiomaEditor()));
+        edt_MovimentoDescricao->setFocus();
+    }
+}
+
+void TfrmMovimentoConsultaPeriodo::edt_MovimentoDescricaoChange()
+{
+    if (auto *l = findChild<QLabel *>(QStringLiteral("lbl_MovimentoDescricao")))
+        l->setText(RotuloDescricao(edt_MovimentoDescricao->text(), idiomaEditor()));
+}
+
+void TfrmMovimentoConsultaPeriodo::edt_DescricaoSubstituirExit()
+{
+    const RotuloSubstituirPor r = RotuloSubstituir(edt_DescricaoSubstituir->text(), idiomaEditor());
+    auto *rotulo = findChild<QLabel *>(QStringLiteral("lbl_DescricaoSubstituirPor"));
+    auto *por = findChild<QLineEdit *>(QStringLiteral("edt_DescricaoSubstituirPor"));
+    if (!rotulo || !por)
+        return;
+    // The panel is laid out from its own left edge: the field moves by as
+    // much as the design moves it from its place for a replacement (332).
+    if (!por->property("krvEsquerdaBase").isValid())
+        por->setProperty("krvEsquerdaBase", por->x());
+    rotulo->setText(r.rotulo);
+    por->setToolTip(r.dica);
+    por->move(por->property("krvEsquerdaBase").toInt() + r.esquerdaCampo - 332, por->y());
+}

@@ -1,0 +1,515 @@
+#include "tests/periodquery/edicaoteste.h"
+
+#include "core/caixamensagem.h"
+#include "core/dmprincipal.h"
+#include "periodquery/acoesperiodo.h"
+#include "periodquery/frmmovimentoexcluiperiodo.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+// The period query's row actions and its delete dialog on the database:
+// each action on a selection holding a 370-character observation and a
+// description equal to an old marker text, refused halfway by a trigger
+// (nothing stays, the user is told, the listing runs again) and carried
+// out; both delete choices answered Yes and No, on an empty listing too,
+// and the entry counter.
+class TstAcoesPeriodo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recusaNoMeio_data();
+    void recusaNoMeio();
+    void baixaEEstorno();
+    void excluiSelecionados();
+    void excluiImagens();
+    void duplica();
+    void duplicaComRecusaDeChecagem();
+    void duplicaCancelada();
+    void dialogoExclusao_data();
+    void dialogoExclusao();
+    void dialogoExclusaoRecusada();
+    void aberturas();
+};
+
+namespace {
+
+enum class Acao { Baixa, Estorna, Exclui, Imagens, Duplica };
+
+const QString Marca = QStringLiteral("EXCLUIRRRR REGISTROOOO 20/01/1999");
+
+// Entry 3 with a full observation that ends in the old duplicate marker,
+// entry 5 described by the old delete marker, pictures on 3, 5 and 6.
+bool marcaLivro(EdicaoTeste &t)
+{
+    const QString observacao = QString(351, QLatin1Char('O')) + QStringLiteral("DUUUPPPLLLIIICCCAAA");
+    return t.m.executa(QStringLiteral("update MOVIMENTO set MOV_OBSERVACAO = ? where MOV_SEQUE = 3"), {observacao})
+           && t.m.executa(QStringLiteral("update MOVIMENTO set MOV_DESMOV = ? where MOV_SEQUE = 5"), {Marca})
+           && t.m.executa(QStringLiteral("update MOVIMENTO set MOV_IMAGEM1 = ?, MOV_OBSIMG1 = 'NOTA' "
+                                         "where MOV_SEQUE in (3, 5, 6)"),
+                          {QByteArray("\x89PNG picture bytes", 18)});
+}
+
+Duplicacao::Escolha escolha(const QDate &data, const QString &previsto = QStringLiteral("0,00"))
+{
+    Duplicacao::Escolha e;
+    e.confirmada = true;
+    e.dataMovimento = data;
+    e.dataEfetivacao = data;
+    e.valorPrevisto = previsto;
+    return e;
+}
+
+void executa(TfrmMovimentoConsultaPeriodo *j, Acao acao)
+{
+    switch (acao) {
+    case Acao::Baixa: j->Baixar1Click(); break;
+    case Acao::Estorna: j->EstornarBaixa1Click(); break;
+    case Acao::Exclui: j->ExcluirLancamentosSelecionados1Click(); break;
+    case Acao::Imagens: j->ExcluiImagensdosLancamentos1Click(); break;
+    case Acao::Duplica: j->sbt_MovimentoDuplicaClick(); break;
+    }
+}
+
+struct EscolheDuplicacao
+{
+    explicit EscolheDuplicacao(const Duplicacao::Escolha &e)
+    {
+        TfrmMovimentoConsultaPeriodo::DefineEscolhaDuplicacao(
+            [this, e](TfrmMovimentoConsultaPeriodo &, const std::optional<Money> &p, const std::optional<Money> &r) {
+                previsto = p;
+                realizado = r;
+                ++chamadas;
+                return e;
+            });
+    }
+    ~EscolheDuplicacao() { TfrmMovimentoConsultaPeriodo::DefineEscolhaDuplicacao({}); }
+    std::optional<Money> previsto, realizado;
+    int chamadas = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Acao)
+
+void TstAcoesPeriodo::recusaNoMeio_data()
+{
+    QTest::addColumn<Acao>("acao");
+    QTest::addColumn<QString>("gatilho");
+    QTest::newRow("baixar") << Acao::Baixa << "before update as begin if (old.MOV_SEQUE = 5)";
+    // Entry 5 is not posted: unposting does not write it, but entry 6.
+    QTest::newRow("estornar") << Acao::Estorna << "before update as begin if (old.MOV_SEQUE = 6)";
+    QTest::newRow("excluir") << Acao::Exclui << "before delete as begin if (old.MOV_SEQUE = 5)";
+    QTest::newRow("imagens") << Acao::Imagens << "before update as begin if (old.MOV_SEQUE = 5)";
+    QTest::newRow("duplicar") << Acao::Duplica
+                              << "before insert as begin if (new.MOV_DESMOV = 'EXCLUIRRRR REGISTROOOO 20/01/1999')";
+}
+
+void TstAcoesPeriodo::recusaNoMeio()
+{
+    QFETCH(Acao, acao);
+    QFETCH(QString, gatilho);
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+    QVERIFY(t.prepara(QStringLiteral("P"), [&t] { return marcaLivro(t); }));
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    QAbstractItemModelTester tester(j->ds_MovimentoConsulta, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QStringList antes = t.armazenados();
+    const QString totalAntes = j->lbl_TotalDebitosPeriodo->text();
+    QVERIFY(t.recusa(gatilho));
+    EscolheDuplicacao dialogo(escolha(QDate(2024, 3, 25)));
+    t.seleciona({3, 5, 6});
+    caixa.responde(6);
+    executa(j, acao);
+
+    QCOMPARE(t.armazenados(), antes);
+    QCOMPARE(t.contador(), qint64(8));
+    QCOMPARE(Parametros(t.m.dm.get()).seqMovimento(), qint64(8));
+    QCOMPARE(t.m.mensagens.size(), 1);
+    QVERIFY2(t.m.mensagens.first().texto.contains(QLatin1String("refused by the test")),
+             qPrintable(t.m.mensagens.first().texto));
+    // The listing ran again: what is stored, with its totals.
+    QCOMPARE(t.listados(), (QList<int>{3, 4, 5, 6}));
+    QCOMPARE(j->lbl_QuantidadeCategorias->text(), QStringLiteral("4"));
+    QCOMPARE(j->lbl_TotalDebitosPeriodo->text(), totalAntes);
+    QCOMPARE(t.listagem()->changeCount(), 0);
+    QVERIFY(!t.listagem()->controlsDisabled());
+    QCOMPARE(ExcluiuMovimento, QStringLiteral("N"));
+}
+
+void TstAcoesPeriodo::baixaEEstorno()
+{
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+    QVERIFY(t.prepara());
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    const auto baixados = [&t] {
+        QStringList r;
+        QSqlQuery q(t.m.outra());
+        q.exec(QStringLiteral("select MOV_SEQUE, MOV_BAIXADO from MOVIMENTO where MOV_SEQUE between 3 and 6 "
+                              "order by MOV_SEQUE"));
+        while (q.next())
+            r << q.value(0).toString() + q.value(1).toString().trimmed();
+        return r;
+    };
+    QCOMPARE(baixados(), (QStringList{"3S", "4S", "5N", "6S"}));
+    // Nothing selected: the current row.
+    j->dbg_MovimentoConsultaPeriodo->clearSelection();
+    QVERIFY(t.vaiPara(5));
+    j->Baixar1Click();
+    QCOMPARE(baixados(), (QStringList{"3S", "4S", "5S", "6S"}));
+    QVERIFY(j->consulta().SequenciaisSelecionados.isEmpty());
+    t.seleciona({3, 4, 6});
+    j->EstornarBaixa1Click();
+    QCOMPARE(baixados(), (QStringList{"3N", "4N", "5S", "6N"}));
+    QVERIFY(j->EstornaBaixa.isEmpty());
+    QVERIFY(t.m.mensagens.isEmpty());
+    // The listing shows the stored words.
+    QVERIFY(t.listagem()->locate(QStringLiteral("MOV_SEQUE"), 4));
+    QCOMPARE(t.listagem()->asString(QStringLiteral("BAIXADO")), QStringLiteral("NÃO"));
+
+    // Select all, then back to the row the walk started from.
+    QVERIFY(t.vaiPara(5));
+    j->SelecionarTodososRegistros1Click();
+    QCOMPARE(j->consulta().SequenciaisSelecionados, (QList<int>{3, 4, 5, 6}));
+    QCOMPARE(t.listagem()->asInteger(QStringLiteral("MOV_SEQUE")), qint64(5));
+}
+
+void TstAcoesPeriodo::excluiSelecionados()
+{
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+    QVERIFY(t.prepara(QStringLiteral("P"), [&t] { return marcaLivro(t); }));
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    // Answered No: nothing goes.
+    t.seleciona({4, 5});
+    caixa.responde(7);
+    const QStringList antes = t.armazenados();
+    j->ExcluirLancamentosSelecionados1Click();
+    QCOMPARE(t.armazenados(), antes);
+    QCOMPARE(caixa.chamadas().last().texto,
+             QStringLiteral("Confirma a Exclusão \ndo(s) Registro(s) Selecionado(s) ?"));
+    // Yes: the two go, the entry described like the old marker and the
+    // others stay; the counter stays while 8 is there.
+    t.seleciona({4, 5});
+    caixa.responde(6);
+    j->ExcluirLancamentosSelecionados1Click();
+    QCOMPARE(t.listados(), (QList<int>{3, 6}));
+    QCOMPARE(t.armazenados().size(), antes.size() - 2);
+    QCOMPARE(t.contador(), qint64(8));
+    QVERIFY(t.m.mensagens.isEmpty());
+    // The highest numbers gone: the counter comes down to what is left.
+    QVERIFY(t.consulta(QDate(2024, 3, 1), QDate(2024, 4, 30)));
+    QCOMPARE(t.listados(), (QList<int>{3, 6, 8}));
+    t.seleciona({6, 8});
+    caixa.responde(6);
+    j->ExcluirLancamentosSelecionados1Click();
+    QCOMPARE(t.listados(), (QList<int>{3}));
+    QCOMPARE(t.contador(), qint64(7));
+    // The last rows gone: only Incluir and Cancelar of the row buttons.
+    t.seleciona({3});
+    caixa.responde(6);
+    j->ExcluirLancamentosSelecionados1Click();
+    QVERIFY(t.listados().isEmpty());
+    QVERIFY(j->sbt_MovimentoIncluir->isEnabled());
+    QVERIFY(j->sbt_MovimentoCancelar->isEnabled());
+    QVERIFY(!j->sbt_MovimentoEditar->isEnabled());
+    QVERIFY(!j->sbt_MovimentoPesquisar->isEnabled());
+    QCOMPARE(t.contador(), qint64(7));
+}
+
+void TstAcoesPeriodo::excluiImagens()
+{
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+    QVERIFY(t.prepara(QStringLiteral("P"), [&t] { return marcaLivro(t); }));
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    QVERIFY(j->ExcluiImagensdosLancamentos1->isVisible());
+    caixa.responde(7);
+    j->ExcluiImagensdosLancamentos1Click();
+    QSqlQuery q(t.m.outra());
+    const auto comImagem = [&q] {
+        q.exec(QStringLiteral("select count(*) from MOVIMENTO where MOV_IMAGEM1 is not null or "
+                              "MOV_OBSIMG1 is not null"));
+        q.next();
+        const int n = q.value(0).toInt();
+        q.finish();
+        return n;
+    };
+    QCOMPARE(comImagem(), 3);
+    caixa.responde(6);
+    j->ExcluiImagensdosLancamentos1Click();
+    QCOMPARE(caixa.chamadas().last().texto, QStringLiteral("Confirma a Exclusão ?"));
+    QCOMPARE(comImagem(), 0);
+    QVERIFY(!j->ExcluiImagensdosLancamentos1->isVisible());
+    QVERIFY(t.m.mensagens.isEmpty());
+}
+
+void TstAcoesPeriodo::duplica()
+{
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+    QVERIFY(t.prepara(QStringLiteral("P"), [&t] { return marcaLivro(t); }));
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    const QStringList antes = t.armazenados();
+    const qint64 saldoAnterior = j->consulta().totais.saldoAnterior.centavos;
+
+    // One row: the dialog starts from its values.
+    {
+        EscolheDuplicacao dialogo(escolha(QDate(2024, 3, 25), QStringLiteral("1.234,56")));
+        t.seleciona({4});
+        j->sbt_MovimentoDuplicaClick();
+        QCOMPARE(dialogo.chamadas, 1);
+        QCOMPARE(dialogo.previsto->cents(), qint64(4000));
+        QCOMPARE(dialogo.realizado->cents(), qint64(4000));
+    }
+    QSqlQuery q(t.m.outra());
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    QVERIFY(q.exec(QStringLiteral("select MOV_VALPRE, MOV_VALREA, MOV_DATMOV, MOV_BAIXADO from MOVIMENTO "
+                                  "where MOV_SEQUE = 9")) && q.next());
+    QCOMPARE(Money::fromSqlValue(q.value(0))->cents(), qint64(123456));
+    QCOMPARE(Money::fromSqlValue(q.value(1))->cents(), qint64(4000));
+    QCOMPARE(q.value(2).toDate(), QDate(2024, 3, 25));
+    QCOMPARE(q.value(3).toString().trimmed(), QStringLiteral("N"));
+    q.finish();
+
+    // Three rows, one before the period: consecutive numbers, the sources
+    // unchanged, the copies without pictures, the observation whole.
+    {
+        EscolheDuplicacao dialogo(escolha(QDate(2024, 2, 15)));
+        t.seleciona({3, 5, 6});
+        j->sbt_MovimentoDuplicaClick();
+        QVERIFY(!dialogo.previsto);
+    }
+    QCOMPARE(t.contador(), qint64(12));
+    const QStringList depois = t.armazenados();
+    for (int s : {1, 2, 3, 4, 5, 6, 7, 8})
+        QCOMPARE(depois.at(s - 1), antes.at(s - 1));
+    QVERIFY(q.exec(QStringLiteral("select MOV_SEQUE, MOV_DESMOV, char_length(MOV_OBSERVACAO), MOV_IMAGEM1, "
+                                  "MOV_DATMOV, MOV_BAIXADO from MOVIMENTO where MOV_SEQUE > 9 order by MOV_SEQUE")));
+    QStringList copias;
+    while (q.next())
+        copias << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                      .arg(q.value(0).toInt())
+                      .arg(q.value(1).toString())
+                      .arg(q.value(2).toInt())
+                      .arg(q.value(3).isNull() ? QStringLiteral("-") : QStringLiteral("img"))
+                      .arg(q.value(4).toDate().toString(QStringLiteral("dd/MM/yyyy")),
+                           q.value(5).toString().trimmed());
+    q.finish();
+    QCOMPARE(copias, (QStringList{"10 ALUGUEL LOJA 370 - 15/02/2024 N", "11 " + Marca + " 0 - 15/02/2024 N",
+                                  "12 ALUGUEL GARAGEM 0 - 15/02/2024 N"}));
+    // Copies before the period: the previous balance was read again
+    // (+210,00 - 55,55 + 70,00).
+    QCOMPARE(j->consulta().totais.saldoAnterior.centavos, saldoAnterior + 21000 - 5555 + 7000);
+    // It ends on the first source row, selected.
+    QCOMPARE(j->consulta().SequenciaisSelecionados, (QList<int>{3}));
+    QCOMPARE(t.listagem()->asInteger(QStringLiteral("MOV_SEQUE")), qint64(3));
+    QVERIFY(caixa.chamadas().isEmpty());
+    QVERIFY(t.m.mensagens.isEmpty());
+}
+
+void TstAcoesPeriodo::duplicaComRecusaDeChecagem()
+{
+    // Entry 6 without a description: no copy, its message; the other is
+    // copied.
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+    QVERIFY(t.prepara(QStringLiteral("I"), [&t] {
+        return t.m.executa(QStringLiteral("update MOVIMENTO set MOV_DESMOV = '' where MOV_SEQUE = 6"));
+    }));
+    EscolheDuplicacao dialogo(escolha(QDate(2024, 3, 28)));
+    t.seleciona({4, 6});
+    t.j->sbt_MovimentoDuplicaClick();
+    QCOMPARE(caixa.chamadas().size(), 1);
+    QCOMPARE(caixa.chamadas().first().texto, QStringLiteral("Invalid Description"));
+    QCOMPARE(t.contador(), qint64(9));
+    QSqlQuery q(t.m.outra());
+    QVERIFY(q.exec(QStringLiteral("select MOV_DESMOV from MOVIMENTO where MOV_SEQUE = 9")) && q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("O'BRIEN 50%_OFF"));
+}
+
+void TstAcoesPeriodo::duplicaCancelada()
+{
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+    QVERIFY(t.prepara());
+    const QStringList antes = t.armazenados();
+    Duplicacao::Escolha e = escolha(QDate(2024, 3, 28));
+    e.confirmada = false;
+    EscolheDuplicacao dialogo(e);
+    t.seleciona({4, 5});
+    t.j->sbt_MovimentoDuplicaClick();
+    QCOMPARE(t.armazenados(), antes);
+    QCOMPARE(t.contador(), qint64(8));
+    QVERIFY(t.j->consulta().SequenciaisSelecionados.isEmpty());
+}
+
+void TstAcoesPeriodo::dialogoExclusao_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QDate>("inicio");
+    QTest::addColumn<bool>("todos");
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<int>("atual");
+    QTest::addColumn<QList<int>>("ficam");
+    QTest::addColumn<qint64>("contador");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("pergunta");
+
+    const QList<int> todos = {1, 2, 3, 4, 5, 6, 7, 8};
+    const QString confirma = QStringLiteral("Confirma a Exclusão ?");
+    const QString periodo = QStringLiteral("Confirma a Exclusão\nde Todos os Registros do \nPeríodo e Filtros Atuais");
+    QTest::newRow("atual sim") << "P" << QDate(2024, 3, 1) << false << 6 << 4 << QList<int>{1, 2, 3, 5, 6, 7, 8}
+                               << qint64(8) << "Atenção" << confirma;
+    QTest::newRow("atual nao") << "P" << QDate(2024, 3, 1) << false << 7 << 4 << todos << qint64(8) << "Atenção"
+                               << confirma;
+    QTest::newRow("periodo sim") << "P" << QDate(2024, 3, 1) << true << 6 << 4 << QList<int>{1, 2, 7, 8}
+                                 << qint64(8) << "Atenção" << periodo;
+    QTest::newRow("periodo nao") << "P" << QDate(2024, 3, 1) << true << 7 << 4 << todos << qint64(8) << "Atenção"
+                                 << periodo;
+    QTest::newRow("o mais alto") << "P" << QDate(2024, 4, 1) << false << 6 << 8
+                                 << QList<int>{1, 2, 3, 4, 5, 6, 7} << qint64(7) << "Atenção" << confirma;
+    QTest::newRow("listagem vazia atual") << "P" << QDate(2024, 5, 1) << false << 6 << 0 << todos << qint64(8)
+                                          << "Atenção" << confirma;
+    QTest::newRow("listagem vazia periodo") << "P" << QDate(2024, 5, 1) << true << 6 << 0 << todos << qint64(8)
+                                            << "Atenção" << periodo;
+    QTest::newRow("F atual") << "F" << QDate(2024, 3, 1) << false << 6 << 5 << QList<int>{1, 2, 3, 4, 6, 7, 8}
+                             << qint64(8) << "Atención" << "Confirma Borrar?";
+    QTest::newRow("F periodo") << "F" << QDate(2024, 3, 1) << true << 7 << 5 << todos << qint64(8) << "Attention"
+                               << "Confirmer supprimer\ntoute la période?";
+}
+
+void TstAcoesPeriodo::dialogoExclusao()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QDate, inicio);
+    QFETCH(bool, todos);
+    QFETCH(int, resposta);
+    QFETCH(int, atual);
+    QFETCH(QList<int>, ficam);
+    QFETCH(qint64, contador);
+    QFETCH(QString, titulo);
+    QFETCH(QString, pergunta);
+
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+    QVERIFY(t.prepara(idioma));
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    QVERIFY(t.consulta(inicio, inicio.addMonths(1).addDays(-1)));
+    if (atual)
+        QVERIFY(t.vaiPara(atual));
+    else
+        QVERIFY(t.listados().isEmpty());
+    QPointer<TfrmMovimentoExcluiPeriodo> d = new TfrmMovimentoExcluiPeriodo(j);
+    d->show();
+    QVERIFY(d->rb_RegistroAtual->isChecked());
+    (todos ? d->rb_RegistrosDoPeriodo : d->rb_RegistroAtual)->setChecked(true);
+    caixa.responde(resposta);
+    d->sbt_MovimentoExcluirClick();
+
+    QCOMPARE(caixa.chamadas().size(), 1);
+    QCOMPARE(caixa.chamadas().first().titulo, titulo);
+    QCOMPARE(caixa.chamadas().first().texto, pergunta);
+    QCOMPARE(caixa.chamadas().first().tipo, 36);
+    QSqlQuery q(t.m.outra());
+    QVERIFY(q.exec(QStringLiteral("select MOV_SEQUE from MOVIMENTO order by MOV_SEQUE")));
+    QList<int> armazenados;
+    while (q.next())
+        armazenados << q.value(0).toInt();
+    q.finish();
+    QCOMPARE(armazenados, ficam);
+    QCOMPARE(t.contador(), contador);
+    QVERIFY(t.m.mensagens.isEmpty());
+    QCOMPARE(ExcluiuMovimento, QStringLiteral("N"));
+    // The editor that showed the entry is gone; the dialog closed.
+    QVERIFY(!j->pg_MovimentoCadastra->isVisible());
+    QTRY_VERIFY(d.isNull());
+    // The listing ran again.
+    QList<int> listados;
+    for (int s : ficam)
+        if (s >= 3 && s <= 6 && inicio.month() == 3)
+            listados << s;
+        else if (s == 8 && inicio.month() == 4)
+            listados << s;
+    QCOMPARE(t.listados(), listados);
+    QCOMPARE(j->lbl_QuantidadeCategorias->text(), QString::number(listados.size()));
+    if (listados.isEmpty()) {
+        QVERIFY(j->sbt_MovimentoIncluir->isEnabled());
+        QVERIFY(!j->sbt_MovimentoEditar->isEnabled());
+        QVERIFY(!j->sbt_MovimentoExcluir->isEnabled());
+    }
+}
+
+void TstAcoesPeriodo::dialogoExclusaoRecusada()
+{
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+    QVERIFY(t.prepara());
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    const QStringList antes = t.armazenados();
+    const QString debitos = j->lbl_TotalDebitosPeriodo->text();
+    QVERIFY(debitos != QLatin1String("0,00"));
+    QVERIFY(t.recusa(QStringLiteral("before delete as begin if (old.MOV_SEQUE = 5)")));
+    auto *d = new TfrmMovimentoExcluiPeriodo(j);
+    d->show();
+    d->rb_RegistrosDoPeriodo->setChecked(true);
+    caixa.responde(6);
+    d->sbt_MovimentoExcluirClick();
+    QCOMPARE(t.armazenados(), antes);
+    QCOMPARE(t.contador(), qint64(8));
+    QCOMPARE(t.m.mensagens.size(), 1);
+    QVERIFY(t.m.mensagens.first().texto.contains(QLatin1String("refused by the test")));
+    // Not left at "0,00": the listing ran again.
+    QCOMPARE(t.listados(), (QList<int>{3, 4, 5, 6}));
+    QCOMPARE(j->lbl_TotalDebitosPeriodo->text(), debitos);
+    QCOMPARE(j->lbl_QuantidadeCategorias->text(), QStringLiteral("4"));
+}
+
+void TstAcoesPeriodo::aberturas()
+{
+    // The windows of higher folders open through their openers; the
+    // spreadsheet button opens the print dialog in spreadsheet-only mode.
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+    QVERIFY(t.prepara());
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    QStringList abertas;
+    QString modo;
+    bool gradeHabilitada = true;
+    using A = TfrmMovimentoConsultaPeriodo::Abertura;
+    for (A a : {A::Impressao, A::Graficos, A::Recibo})
+        TfrmMovimentoConsultaPeriodo::DefineAbertura(a, [&, a](TfrmMovimentoConsultaPeriodo &janela) {
+            abertas << QString::number(int(a));
+            modo = ModoSomenteExcel;
+            gradeHabilitada = janela.dbg_MovimentoConsultaPeriodo->isEnabled();
+            // Whatever the window does to the listing's current row.
+            t.listagem()->last();
+        });
+    QVERIFY(t.vaiPara(4));
+    j->sbt_ExportaExcelClick();
+    QCOMPARE(abertas, QStringList{"0"});
+    QCOMPARE(modo, QStringLiteral("P"));
+    QVERIFY(!gradeHabilitada);
+    QVERIFY(ModoSomenteExcel.isEmpty());
+    QVERIFY(j->dbg_MovimentoConsultaPeriodo->isEnabled());
+    QCOMPARE(t.listagem()->asInteger(QStringLiteral("MOV_SEQUE")), qint64(4));
+    j->sbt_MovimentoImprimirClick();
+    QCOMPARE(modo, QString());
+    j->sbt_MovimentoGraficosClick();
+    QCOMPARE(t.listagem()->asInteger(QStringLiteral("MOV_SEQUE")), qint64(4));
+    j->sbt_ReciboClick();
+    QCOMPARE(abertas, (QStringList{"0", "0", "1", "2"}));
+    QVERIFY(j->dbg_MovimentoConsultaPeriodo->isEnabled());
+    for (A a : {A::Impressao, A::Graficos, A::Recibo})
+        TfrmMovimentoConsultaPeriodo::DefineAbertura(a, {});
+}
+
+QTEST_MAIN(TstAcoesPeriodo)
+#include "tst_acoesperiodo.moc"
