@@ -15,6 +15,7 @@
 #include "entries/frmmovimentocadastra.h"
 #include "entries/frmvinculaimagenslancamento.h"
 #include "periodquery/frmmovimentoconsultaperiodo.h"
+#include "receipts/frmdadosrecibo.h"
 #include "receipts/frmreciboconsulta.h"
 #include "platform/closerequest.h"
 #include "platform/orderlyquit.h"
@@ -60,6 +61,12 @@ void RegistraJanelas()
     TfrmPrincipal::DefineJanela(QStringLiteral("MovimentopPerodo1"), [](QWidget *principal) -> QDialog * {
         return CriaMovimentoConsultaPeriodo(principal);
     });
+    // The period query's receipt button and grid item: the quick receipt of
+    // the current query's entry.
+    TfrmMovimentoConsultaPeriodo::DefineAbertura(TfrmMovimentoConsultaPeriodo::Abertura::Recibo,
+                                                 [](TfrmMovimentoConsultaPeriodo &janela) {
+                                                     EmiteReciboRapido(&janela, &janela.consulta());
+                                                 });
     TfrmPrincipal::DefineJanela(QStringLiteral("Recibo1"), [](QWidget *principal) -> QDialog * {
         return new TfrmReciboConsulta(principal);
     });

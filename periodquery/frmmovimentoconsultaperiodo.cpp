@@ -3,6 +3,7 @@
 #include "core/caixamensagem.h"
 #include "core/coredicao.h"
 #include "core/datas.h"
+#include "core/direitos.h"
 #include "core/dmprincipal.h"
 #include "core/globals.h"
 #include "core/janelaprincipal.h"
@@ -1055,6 +1056,9 @@ void TfrmMovimentoConsultaPeriodo::StatusBotoes(const QString &estado)
                            sbt_MovimentoImprimir, sbt_ExportaExcel, sbt_SubstituiDescricao, sbt_MovimentoBaixar,
                            sbt_MovimentoVinculaImagens, sbt_Recibo, sbt_MovimentoGraficos})
         b->setEnabled(e == 1);
+    // The quick receipt writes receipts: only with the receipts' right.
+    if (!TemDireito(QStringLiteral("Recibo1")))
+        sbt_Recibo->setEnabled(false);
     sbt_MovimentoGravar->setEnabled(e == 4);
     sbt_MovimentoCancelar->setEnabled(e == 1 || e == 4);
     if (e != 2)
@@ -1131,6 +1135,7 @@ void TfrmMovimentoConsultaPeriodo::HabilitaPoupopMenu()
 {
     for (QAction *a : itensPopup)
         a->setEnabled(true);
+    itensPopup[4]->setEnabled(TemDireito(QStringLiteral("Recibo1"))); // EmitirRecibo1
     ClientDataSet *listagem = dmPrincipal->cds_MovimentoConsulta;
     const bool umaLinha = listagem->isActive() && listagem->recordCount() == 1;
     if (umaLinha) {

@@ -1,5 +1,6 @@
 #include "tests/periodquery/listagemteste.h"
 
+#include "core/direitos.h"
 #include "periodquery/consultaperiodotexts.h"
 #include "periodquery/modelolistagemperiodo.h"
 #include "platform/datasetmodel.h"
@@ -42,6 +43,8 @@ private slots:
     void gradeTitulosEWidths();
     void gradeCliquesETeclas();
     void teclasDaConsulta();
+    void reciboSoComDireito_data();
+    void reciboSoComDireito();
 };
 
 namespace {
@@ -469,6 +472,31 @@ void TstConsultaPeriodoJanela::teclasDaConsulta()
     j->lbl_QuantidadeCategorias->setText(QStringLiteral("x"));
     QTest::keyClick(j->dbg_MovimentoConsultaPeriodo, Qt::Key_F2);
     QCOMPARE(j->lbl_QuantidadeCategorias->text(), QStringLiteral("x"));
+}
+
+// The quick receipt writes receipts: its button and grid item are on after
+// a query only for a user with the receipts' right.
+void TstConsultaPeriodoJanela::reciboSoComDireito_data()
+{
+    QTest::addColumn<bool>("direito");
+    QTest::newRow("with the right") << true;
+    QTest::newRow("without it") << false;
+}
+
+void TstConsultaPeriodoJanela::reciboSoComDireito()
+{
+    QFETCH(bool, direito);
+    DefineVerificacaoDireitos([direito](const QString &item) { return item != QLatin1String("Recibo1") || direito; });
+    ListagemTeste t;
+    TfrmMovimentoConsultaPeriodo *j = prepara(t);
+    QVERIFY(j);
+    j->bbt_MovimentoConsultarClick();
+    QVERIFY(j->consulta().quantidadeListada() > 0);
+    QCOMPARE(j->sbt_Recibo->isEnabled(), direito);
+    QCOMPARE(j->itensPopup.at(4)->objectName(), QStringLiteral("EmitirRecibo1"));
+    QCOMPARE(j->itensPopup.at(4)->isEnabled(), direito);
+    QVERIFY(j->sbt_MovimentoBaixar->isEnabled());
+    DefineVerificacaoDireitos({});
 }
 
 QTEST_MAIN(TstConsultaPeriodoJanela)
