@@ -1,6 +1,8 @@
 #include "core/componentesjanela.h"
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QTableView>
 #include <QToolButton>
 
 QToolButton *BotaoBarra(QWidget *pai, const char *objeto, QStyle::StandardPixmap icone, int x, int largura,
@@ -32,4 +34,20 @@ QLabel *Rotulo(QWidget *pai, const char *objeto, int x, int y, int largura, int 
     l->setObjectName(QLatin1String(objeto));
     l->setGeometry(x, y, largura, altura);
     return l;
+}
+
+QTableView *GradeDados(QWidget *pai, const char *objeto, QAbstractItemModel *modelo,
+                       QAbstractItemView::SelectionMode selecao)
+{
+    auto *g = new QTableView(pai);
+    g->setObjectName(QLatin1String(objeto));
+    g->setModel(modelo);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(selecao);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    g->verticalHeader()->setDefaultSectionSize(18);
+    g->verticalHeader()->setFixedWidth(12);
+    g->horizontalHeader()->setHighlightSections(false);
+    return g;
 }

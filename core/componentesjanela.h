@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QStyle>
 
+class QAbstractItemModel;
 class QLabel;
+class QTableView;
 class QToolButton;
 class QWidget;
 
@@ -19,3 +22,9 @@ QToolButton *BotaoPequeno(QWidget *pai, const char *objeto, QStyle::StandardPixm
 
 // A caption of one line at (x, y).
 QLabel *Rotulo(QWidget *pai, const char *objeto, int x, int y, int largura, int altura = 16);
+
+// A read-only grid over a model: whole rows selected, rows 18 pixels high
+// behind a narrow row marker, the vertical scroll bar always shown, titles
+// that do not light up with the selection.
+QTableView *GradeDados(QWidget *pai, const char *objeto, QAbstractItemModel *modelo,
+                       QAbstractItemView::SelectionMode selecao);

@@ -157,16 +157,7 @@ void TfrmImportacaoOFX::montaComponentes()
 
     ds_ImportacaoOFX = new ModeloImportacaoOFX(m_lista, this);
     ds_ImportacaoOFX->setObjectName(QStringLiteral("ds_ImportacaoOFX"));
-    dbg_ImportacaoOFX = new QTableView(this);
-    dbg_ImportacaoOFX->setObjectName(QStringLiteral("dbg_ImportacaoOFX"));
-    dbg_ImportacaoOFX->setModel(ds_ImportacaoOFX);
-    dbg_ImportacaoOFX->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbg_ImportacaoOFX->setSelectionMode(QAbstractItemView::SingleSelection);
-    dbg_ImportacaoOFX->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbg_ImportacaoOFX->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    dbg_ImportacaoOFX->verticalHeader()->setDefaultSectionSize(18);
-    dbg_ImportacaoOFX->verticalHeader()->setFixedWidth(12);
-    dbg_ImportacaoOFX->horizontalHeader()->setHighlightSections(false);
+    dbg_ImportacaoOFX = GradeDados(this, "dbg_ImportacaoOFX", ds_ImportacaoOFX, QAbstractItemView::SingleSelection);
     QFont fonteGrade(QStringLiteral("DejaVu Sans"));
     fonteGrade.setPixelSize(11);
     dbg_ImportacaoOFX->setFont(fonteGrade);

@@ -205,17 +205,9 @@ void TfrmMovimentoCadastra::montaComponentes()
 
     ds_MovimentoConsulta = new ModeloLancamentos(m_lista, this);
     ds_MovimentoConsulta->setObjectName(QStringLiteral("ds_MovimentoConsulta"));
-    dbg_MovimentoPesquisa = new QTableView(this);
-    dbg_MovimentoPesquisa->setObjectName(QStringLiteral("dbg_MovimentoPesquisa"));
-    dbg_MovimentoPesquisa->setModel(ds_MovimentoConsulta);
-    dbg_MovimentoPesquisa->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbg_MovimentoPesquisa->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    dbg_MovimentoPesquisa->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbg_MovimentoPesquisa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    dbg_MovimentoPesquisa->verticalHeader()->setDefaultSectionSize(18);
-    dbg_MovimentoPesquisa->verticalHeader()->setFixedWidth(12);
+    dbg_MovimentoPesquisa =
+        GradeDados(this, "dbg_MovimentoPesquisa", ds_MovimentoConsulta, QAbstractItemView::ExtendedSelection);
     dbg_MovimentoPesquisa->horizontalHeader()->setSectionsClickable(true);
-    dbg_MovimentoPesquisa->horizontalHeader()->setHighlightSections(false);
     dbg_MovimentoPesquisa->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     dbg_MovimentoPesquisa->setContextMenuPolicy(Qt::CustomContextMenu);
     QFont fonteGrade(QStringLiteral("DejaVu Sans"));

@@ -61,6 +61,30 @@ void informa(const QString &texto)
     CaixaMensagem(titulo(), quebras(texto), 64);
 }
 
+// What a code field's check leads to: its look-up button pressed, or the
+// field refused (told, its text put back, the focus kept there). True when
+// the code is accepted.
+bool aplicaChecagem(TfrmMovimentoConsultaPeriodo &janela, const ChecagemCampo &c, QLineEdit *campo,
+                    const QString &botaoPesquisa)
+{
+    switch (c.resultado) {
+    case ChecagemCampo::Pesquisa:
+        emit janela.findChild<QToolButton *>(botaoPesquisa)->clicked(false);
+        return false;
+    case ChecagemCampo::Recusado:
+        if (!c.erro.isEmpty())
+            janela.MostraErro(c.erro);
+        else
+            informa(c.mensagem);
+        campo->setText(c.texto);
+        campo->setFocus();
+        return false;
+    case ChecagemCampo::Aceito:
+        break;
+    }
+    return true;
+}
+
 void poeTexto(QComboBox *caixa, const QString &texto)
 {
     if (texto.isEmpty()) {
@@ -760,26 +784,13 @@ void TfrmMovimentoConsultaPeriodo::edt_ContaCodigoEnter()
     const ChecagemCampo c = ChecaConta(edt_ContaCodigo->text(), ModoLancamentoPeriodo, edt_ContaCodigoInicial->text(),
                                        LinhaAtual(dmPrincipal->cds_MovimentoConsulta),
                                        PesquisadorDoBanco(dmPrincipal), idiomaEditor());
-    switch (c.resultado) {
-    case ChecagemCampo::Pesquisa:
-        emit findChild<QToolButton *>(QStringLiteral("sbt_ContaPesquisa"))->clicked(false);
+    if (!aplicaChecagem(*this, c, edt_ContaCodigo, QStringLiteral("sbt_ContaPesquisa")))
         return;
-    case ChecagemCampo::Recusado:
-        if (!c.erro.isEmpty())
-            MostraErro(c.erro);
-        else
-            informa(c.mensagem);
-        edt_ContaCodigo->setText(c.texto);
-        edt_ContaCodigo->setFocus();
-        return;
-    case ChecagemCampo::Aceito:
-        // Leaving the account raises the filter's final account.
-        if (edt_ContaCodigoFinal->text().isEmpty()
-            || edt_ContaCodigoFinal->text().toLongLong() < edt_ContaCodigoInicial->text().toLongLong())
-            edt_ContaCodigoFinal->setText(edt_ContaCodigoInicial->text());
-        edt_ContaCodigo->nextInFocusChain()->setFocus(Qt::TabFocusReason);
-        return;
-    }
+    // Leaving the account raises the filter's final account.
+    if (edt_ContaCodigoFinal->text().isEmpty()
+        || edt_ContaCodigoFinal->text().toLongLong() < edt_ContaCodigoInicial->text().toLongLong())
+        edt_ContaCodigoFinal->setText(edt_ContaCodigoInicial->text());
+    edt_ContaCodigo->nextInFocusChain()->setFocus(Qt::TabFocusReason);
 }
 
 void TfrmMovimentoConsultaPeriodo::edt_MovimentoSubCategoriaEnter()
@@ -788,22 +799,9 @@ void TfrmMovimentoConsultaPeriodo::edt_MovimentoSubCategoriaEnter()
         ChecaSubCategoria(edt_MovimentoSubCategoria->text(), ModoLancamentoPeriodo,
                           LinhaAtual(dmPrincipal->cds_MovimentoConsulta), PesquisadorDoBanco(dmPrincipal),
                           idiomaEditor());
-    switch (c.resultado) {
-    case ChecagemCampo::Pesquisa:
-        emit findChild<QToolButton *>(QStringLiteral("sbt_SubCategoriaPesquisa"))->clicked(false);
+    if (!aplicaChecagem(*this, c, edt_MovimentoSubCategoria, QStringLiteral("sbt_SubCategoriaPesquisa")))
         return;
-    case ChecagemCampo::Recusado:
-        if (!c.erro.isEmpty())
-            MostraErro(c.erro);
-        else
-            informa(c.mensagem);
-        edt_MovimentoSubCategoria->setText(c.texto);
-        edt_MovimentoSubCategoria->setFocus();
-        return;
-    case ChecagemCampo::Aceito:
-        edt_MovimentoCategoria->setFocus(Qt::TabFocusReason);
-        return;
-    }
+    edt_MovimentoCategoria->setFocus(Qt::TabFocusReason);
 }
 
 void TfrmMovimentoConsultaPeriodo::edt_MovimentoCategoriaEnter()
@@ -812,24 +810,11 @@ void TfrmMovimentoConsultaPeriodo::edt_MovimentoCategoriaEnter()
         ChecaCategoria(edt_MovimentoCategoria->text(), ModoLancamentoPeriodo,
                        LinhaAtual(dmPrincipal->cds_MovimentoConsulta), edt_MovimentoDescricao->text(),
                        PesquisadorDoBanco(dmPrincipal), idiomaEditor());
-    switch (c.resultado) {
-    case ChecagemCampo::Pesquisa:
-        emit findChild<QToolButton *>(QStringLiteral("sbt_CategoriaPesquisa"))->clicked(false);
+    if (!aplicaChecagem(*this, c, edt_MovimentoCategoria, QStringLiteral("sbt_CategoriaPesquisa")))
         return;
-    case ChecagemCampo::Recusado:
-        if (!c.erro.isEmpty())
-            MostraErro(c.erro);
-        else
-            informa(c.mensagem);
-        edt_MovimentoCategoria->setText(c.texto);
-        edt_MovimentoCategoria->setFocus();
-        return;
-    case ChecagemCampo::Aceito:
-        if (!c.descricao.isNull())
-            edt_MovimentoDescricao->setText(c.descricao);
-        edt_MovimentoDescricao->setFocus(Qt::TabFocusReason);
-        return;
-    }
+    if (!c.descricao.isNull())
+        edt_MovimentoDescricao->setText(c.descricao);
+    edt_MovimentoDescricao->setFocus(Qt::TabFocusReason);
 }
 
 void TfrmMovimentoConsultaPeriodo::edt_MovimentoParcelasExit()

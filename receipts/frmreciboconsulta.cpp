@@ -250,17 +250,8 @@ void TfrmReciboConsulta::montaGrade()
 {
     ds_Recibo = new ModeloRecibos(m_recibos, this);
     ds_Recibo->setObjectName(QStringLiteral("ds_Recibo"));
-    dbg_ReciboConsulta = new QTableView(this);
-    dbg_ReciboConsulta->setObjectName(QStringLiteral("dbg_ReciboConsulta"));
-    dbg_ReciboConsulta->setModel(ds_Recibo);
-    dbg_ReciboConsulta->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbg_ReciboConsulta->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    dbg_ReciboConsulta->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbg_ReciboConsulta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    dbg_ReciboConsulta->verticalHeader()->setDefaultSectionSize(18);
-    dbg_ReciboConsulta->verticalHeader()->setFixedWidth(12);
+    dbg_ReciboConsulta = GradeDados(this, "dbg_ReciboConsulta", ds_Recibo, QAbstractItemView::ExtendedSelection);
     dbg_ReciboConsulta->horizontalHeader()->setSectionsClickable(true);
-    dbg_ReciboConsulta->horizontalHeader()->setHighlightSections(false);
     dbg_ReciboConsulta->setContextMenuPolicy(Qt::CustomContextMenu);
     dbg_ReciboConsulta->setTabKeyNavigation(true);
     QFont fonteGrade(QStringLiteral("Liberation Sans"));
@@ -1284,20 +1275,10 @@ bool TfrmReciboConsulta::teclaPressionada(QWidget *w, QKeyEvent *k)
     }
     // The editor.
     if (w == dtp_ReciboData || w == edt_ReciboRecebemosde || w == edt_ReciboReferentea || w == edt_ReciboCidade
-        || w == edt_ReciboEmitente) {
+        || w == edt_ReciboEmitente || w == edt_ReciboValor) {
         if (enter) {
-            vaiPara(w, false);
-            return true;
-        }
-        if (esc) {
-            sbt_ReciboCancelarClick();
-            return true;
-        }
-        return false;
-    }
-    if (w == edt_ReciboValor) {
-        if (enter) {
-            TeclaNavegacao = QStringLiteral("ENTER");
+            if (w == edt_ReciboValor)
+                TeclaNavegacao = QStringLiteral("ENTER");
             vaiPara(w, false);
             return true;
         }
