@@ -1,6 +1,7 @@
 // Saves pictures of the period query window with its search panel open:
 // the amount option chosen, and a description found and asked about, in
-// Portuguese and English: telas_buscaperiodo [folder]
+// Portuguese and English, over the book of edicaoteste.h:
+// telas_buscaperiodo [folder]
 #include "tests/periodquery/buscateste.h"
 
 #include <QApplication>
@@ -14,7 +15,7 @@ int main(int argc, char **argv)
     for (const char *codigo : {"P", "I"}) {
         const QString idioma = QLatin1String(codigo);
         BuscaTeste t;
-        if (!t.preparaBusca(idioma))
+        if (!t.prepara(idioma))  // the book without its thousand-million entry
             return 1;
         TfrmMovimentoConsultaPeriodo *j = t.j;
         t.abreCom(QStringLiteral("rb_MovimentoPesquisaPorValor"));
