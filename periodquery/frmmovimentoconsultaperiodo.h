@@ -212,6 +212,24 @@ public:
     // An empty listing: only Incluir and Cancelar of the row buttons.
     void habilitaListagemVazia();
 
+    // --- the search in the listing (frmmovimentoconsultaperiodobusca.cpp) --------
+    // "Pesquisar": opens the search panel with no option chosen.
+    void sbt_MovimentoPesquisarClick();
+    // The six options: each shows its inputs and focuses the first.
+    void rb_MovimentoPesquisaPorDataClick();
+    void rb_MovimentoPesquisaPorSubCategoriaClick();
+    void rb_MovimentoPesquisaPorCategoriaClick();
+    void rb_MovimentoPesquisaPorDescricaoClick();
+    void rb_MovimentoPesquisaPorObservacaoClick();
+    void rb_MovimentoPesquisaPorValorClick();
+    // Runs the chosen search over the listed rows, from the first to the
+    // last, asking after each match whether to go on.
+    void sbt_MovimentoPesquisaDataDescricaoValorClick();
+    // Shows the current row as the only selected one and prepares the
+    // question after a match (TituloContinuaBusca, PerguntaContinuaBusca).
+    void ContinuaBuscaSimOuNao();
+    QString TituloContinuaBusca, PerguntaContinuaBusca;
+
     // The windows of higher folders the listing opens (the print dialog,
     // the charts, the receipt): the start-up registers them.
     enum class Abertura { Impressao, Graficos, Recibo };
@@ -346,6 +364,8 @@ private:
     void pressiona(QAbstractButton *botao);
     void ligaEditor();
     void ligaAcoes();
+    void ligaBusca();
+    void escolheOpcaoBusca(QRadioButton *radio);
 
 public:
     // True while the window is being destroyed: the fields' handlers stop.

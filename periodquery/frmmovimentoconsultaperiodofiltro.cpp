@@ -95,6 +95,8 @@ const BotaoPesquisa BotoesPesquisa[] = {
     {"sbt_ContaPesquisa", "edt_ContaCodigo", &TituloPesquisaContas, "1", "C", false, nullptr},
     {"sbt_SubCategoriaPesquisa", "edt_MovimentoSubCategoria", &TituloPesquisaSubCategorias, "3", "S", false, nullptr},
     {"sbt_CategoriaPesquisa", "edt_MovimentoCategoria", &TituloPesquisaCategorias, "2", "O", false, nullptr},
+    {"sbt_MovimentoPesquisaPorSubCategoria", "edt_MovimentoPesquisaPorSubCategoria", &TituloPesquisaSubCategorias,
+     "3", "S", false, nullptr},
     {"sbt_MovimentoPesquisaPorCategoria", "edt_MovimentoPesquisaPorCategoria", &TituloPesquisaCategorias, "2", "O",
      false, nullptr},
 };
