@@ -216,6 +216,7 @@ TfrmMovimentoConsultaPeriodo::TfrmMovimentoConsultaPeriodo(QWidget *parent)
     ligaFiltro();
     ligaEditor();
     ligaAcoes();
+    ligaSubstituicao();
 
     // The design texts are the Portuguese ones; the design leaves the hint
     // of the description to replace switched off.
