@@ -521,6 +521,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_SubstituirCancelarClick()
 {
     gb_Substituir->hide();
     sbt_SubstituirCancelar->hide();
+    sbt_SubstituirCancelar->move(sbt_SubstituirCancelar->x(), 370);
     dbg_MovimentoConsultaPeriodo->resize(dbg_MovimentoConsultaPeriodo->width(), 398);
     dbg_MovimentoConsultaPeriodo->setEnabled(true);
     for (QPushButton *b : {btn_ResumoNaConsulta, btn_Filtro, btn_MaisMenos})

@@ -170,7 +170,9 @@ void TfrmMovimentoConsultaPeriodo::sbt_SubstituiDescricaoClick()
     StatusBotoes(QStringLiteral("3"));
     dbg_MovimentoConsultaPeriodo->resize(dbg_MovimentoConsultaPeriodo->width(), 271);
     dbg_MovimentoConsultaPeriodo->setEnabled(false);
+    sbt_SubstituirCancelar->move(sbt_SubstituirCancelar->x(), 527);
     sbt_SubstituirCancelar->show();
+    gb_Substituir->move(gb_Substituir->x(), 520);
     gb_Substituir->show();
     gb_Substituir->setEnabled(true);
     for (QRadioButton *r : gb_Substituir->findChildren<QRadioButton *>()) {

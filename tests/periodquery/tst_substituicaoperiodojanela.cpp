@@ -37,6 +37,7 @@ private slots:
     void datasAntesDoPeriodo_data();
     void datasAntesDoPeriodo();
     void listagemVazia();
+    void semMudanca();
     void correcao();
     void correcaoEmFrances();
     void combos();
@@ -439,6 +440,33 @@ void TstSubstituicaoPeriodoJanela::listagemVazia()
         QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
     for (QAction *a : j->itensPopup)
         QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+}
+
+void TstSubstituicaoPeriodoJanela::semMudanca()
+{
+    // A listing sorted by date, newest first, walked without a change: the
+    // query's ascending date order comes back, on the row that was current,
+    // and the database is not touched.
+    Painel t;
+    QVERIFY(t.prepara());
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    j->dbg_MovimentoConsultaPeriodoTitleClick(0);
+    if (t.listados().first() != 6)
+        j->dbg_MovimentoConsultaPeriodoTitleClick(0);
+    QCOMPARE(t.listados(), (QList<int>{6, 5, 4, 3}));
+    QVERIFY(t.vaiPara(4));
+    QVERIFY(t.m.executa(QStringLiteral("update MOVIMENTO set MOV_DESMOV = 'OUTRA' where MOV_SEQUE = 6")));
+    j->sbt_SubstituiDescricaoClick();
+    t.escolhe(QStringLiteral("rb_DescricaoSubstituir"));
+    t.preenche({"edt_DescricaoSubstituir=NADA", "edt_DescricaoSubstituirPor=TUDO"});
+    t.caixa.limpa();
+    t.executa();
+    QCOMPARE(t.textos(), QStringList{QStringLiteral("Feita(s) 0 Substituição(ões)")});
+    QCOMPARE(t.listados(), (QList<int>{3, 4, 5, 6}));
+    QCOMPARE(t.listagem()->asInteger(QStringLiteral("MOV_SEQUE")), qint64(4));
+    // Not read again: the change made behind it stays unseen.
+    QVERIFY(t.listagem()->locate(QStringLiteral("MOV_SEQUE"), 6));
+    QCOMPARE(t.listagem()->asString(QStringLiteral("MOV_DESMOV")), QStringLiteral("ALUGUEL GARAGEM"));
 }
 
 // --- the popup's correction ------------------------------------------------------------------------------------
