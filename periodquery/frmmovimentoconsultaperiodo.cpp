@@ -217,6 +217,7 @@ TfrmMovimentoConsultaPeriodo::TfrmMovimentoConsultaPeriodo(QWidget *parent)
     ligaEditor();
     ligaAcoes();
     ligaBusca();
+    ligaSubstituicao();
 
     // The design texts are the Portuguese ones; the design leaves the hint
     // of the description to replace switched off.

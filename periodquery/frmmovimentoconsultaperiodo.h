@@ -229,6 +229,30 @@ public:
     // question after a match (TituloContinuaBusca, PerguntaContinuaBusca).
     void ContinuaBuscaSimOuNao();
     QString TituloContinuaBusca, PerguntaContinuaBusca;
+    // --- the replace panel (frmmovimentoconsultaperiodosubstitui.cpp) -----------
+    // "S" only while the popup's correction of the planned values runs.
+    QString CorrigeDiferenca;
+    // Opens the panel with no option chosen.
+    void sbt_SubstituiDescricaoClick();
+    // The eight options: each shows its own controls.
+    void rb_DescricaoSubstituirClick();
+    void rb_ValorSubstituirClick();
+    void rb_ContaSubstituirClick();
+    void rb_SubCategoriaSubstituirClick();
+    void rb_CategoriaSubstituirClick();
+    void rb_DataSubstituirClick();
+    void rb_DebitoCreditoSubstituirClick();
+    void rb_ObservacaoSubstituirClick();
+    // The two debit/credit combos always name opposite signs.
+    void cbo_DebitoOuCreditoSubstituirChange();
+    void cbo_DebitoOuCreditoSubstituirPorChange();
+    // Checks the panel and runs the replacement.
+    void sbt_MovimentoSubstituirClick();
+    // The run over every listed entry, by the chosen option, or the
+    // correction while CorrigeDiferenca is "S"; ends with the count told.
+    void Substituir();
+    // The popup item: the planned value takes the realised one.
+    void CorrigeDiferenaentreValorPrevistoeValorRealizado1Click();
 
     // The windows of higher folders the listing opens (the print dialog,
     // the charts, the receipt): the start-up registers them.
@@ -366,6 +390,9 @@ private:
     void ligaAcoes();
     void ligaBusca();
     void escolheOpcaoBusca(QRadioButton *radio);
+    void ligaSubstituicao();
+    void escolheSubstituicao(int opcao);
+    void opostoDebitoCredito(bool doSubstituir);
 
 public:
     // True while the window is being destroyed: the fields' handlers stop.

@@ -19,6 +19,7 @@
 #include "periodquery/filtroperiodo.h"
 #include "periodquery/listagemperiodo.h"
 #include "periodquery/modelolistagemperiodo.h"
+#include "periodquery/substituicaoperiodotexts.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -99,6 +100,19 @@ const BotaoPesquisa BotoesPesquisa[] = {
      "3", "S", false, nullptr},
     {"sbt_MovimentoPesquisaPorCategoria", "edt_MovimentoPesquisaPorCategoria", &TituloPesquisaCategorias, "2", "O",
      false, nullptr},
+    // the replace panel's, with captions of their own
+    {"sbt_ContaPesquisaSubstituir", "edt_ContaSubstituir", &SubstituicaoPeriodoTexts::TituloPesquisaContas, "1", "C",
+     false, nullptr},
+    {"sbt_ContaPesquisaSubstituirPor", "edt_ContaSubstituirPor", &SubstituicaoPeriodoTexts::TituloPesquisaContas, "1",
+     "C", false, nullptr},
+    {"sbt_CategoriaPesquisaSubstituir", "edt_CategoriaSubstituir", &SubstituicaoPeriodoTexts::TituloPesquisaCategorias,
+     "2", "O", false, nullptr},
+    {"sbt_CategoriaPesquisaSubstituirPor", "edt_CategoriaSubstituirPor",
+     &SubstituicaoPeriodoTexts::TituloPesquisaCategorias, "2", "O", false, nullptr},
+    {"sbt_SubCategoriaPesquisaSubstituir", "edt_SubCategoriaSubstituir",
+     &SubstituicaoPeriodoTexts::TituloPesquisaSubcategorias, "3", "S", false, nullptr},
+    {"sbt_SubCategoriaPesquisaSubstituirPor", "edt_SubCategoriaSubstituirPor",
+     &SubstituicaoPeriodoTexts::TituloPesquisaSubcategorias, "3", "S", false, nullptr},
 };
 
 // The period buttons.
@@ -509,6 +523,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_SubstituirCancelarClick()
 {
     gb_Substituir->hide();
     sbt_SubstituirCancelar->hide();
+    sbt_SubstituirCancelar->move(sbt_SubstituirCancelar->x(), 370);
     dbg_MovimentoConsultaPeriodo->resize(dbg_MovimentoConsultaPeriodo->width(), 398);
     dbg_MovimentoConsultaPeriodo->setEnabled(true);
     for (QPushButton *b : {btn_ResumoNaConsulta, btn_Filtro, btn_MaisMenos})
