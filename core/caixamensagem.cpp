@@ -145,6 +145,14 @@ CaixaMensagemRoteirizada::~CaixaMensagemRoteirizada()
     DefineRoteiroCaixaMensagem({});
 }
 
+QStringList CaixaMensagemRoteirizada::textos() const
+{
+    QStringList r;
+    for (const ChamadaCaixaMensagem &c : m_chamadas)
+        r << c.texto;
+    return r;
+}
+
 int CaixaMensagemRoteirizada::atende(const ChamadaCaixaMensagem &chamada)
 {
     m_chamadas.append(chamada);

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -101,6 +102,8 @@ public:
     void respondeBotao(PosicaoBotao posicao) { m_respostas.append({true, int(posicao)}); }
 
     const QList<ChamadaCaixaMensagem> &chamadas() const { return m_chamadas; }
+    // The texts of the boxes shown, in order.
+    QStringList textos() const;
     void limpa() { m_chamadas.clear(); }
 
 private:

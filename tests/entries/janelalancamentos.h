@@ -87,8 +87,5 @@ struct JanelaLancamentos
 
 inline QStringList textosDe(const CaixaMensagemRoteirizada &caixa)
 {
-    QStringList r;
-    for (const ChamadaCaixaMensagem &c : caixa.chamadas())
-        r << c.texto;
-    return r;
+    return caixa.textos();
 }

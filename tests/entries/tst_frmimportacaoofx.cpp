@@ -86,10 +86,7 @@ struct Janela
 
 QStringList textos(const CaixaMensagemRoteirizada &caixa)
 {
-    QStringList r;
-    for (const ChamadaCaixaMensagem &c : caixa.chamadas())
-        r << c.texto;
-    return r;
+    return caixa.textos();
 }
 
 } // namespace

@@ -82,10 +82,7 @@ struct Janela
 
 QStringList textos(const CaixaMensagemRoteirizada &caixa)
 {
-    QStringList r;
-    for (const ChamadaCaixaMensagem &c : caixa.chamadas())
-        r << c.texto;
-    return r;
+    return caixa.textos();
 }
 
 // The enabled state of Incluir, Editar, Cancelar, Excluir, Gravar, Duplicar,

@@ -102,10 +102,7 @@ struct Imagens
 
     QStringList textos() const
     {
-        QStringList r;
-        for (const ChamadaCaixaMensagem &c : caixa.chamadas())
-            r << c.texto;
-        return r;
+        return caixa.textos();
     }
 };
 

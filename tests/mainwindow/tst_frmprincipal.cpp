@@ -818,7 +818,7 @@ void TestFrmPrincipal::cadastroDeUsuarios()
         j->btn_NovoClick();
         j->edt_Nome->setText(QStringLiteral("Paula"));
         j->edt_Login->setText(QStringLiteral("paula"));
-        j->edt_Senha->setText(QStringLiteral("p4"));
+        j->edt_Senha->setText(QStringLiteral("Paula-s3nha-longa"));
         for (int i = 0; i < j->lst_Direitos->count(); ++i) {
             QListWidgetItem *linha = j->lst_Direitos->item(i);
             if (linha->data(Qt::UserRole).toString() == QLatin1String("Recibo1"))
@@ -840,11 +840,11 @@ void TestFrmPrincipal::cadastroDeUsuarios()
     QCOMPARE(p.caixa.chamadas().at(1).texto, QStringLiteral("Login Empty or\rAlready Registered"));
 
     ControleUsuarios c(p.m.dm->database(), ProgramaPrincipal::Admin, ProgramaPrincipal::Inicial);
-    const auto paula = c.autentica(QStringLiteral("paula"), QStringLiteral("p4"));
+    const auto paula = c.autentica(QStringLiteral("paula"), QStringLiteral("Paula-s3nha-longa"));
     QVERIFY(paula && !paula->privilegiado);
     QCOMPARE(paula->nome, QStringLiteral("Paula"));
     QCOMPARE(c.direitos(paula->id), QStringList{QStringLiteral("Recibo1")});
-    QVERIFY(!p.conteudo(QStringLiteral("UCTABUSERS")).join(QString()).contains(QLatin1String("p4")));
+    QVERIFY(!p.conteudo(QStringLiteral("UCTABUSERS")).join(QString()).contains(QLatin1String("Paula-s3nha-longa")));
 }
 
 // The change of password of the menu, through its real window.

@@ -1,4 +1,5 @@
 #include "tests/periodquery/buscateste.h"
+#include "tests/periodquery/pesquisateste.h"
 
 #include "core/frmpesquisa.h"
 
@@ -402,21 +403,8 @@ void TstBuscaPeriodoJanela::pesquisas()
     CaixaMensagemRoteirizada caixa;
     t.abreCom(radio);
     OrigemPesquisa.clear();
-    QString visto, escolhido;
-    QTimer escolhe;
-    QObject::connect(&escolhe, &QTimer::timeout, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *p = qobject_cast<TfrmPesquisa *>(w); p && p->isVisible()) {
-                escolhe.stop();
-                visto = p->windowTitle();
-                const QModelIndex i = p->dbg_Pesquisa->model()->index(1, 0);
-                escolhido = i.data().toString().trimmed();
-                p->dbg_Pesquisa->setCurrentIndex(i);
-                p->dbg_PesquisaDblClick();
-            }
-    });
-    escolhe.start(20);
-    t.w<QToolButton>(botao)->click();
+    const EscolhaNaPesquisa escolha = EscolheSegundaLinhaDaPesquisa([&] { t.w<QToolButton>(botao)->click(); });
+    const QString visto = escolha.titulo, escolhido = escolha.escolhido;
     QCOMPARE(visto, titulo);
     QCOMPARE(OrigemPesquisa, origem);
     QVERIFY(!escolhido.isEmpty());

@@ -1,4 +1,5 @@
 #include "tests/periodquery/listagemteste.h"
+#include "tests/periodquery/pesquisateste.h"
 
 #include "core/coredicao.h"
 #include "core/parametros.h"
@@ -114,10 +115,7 @@ struct Janela : ListagemTeste
     }
     QStringList mensagens() const
     {
-        QStringList r;
-        for (const auto &c : caixa->chamadas())
-            r << c.texto;
-        return r;
+        return caixa->textos();
     }
     // The nine boxes: 'M' ticked, 'm' ticked and disabled, '-' unticked,
     // '_' unticked and disabled.
@@ -881,21 +879,8 @@ void TstFiltroConsultaPeriodo::pesquisas()
     j->consulta().TodasContas = QStringLiteral("S");
     if (!copia.isEmpty())
         t.w<QLineEdit>(copia)->setText(QStringLiteral("1"));
-    QString visto, escolhido;
-    QTimer escolhe;
-    QObject::connect(&escolhe, &QTimer::timeout, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *p = qobject_cast<TfrmPesquisa *>(w); p && p->isVisible()) {
-                escolhe.stop();
-                visto = p->windowTitle();
-                const QModelIndex i = p->dbg_Pesquisa->model()->index(1, 0);
-                escolhido = i.data().toString().trimmed();
-                p->dbg_Pesquisa->setCurrentIndex(i);
-                p->dbg_PesquisaDblClick();
-            }
-    });
-    escolhe.start(20);
-    t.clica(botao);
+    const EscolhaNaPesquisa escolha = EscolheSegundaLinhaDaPesquisa([&] { t.clica(botao); });
+    const QString visto = escolha.titulo, escolhido = escolha.escolhido;
     QCOMPARE(visto, titulo);
     QCOMPARE(OrigemPesquisa, origem);
     QVERIFY(!escolhido.isEmpty());

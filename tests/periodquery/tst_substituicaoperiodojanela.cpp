@@ -1,4 +1,5 @@
 #include "tests/periodquery/edicaoteste.h"
+#include "tests/periodquery/pesquisateste.h"
 
 #include "core/caixamensagem.h"
 #include "core/dmprincipal.h"
@@ -97,10 +98,7 @@ struct Painel : EdicaoTeste
 
     QStringList textos() const
     {
-        QStringList r;
-        for (const ChamadaCaixaMensagem &c : caixa.chamadas())
-            r << c.texto;
-        return r;
+        return caixa.textos();
     }
 
     // One column of every stored entry as text, "seq:value", by number.
@@ -653,21 +651,8 @@ void TstSubstituicaoPeriodoJanela::pesquisas()
     Painel t;
     QVERIFY(t.abre(QStringLiteral("I")));
     t.escolhe(radio);
-    QString visto, escolhido;
-    QTimer escolhe;
-    QObject::connect(&escolhe, &QTimer::timeout, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *p = qobject_cast<TfrmPesquisa *>(w); p && p->isVisible()) {
-                escolhe.stop();
-                visto = p->windowTitle();
-                const QModelIndex i = p->dbg_Pesquisa->model()->index(1, 0);
-                escolhido = i.data().toString().trimmed();
-                p->dbg_Pesquisa->setCurrentIndex(i);
-                p->dbg_PesquisaDblClick();
-            }
-    });
-    escolhe.start(20);
-    t.w<QToolButton>(botao)->click();
+    const EscolhaNaPesquisa escolha = EscolheSegundaLinhaDaPesquisa([&] { t.w<QToolButton>(botao)->click(); });
+    const QString visto = escolha.titulo, escolhido = escolha.escolhido;
     QCOMPARE(visto, titulo);
     QCOMPARE(OrigemPesquisa, origem);
     QVERIFY(!escolhido.isEmpty());

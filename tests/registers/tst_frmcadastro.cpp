@@ -48,10 +48,7 @@ QString nomeDe(TipoCadastro tipo, const char *antes, const char *depois)
 
 QStringList textos(const CaixaMensagemRoteirizada &caixa)
 {
-    QStringList r;
-    for (const ChamadaCaixaMensagem &c : caixa.chamadas())
-        r << c.texto;
-    return r;
+    return caixa.textos();
 }
 
 QString msg(const TextoIdiomas &t, const QString &idioma = QStringLiteral("P"))

@@ -38,10 +38,7 @@ struct Ferramentas
 
     QStringList textos() const
     {
-        QStringList r;
-        for (const ChamadaCaixaMensagem &c : caixa.chamadas())
-            r << c.texto;
-        return r;
+        return caixa.textos();
     }
 
     // One column of every row of a table, as text, in key order.
