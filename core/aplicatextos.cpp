@@ -36,3 +36,18 @@ void AplicaTextos(QWidget *janela, const QList<TextoControle> &textos, const QSt
         }
     }
 }
+
+void AplicaPosicoes(QWidget *janela, const QList<PosicaoControle> &posicoes, const QString &idioma)
+{
+    const int i = qMax(0, IndiceIdioma(idioma));
+    for (const PosicaoControle &p : posicoes) {
+        QWidget *w = janela->findChild<QWidget *>(QLatin1String(p.controle));
+        if (!w)
+            continue;
+        const int esquerda = p.esquerda[i] >= 0 ? p.esquerda[i] : p.esquerda[0];
+        const int largura = p.largura[i] >= 0 ? p.largura[i] : p.largura[0];
+        w->move(esquerda >= 0 ? esquerda : w->x(), w->y());
+        if (largura >= 0)
+            w->resize(largura, w->height());
+    }
+}

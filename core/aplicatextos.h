@@ -13,3 +13,7 @@ void AplicaTextos(QWidget *janela, const QList<TextoControle> &textos, const QSt
 
 // A "\r"-broken text as a widget shows it.
 QString TextoTela(const QString &texto);
+
+// Moves and sizes the controls found under janela by their object names to
+// their places in a language (column P for a code outside the five).
+void AplicaPosicoes(QWidget *janela, const QList<PosicaoControle> &posicoes, const QString &idioma);

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QToolButton>
 
@@ -50,4 +51,26 @@ QTableView *GradeDados(QWidget *pai, const char *objeto, QAbstractItemModel *mod
     g->verticalHeader()->setFixedWidth(12);
     g->horizontalHeader()->setHighlightSections(false);
     return g;
+}
+
+void Maiusculas(QLineEdit *campo)
+{
+    QObject::connect(campo, &QLineEdit::textChanged, campo, [campo](const QString &t) {
+        const QString m = t.toUpper();
+        if (m == t)
+            return;
+        const int c = campo->cursorPosition();
+        campo->setText(m.left(campo->maxLength()));
+        campo->setCursorPosition(qMin(c, int(campo->text().size())));
+    });
+}
+
+QLineEdit *CampoTexto(QWidget *pai, const char *objeto, int maximo, bool maiusculo)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(objeto));
+    e->setMaxLength(maximo);
+    if (maiusculo)
+        Maiusculas(e);
+    return e;
 }

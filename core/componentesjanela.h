@@ -5,6 +5,7 @@
 
 class QAbstractItemModel;
 class QLabel;
+class QLineEdit;
 class QTableView;
 class QToolButton;
 class QWidget;
@@ -28,3 +29,11 @@ QLabel *Rotulo(QWidget *pai, const char *objeto, int x, int y, int largura, int 
 // that do not light up with the selection.
 QTableView *GradeDados(QWidget *pai, const char *objeto, QAbstractItemModel *modelo,
                        QAbstractItemView::SelectionMode selecao);
+
+// An input of at most maximo characters, upper case (Maiusculas) unless
+// told otherwise; the caller places it.
+QLineEdit *CampoTexto(QWidget *pai, const char *objeto, int maximo, bool maiusculo = true);
+
+// Makes an input hold upper case whatever way its text came: typed, pasted
+// or set by the program; the cursor stays where it was.
+void Maiusculas(QLineEdit *campo);

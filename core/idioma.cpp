@@ -14,3 +14,9 @@ QString TextoIdiomas::em(const QString &idioma) const
     const int indice = IndiceIdioma(idioma);
     return indice < 0 ? QString() : QString::fromUtf8(colunas[indice]);
 }
+
+QString TextoNoIdioma(const TextoIdiomas &texto, const QString &idioma)
+{
+    const QString s = texto.em(idioma);
+    return s.isNull() ? QString::fromUtf8(texto.p) : s;
+}

@@ -20,3 +20,7 @@ struct TextoIdiomas
     // The text in that language; a null QString for a code outside the five.
     QString em(const QString &idioma) const;
 };
+
+// The text in that language; the Portuguese (design) text for a code
+// outside the five.
+QString TextoNoIdioma(const TextoIdiomas &texto, const QString &idioma);

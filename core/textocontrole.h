@@ -12,3 +12,13 @@ struct TextoControle
     Tipo tipo;
     TextoIdiomas texto;
 };
+
+// Where a window's control stands and how wide it is in each of the five
+// languages (pixels), by the control's object name; -1 keeps the value of
+// column P, and -1 there keeps the design value.
+struct PosicaoControle
+{
+    const char *controle;
+    int esquerda[5];
+    int largura[5];
+};

@@ -1,9 +1,9 @@
 #include "entries/modelolancamentos.h"
 
+#include "core/marcadorimagem.h"
 #include "platform/clientdataset.h"
 
 #include <QFont>
-#include <QPainter>
 
 // The Windows "hot light" colour of the design.
 const QColor ModeloLancamentos::HotLight = QColor(0, 102, 204);
@@ -39,21 +39,7 @@ QColor ModeloLancamentos::Cor(Lancamento::CorCelula cor)
 
 QImage ModeloLancamentos::Marcador()
 {
-    static const QImage marcador = [] {
-        // A small picture frame: sky over a green hill.
-        QImage img(14, 12, QImage::Format_ARGB32);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        p.setPen(QColor(60, 60, 60));
-        p.setBrush(QColor(170, 210, 250));
-        p.drawRect(0, 0, 13, 11);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(60, 150, 60));
-        p.drawEllipse(QPoint(7, 12), 7, 5);
-        p.setBrush(QColor(250, 200, 40));
-        p.drawEllipse(QPoint(10, 3), 2, 2);
-        return img;
-    }();
+    static const QImage marcador = MarcadorImagem(QSize(14, 12));
     return marcador;
 }
 

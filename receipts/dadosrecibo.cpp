@@ -2,26 +2,17 @@
 
 #include "core/dmprincipal.h"
 #include "core/formatavalor.h"
-#include "core/parametros.h"
 #include "core/valorporextenso.h"
 #include "periodquery/consultaperiodo.h"
 #include "platform/clientdataset.h"
 #include "receipts/dadosrecibotexts.h"
 #include "receipts/recibo.h"
 
-#include <limits>
-
 using namespace DadosReciboTexts;
 
 namespace DadosRecibo {
 
 namespace {
-
-QString txt(const TextoIdiomas &t, const QString &idioma)
-{
-    const QString s = t.em(idioma);
-    return s.isNull() ? QString::fromUtf8(t.p) : s;
-}
 
 bool temLinha(const ConsultaAtual *consulta)
 {
@@ -46,12 +37,12 @@ Proposta Propoe(const ConsultaAtual *consulta, const QString &cabecalho, const C
     if (recibos && recibos->isActive() && !recibos->isEmpty() && recibos->recNo() >= 0)
         p.cidade = recibos->asString(QStringLiteral("REC_CIDADE"));
     else
-        p.cidade = txt(Cidade, idioma);
+        p.cidade = TextoNoIdioma(Cidade, idioma);
     p.valor = ValorDoLancamento(consulta).toString(Money::Grouped).rightJustified(14, QLatin1Char(' '));
     const QString descricao = temLinha(consulta) ? consulta->listagem->asString(QStringLiteral("MOV_DESMOV")) : QString();
     p.recebemos = cabecalho.isEmpty() ? descricao : cabecalho;
     p.referente = descricao;
-    p.emitente = txt(Emitente, idioma);
+    p.emitente = TextoNoIdioma(Emitente, idioma);
     // The fields hold upper case.
     for (QString *s : {&p.cidade, &p.recebemos, &p.referente, &p.emitente})
         *s = s->toUpper();
@@ -65,11 +56,7 @@ Proposta Propoe(const ConsultaAtual *consulta, const QString &cabecalho, const C
 
 std::optional<Money> Valor(const QString &texto)
 {
-    QString t = texto.trimmed();
-    t.remove(QLatin1Char('.'));
-    if (t.isEmpty())
-        return std::nullopt;
-    return Money::parse(t);
+    return Recibo::ValorDigitado(texto);
 }
 
 SaidaValor SaiValor(const QString &texto, const QString &idioma)
@@ -105,17 +92,16 @@ int DiaCorrigido(int dia, int mes, int ano)
 
 Verificacao Verifica(const Dados &d, const QString &idioma)
 {
-    const std::optional<Money> valor = Valor(d.valor);
-    if (!valor || valor->isZero() || valor->cents() > Recibo::MaximoCentavos || valor->cents() < -Recibo::MaximoCentavos)
-        return {Campo::Valor, txt(ValorInvalido, idioma)};
+    if (!Recibo::ValorAceito(Valor(d.valor)))
+        return {Campo::Valor, TextoNoIdioma(ValorInvalido, idioma)};
     if (d.extenso1.trimmed().isEmpty() && d.extenso2.trimmed().isEmpty())
-        return {Campo::Extenso1, txt(PreenchaExtenso, idioma)};
+        return {Campo::Extenso1, TextoNoIdioma(PreenchaExtenso, idioma)};
     if (d.recebemos.isEmpty())
-        return {Campo::Recebemos, txt(PreenchaRecebemos, idioma)};
+        return {Campo::Recebemos, TextoNoIdioma(PreenchaRecebemos, idioma)};
     if (d.referente.isEmpty())
-        return {Campo::Referente, txt(PreenchaReferente, idioma)};
+        return {Campo::Referente, TextoNoIdioma(PreenchaReferente, idioma)};
     if (d.cidade.isEmpty())
-        return {Campo::Cidade, txt(PreenchaCidade, idioma)};
+        return {Campo::Cidade, TextoNoIdioma(PreenchaCidade, idioma)};
     return {};
 }
 
@@ -130,17 +116,12 @@ std::optional<qint64> Grava(TdmPrincipal *dm, ClientDataSet *recibos, const Dado
         dm->avisaGravacaoRecusada(recibos->lastError());
         return std::nullopt;
     }
-    // The counter goes first, as the register numbers a receipt: a row that
-    // is then refused leaves its number unused, never handed out twice.
-    const qint64 numero = Parametros(dm).seqRecibo() + 1;
-    if (numero > std::numeric_limits<qint32>::max()) {
-        dm->avisaGravacaoRecusada(QStringLiteral("SEQ_RECIBO > 2147483647"));
-        return std::nullopt;
-    }
-    if (!dm->GravaSequencial(QLatin1String(Parametros::SEQ_RECIBO), numero))
+    // The counter goes first, as the register numbers a receipt.
+    const std::optional<qint64> numero = Recibo::NovoNumero(dm);
+    if (!numero)
         return std::nullopt;
     recibos->append();
-    recibos->setValue(QStringLiteral("REC_SEQUEN"), int(numero));
+    recibos->setValue(QStringLiteral("REC_SEQUEN"), int(*numero));
     recibos->setValue(QStringLiteral("REC_DATA"), data);
     recibos->setValue(QStringLiteral("REC_VALOR"), Valor(d.valor)->cents());
     recibos->setValue(QStringLiteral("REC_RECEBEMOS"), d.recebemos.toUpper());
@@ -149,12 +130,8 @@ std::optional<qint64> Grava(TdmPrincipal *dm, ClientDataSet *recibos, const Dado
     recibos->setValue(QStringLiteral("REC_EMITENTE"), d.emitente.toUpper());
     recibos->setValue(QStringLiteral("REC_VALEX1"), d.extenso1.toUpper());
     recibos->setValue(QStringLiteral("REC_VALEX2"), d.extenso2.toUpper());
-    if (!dm->Grava(recibos)) {
-        if (recibos->state() != ClientDataSet::State::Browse)
-            recibos->cancel();
+    if (!Recibo::GravaLinha(dm, recibos, *numero))
         return std::nullopt;
-    }
-    recibos->locate(QStringLiteral("REC_SEQUEN"), int(numero));
     return numero;
 }
 

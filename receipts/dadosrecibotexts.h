@@ -25,12 +25,7 @@ extern const TextoIdiomas PreenchaCidade;
 
 // Positions that change by language (pixels): -1 keeps the design value of
 // column P.
-struct Posicao
-{
-    const char *controle;
-    int esquerda[5];
-    int largura[5];
-};
+using Posicao = PosicaoControle;
 const QList<Posicao> &Posicoes();
 
 } // namespace DadosReciboTexts

@@ -2,6 +2,7 @@
 
 #include "core/aplicatextos.h"
 #include "core/caixamensagem.h"
+#include "core/componentesjanela.h"
 #include "core/coredicao.h"
 #include "core/direitos.h"
 #include "core/dmprincipal.h"
@@ -38,32 +39,6 @@ QFont fonte(int pixels, bool negrito = false, bool mono = false)
     return f;
 }
 
-QLabel *rotulo(QWidget *pai, const char *objeto, int x, int y, int largura, int altura = 18)
-{
-    auto *l = new QLabel(pai);
-    l->setObjectName(QLatin1String(objeto));
-    l->setGeometry(x, y, largura, altura);
-    return l;
-}
-
-// An input that holds upper case whatever way its text came: typed, pasted
-// or set by the program.
-QLineEdit *campoMaiusculo(QWidget *pai, const char *objeto, int maximo)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QLatin1String(objeto));
-    e->setMaxLength(maximo);
-    QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString &t) {
-        const QString m = t.toUpper();
-        if (m == t)
-            return;
-        const int c = e->cursorPosition();
-        e->setText(m.left(e->maxLength()));
-        e->setCursorPosition(qMin(c, int(e->text().size())));
-    });
-    return e;
-}
-
 QComboBox *lista(QWidget *pai, const char *objeto)
 {
     auto *c = new QComboBox(pai);
@@ -71,6 +46,7 @@ QComboBox *lista(QWidget *pai, const char *objeto)
     return c;
 }
 
+constexpr int AlturaRotulo = 18;
 constexpr int LinhaData = 252;
 constexpr int DigitosValor = 12;
 
@@ -104,15 +80,14 @@ TfrmDadosRecibo::TfrmDadosRecibo(const ConsultaAtual *consulta, QWidget *parent)
 
 QString TfrmDadosRecibo::txt(const TextoIdiomas &t) const
 {
-    const QString s = t.em(IdiomaAtual);
-    return s.isNull() ? QString::fromUtf8(t.p) : s;
+    return TextoNoIdioma(t, IdiomaAtual);
 }
 
 void TfrmDadosRecibo::monta()
 {
-    lbl_Recibo = rotulo(this, "lbl_Recibo", 600, 10, 150, 32);
+    lbl_Recibo = Rotulo(this, "lbl_Recibo", 600, 10, 150, 32);
     lbl_Recibo->setFont(fonte(22, true));
-    lbl_Moeda = rotulo(this, "lbl_Moeda", 540, 52, 26, 22);
+    lbl_Moeda = Rotulo(this, "lbl_Moeda", 540, 52, 26, 22);
     lbl_Moeda->setFont(fonte(15, true));
     edt_ValorRecibo = new MoneyEdit(this);
     edt_ValorRecibo->setObjectName(QStringLiteral("edt_ValorRecibo"));
@@ -121,22 +96,22 @@ void TfrmDadosRecibo::monta()
     edt_ValorRecibo->setFont(fonte(15, true, true));
     edt_ValorRecibo->setGeometry(568, 48, 180, 28);
 
-    lbl_RecebemosDe = rotulo(this, "lbl_RecebemosDe", 16, 92, 86);
-    edt_RecebemosDe = campoMaiusculo(this, "edt_RecebemosDe", 100);
+    lbl_RecebemosDe = Rotulo(this, "lbl_RecebemosDe", 16, 92, 86, AlturaRotulo);
+    edt_RecebemosDe = CampoTexto(this, "edt_RecebemosDe", 100);
     edt_RecebemosDe->setGeometry(104, 88, 603, 24);
-    lbl_ImportanciaDe = rotulo(this, "lbl_ImportanciaDe", 16, 124, 110);
-    edt_ValorExtenso1 = campoMaiusculo(this, "edt_ValorExtenso1", 80);
+    lbl_ImportanciaDe = Rotulo(this, "lbl_ImportanciaDe", 16, 124, 110, AlturaRotulo);
+    edt_ValorExtenso1 = CampoTexto(this, "edt_ValorExtenso1", 80);
     edt_ValorExtenso1->setFont(fonte(11, false, true));
     edt_ValorExtenso1->setGeometry(128, 120, 579, 24);
-    edt_ValorExtenso2 = campoMaiusculo(this, "edt_ValorExtenso2", 80);
+    edt_ValorExtenso2 = CampoTexto(this, "edt_ValorExtenso2", 80);
     edt_ValorExtenso2->setFont(fonte(11, false, true));
     edt_ValorExtenso2->setGeometry(16, 150, 691, 24);
-    lbl_ReferenteA = rotulo(this, "lbl_ReferenteA", 16, 190, 86);
-    edt_ReferenteA = campoMaiusculo(this, "edt_ReferenteA", 100);
+    lbl_ReferenteA = Rotulo(this, "lbl_ReferenteA", 16, 190, 86, AlturaRotulo);
+    edt_ReferenteA = CampoTexto(this, "edt_ReferenteA", 100);
     edt_ReferenteA->setGeometry(104, 186, 603, 24);
-    lbl_Clareza = rotulo(this, "lbl_Clareza", 16, 222, 400);
+    lbl_Clareza = Rotulo(this, "lbl_Clareza", 16, 222, 400, AlturaRotulo);
 
-    edt_Cidade = campoMaiusculo(this, "edt_Cidade", 40);
+    edt_Cidade = CampoTexto(this, "edt_Cidade", 40);
     edt_Cidade->setGeometry(16, LinhaData, 250, 24);
     cb_Dia = lista(this, "cb_Dia");
     for (int d = 1; d <= 31; ++d)
@@ -147,15 +122,15 @@ void TfrmDadosRecibo::monta()
     cb_Ano = lista(this, "cb_Ano");
     cb_Ano->resize(66, 24);
 
-    lbl_Linha = rotulo(this, "lbl_Linha", 380, 306, 330);
+    lbl_Linha = Rotulo(this, "lbl_Linha", 380, 306, 330, AlturaRotulo);
     lbl_Linha->setText(QString(46, QLatin1Char('_')));
     lbl_Linha->setAlignment(Qt::AlignHCenter);
-    lbl_Assinatura = rotulo(this, "lbl_Assinatura", 380, 326, 330);
+    lbl_Assinatura = Rotulo(this, "lbl_Assinatura", 380, 326, 330, AlturaRotulo);
     lbl_Assinatura->setAlignment(Qt::AlignHCenter);
-    edt_Emitente = campoMaiusculo(this, "edt_Emitente", 160);
+    edt_Emitente = CampoTexto(this, "edt_Emitente", 160);
     edt_Emitente->setGeometry(300, 350, 410, 24);
 
-    lbl_QuantidadeCopias = rotulo(this, "lbl_QuantidadeCopias", 262, 400, 120);
+    lbl_QuantidadeCopias = Rotulo(this, "lbl_QuantidadeCopias", 262, 400, 120, AlturaRotulo);
     cb_QuantidadeCopias = lista(this, "cb_QuantidadeCopias");
     cb_QuantidadeCopias->addItems({QStringLiteral("1"), QStringLiteral("2")});
     cb_QuantidadeCopias->setGeometry(392, 396, 46, 24);
@@ -222,17 +197,7 @@ void TfrmDadosRecibo::aplicaTextos()
     AplicaTextos(this, Controles(), IdiomaAtual);
     lbl_Clareza->setText(txt(Clareza));
     lbl_Clareza->setVisible(IdiomaAtual == QLatin1String("P") || IndiceIdioma(IdiomaAtual) < 0);
-    const int i = qMax(0, IndiceIdioma(IdiomaAtual));
-    for (const Posicao &p : Posicoes()) {
-        QWidget *w = findChild<QWidget *>(QLatin1String(p.controle));
-        if (!w)
-            continue;
-        const int esquerda = p.esquerda[i] >= 0 ? p.esquerda[i] : p.esquerda[0];
-        const int largura = p.largura[i] >= 0 ? p.largura[i] : p.largura[0];
-        w->move(esquerda >= 0 ? esquerda : w->x(), w->y());
-        if (largura >= 0)
-            w->resize(largura, w->height());
-    }
+    AplicaPosicoes(this, Posicoes(), IdiomaAtual);
     // The copies label reaches up to its list.
     lbl_QuantidadeCopias->resize(cb_QuantidadeCopias->x() - lbl_QuantidadeCopias->x() - 2,
                                  lbl_QuantidadeCopias->height());

@@ -72,30 +72,6 @@ TfrmReciboConsulta::ImpressaoDireta &impressaoDireta()
 constexpr int AlturaBotao = 44;
 constexpr int LargurasColunas[Recibo::Colunas] = {50, 26, 84, 96, 148, 148, 120, 148};
 
-// An input that holds upper case whatever way its text came: typed,
-// pasted, or set by the program.
-void maiusculas(QLineEdit *campo)
-{
-    QObject::connect(campo, &QLineEdit::textChanged, campo, [campo](const QString &t) {
-        const QString m = t.toUpper();
-        if (m == t)
-            return;
-        const int c = campo->cursorPosition();
-        campo->setText(m.left(campo->maxLength()));
-        campo->setCursorPosition(qMin(c, int(campo->text().size())));
-    });
-}
-
-QLineEdit *campoTexto(QWidget *pai, const char *objeto, int maximo, bool maiusculo = true)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QLatin1String(objeto));
-    e->setMaxLength(maximo);
-    if (maiusculo)
-        maiusculas(e);
-    return e;
-}
-
 bool ehTexto(QKeyEvent *k)
 {
     const QString t = k->text();
@@ -156,8 +132,7 @@ TfrmReciboConsulta::~TfrmReciboConsulta()
 
 QString TfrmReciboConsulta::txt(const TextoIdiomas &t) const
 {
-    const QString s = t.em(IdiomaAtual);
-    return s.isNull() ? QString::fromUtf8(t.p) : s;
+    return TextoNoIdioma(t, IdiomaAtual);
 }
 
 void TfrmReciboConsulta::mensagem(const QString &texto)
@@ -325,16 +300,16 @@ void TfrmReciboConsulta::montaEditor()
     edt_ReciboValor->setNormalizaAoSair(false);
     edt_ReciboValor->setGeometry(118, 19, 110, 22);
     lbl_ReciboRecebemosde = Rotulo(t, "lbl_ReciboRecebemosde", 234, 3, 300);
-    edt_ReciboRecebemosde = campoTexto(t, "edt_ReciboRecebemosde", 160);
+    edt_ReciboRecebemosde = CampoTexto(t, "edt_ReciboRecebemosde", 160);
     edt_ReciboRecebemosde->setGeometry(234, 19, 300, 22);
     lbl_ReciboReferentea = Rotulo(t, "lbl_ReciboReferentea", 540, 3, 300);
-    edt_ReciboReferentea = campoTexto(t, "edt_ReciboReferentea", 160);
+    edt_ReciboReferentea = CampoTexto(t, "edt_ReciboReferentea", 160);
     edt_ReciboReferentea->setGeometry(540, 19, 304, 22);
     lbl_ReciboCidade = Rotulo(t, "lbl_ReciboCidade", 8, 43, 220);
-    edt_ReciboCidade = campoTexto(t, "edt_ReciboCidade", 40);
+    edt_ReciboCidade = CampoTexto(t, "edt_ReciboCidade", 40);
     edt_ReciboCidade->setGeometry(8, 59, 220, 22);
     lbl_ReciboEmitente = Rotulo(t, "lbl_ReciboEmitente", 234, 43, 300);
-    edt_ReciboEmitente = campoTexto(t, "edt_ReciboEmitente", 160);
+    edt_ReciboEmitente = CampoTexto(t, "edt_ReciboEmitente", 160);
     edt_ReciboEmitente->setGeometry(234, 59, 400, 22);
     lbl_Imprime = Rotulo(t, "lbl_Imprime", 640, 43, 100);
     cbo_ImprimeSimNao = new QComboBox(t);
@@ -342,7 +317,7 @@ void TfrmReciboConsulta::montaEditor()
     cbo_ImprimeSimNao->setEditable(true);
     cbo_ImprimeSimNao->setInsertPolicy(QComboBox::NoInsert);
     cbo_ImprimeSimNao->setGeometry(640, 59, 80, 22);
-    maiusculas(cbo_ImprimeSimNao->lineEdit());
+    Maiusculas(cbo_ImprimeSimNao->lineEdit());
 
     rt_ReciboObservacao = new QTextEdit(tbs_ReciboObservacao);
     rt_ReciboObservacao->setObjectName(QStringLiteral("rt_ReciboObservacao"));
@@ -366,10 +341,10 @@ void TfrmReciboConsulta::montaEditor()
     lbl_ToBePrint->resize(240, 16);
     QFont mono(QStringLiteral("Liberation Mono"));
     mono.setPixelSize(13);
-    edt_Amountof1 = campoTexto(this, "edt_Amountof1", 80);
+    edt_Amountof1 = CampoTexto(this, "edt_Amountof1", 80);
     edt_Amountof1->setFont(mono);
     edt_Amountof1->setGeometry(250, y - 2, 542, 22);
-    edt_Amountof2 = campoTexto(this, "edt_Amountof2", 80);
+    edt_Amountof2 = CampoTexto(this, "edt_Amountof2", 80);
     edt_Amountof2->setFont(mono);
     edt_Amountof2->setGeometry(250, y + 22, 542, 22);
     btn_AmountOfOk = new QPushButton(QStringLiteral("OK"), this);
@@ -428,7 +403,7 @@ void TfrmReciboConsulta::montaPesquisa()
     };
     const int y1 = 22, y2 = 52;
     rb_ReciboPesquisaPorNumero = radio("rb_ReciboPesquisaPorNumero", 8, y1, 100);
-    edt_ReciboPesquisaPorNumero = campoTexto(g, "edt_ReciboPesquisaPorNumero", 160, false);
+    edt_ReciboPesquisaPorNumero = CampoTexto(g, "edt_ReciboPesquisaPorNumero", 160, false);
     edt_ReciboPesquisaPorNumero->setGeometry(110, y1, 100, 22);
     rb_ReciboPesquisaPorData = radio("rb_ReciboPesquisaPorData", 234, y1, 96);
     dtp_ReciboPesquisaPorData = new QDateEdit(g);
@@ -449,16 +424,16 @@ void TfrmReciboConsulta::montaPesquisa()
     edt_ReciboPesquisaPorValorFinal->setAlignment(Qt::AlignRight);
     edt_ReciboPesquisaPorValorFinal->setGeometry(690, y1, 66, 22);
     rb_ReciboPesquisaPorRecebemosde = radio("rb_ReciboPesquisaPorRecebemosde", 8, y2, 130);
-    edt_ReciboPesquisaPorRecebemosde = campoTexto(g, "edt_ReciboPesquisaPorRecebemosde", 160);
+    edt_ReciboPesquisaPorRecebemosde = CampoTexto(g, "edt_ReciboPesquisaPorRecebemosde", 160);
     edt_ReciboPesquisaPorRecebemosde->setGeometry(140, y2, 70, 22);
     rb_ReciboPesquisaPorReferentea = radio("rb_ReciboPesquisaPorReferentea", 220, y2, 107);
-    edt_ReciboPesquisaPorReferentea = campoTexto(g, "edt_ReciboPesquisaPorReferentea", 160);
+    edt_ReciboPesquisaPorReferentea = CampoTexto(g, "edt_ReciboPesquisaPorReferentea", 160);
     edt_ReciboPesquisaPorReferentea->setGeometry(333, y2, 70, 22);
     rb_ReciboPesquisaPorCidade = radio("rb_ReciboPesquisaPorCidade", 413, y2, 81);
-    edt_ReciboPesquisaPorCidade = campoTexto(g, "edt_ReciboPesquisaPorCidade", 160);
+    edt_ReciboPesquisaPorCidade = CampoTexto(g, "edt_ReciboPesquisaPorCidade", 160);
     edt_ReciboPesquisaPorCidade->setGeometry(500, y2, 70, 22);
     rb_ReciboPesquisaPorEmitente = radio("rb_ReciboPesquisaPorEmitente", 582, y2, 90);
-    edt_ReciboPesquisaPorEmitente = campoTexto(g, "edt_ReciboPesquisaPorEmitente", 160);
+    edt_ReciboPesquisaPorEmitente = CampoTexto(g, "edt_ReciboPesquisaPorEmitente", 160);
     edt_ReciboPesquisaPorEmitente->setGeometry(677, y2, 70, 22);
     sbt_ReciboPesquisa = BotaoPequeno(g, "sbt_ReciboPesquisa", QStyle::SP_FileDialogContentsView);
     sbt_ReciboPesquisa->setGeometry(LarguraJanela - 84, 28, 34, 34);
@@ -517,17 +492,7 @@ void TfrmReciboConsulta::aplicaTextos()
     // In the other languages the navigator's own hint goes.
     if (IdiomaAtual != QLatin1String("P"))
         dbn_Recibo->setToolTip(QString());
-    const int i = qMax(0, IndiceIdioma(IdiomaAtual));
-    for (const Posicao &p : Posicoes()) {
-        QWidget *w = findChild<QWidget *>(QLatin1String(p.controle));
-        if (!w)
-            continue;
-        const int esquerda = p.esquerda[i] >= 0 ? p.esquerda[i] : p.esquerda[0];
-        const int largura = p.largura[i] >= 0 ? p.largura[i] : p.largura[0];
-        w->move(esquerda >= 0 ? esquerda : w->x(), w->y());
-        if (largura >= 0)
-            w->resize(largura, w->height());
-    }
+    AplicaPosicoes(this, Posicoes(), IdiomaAtual);
     gb_ImprimeRelacaoRecibos->aplicaTextos(IdiomaAtual);
     // The value's radio button reaches up to its input.
     rb_ReciboPesquisaPorValor->resize(edt_ReciboPesquisaPorValorInicial->x() - rb_ReciboPesquisaPorValor->x() - 2,

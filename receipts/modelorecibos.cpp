@@ -1,10 +1,10 @@
 #include "receipts/modelorecibos.h"
 
+#include "core/marcadorimagem.h"
 #include "platform/clientdataset.h"
 #include "receipts/recibo.h"
 
 #include <QFont>
-#include <QPainter>
 
 const QColor ModeloRecibos::HotLight = QColor(0, 102, 204);
 
@@ -15,21 +15,7 @@ ModeloRecibos::ModeloRecibos(ClientDataSet *dataSet, QObject *parent) : DataSetM
 
 QImage ModeloRecibos::Marcador()
 {
-    static const QImage marcador = [] {
-        // A small picture frame: sky over a green hill.
-        QImage img(15, 15, QImage::Format_ARGB32);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        p.setPen(QColor(60, 60, 60));
-        p.setBrush(QColor(170, 210, 250));
-        p.drawRect(0, 1, 14, 12);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(60, 150, 60));
-        p.drawEllipse(QPoint(7, 13), 7, 5);
-        p.setBrush(QColor(250, 200, 40));
-        p.drawEllipse(QPoint(11, 4), 2, 2);
-        return img;
-    }();
+    static const QImage marcador = MarcadorImagem(QSize(15, 15));
     return marcador;
 }
 

@@ -3,6 +3,7 @@
 #include "core/aplicatextos.h"
 #include "core/arquivoexcel.h"
 #include "core/caixamensagem.h"
+#include "core/componentesjanela.h"
 #include "core/coredicao.h"
 #include "core/dmprincipal.h"
 #include "core/globals.h"
@@ -40,28 +41,17 @@ QLabel *rotulo(QWidget *pai, const char *objeto, int x, int y)
     return l;
 }
 
-QLineEdit *campo(QWidget *pai, const char *objeto, int x, int y, int largura)
+// The number inputs as typed; the text inputs converted to upper case.
+QLineEdit *campo(QWidget *pai, const char *objeto, int x, int y, int largura, bool maiusculo = false)
 {
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QLatin1String(objeto));
-    e->setMaxLength(160);
+    QLineEdit *e = CampoTexto(pai, objeto, 160, maiusculo);
     e->setGeometry(x, y, largura, 22);
     return e;
 }
 
-// Converted to upper case as typed (and pasted).
 QLineEdit *campoMaiusculo(QWidget *pai, const char *objeto, int x, int y, int largura)
 {
-    QLineEdit *e = campo(pai, objeto, x, y, largura);
-    QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString &t) {
-        const QString m = t.toUpper();
-        if (m == t)
-            return;
-        const int c = e->cursorPosition();
-        e->setText(m.left(e->maxLength()));
-        e->setCursorPosition(qMin(c, int(e->text().size())));
-    });
-    return e;
+    return campo(pai, objeto, x, y, largura, true);
 }
 
 QDateEdit *campoData(QWidget *pai, const char *objeto, int x, int y)
@@ -153,17 +143,7 @@ void TgbImprimeRelacaoRecibos::aplicaTextos(const QString &idioma)
     QWidget *janela = parentWidget() ? parentWidget() : this;
     AplicaTextos(janela, Controles(), QStringLiteral("P"));
     AplicaTextos(janela, Controles(), idioma);
-    const int i = qMax(0, IndiceIdioma(idioma));
-    for (const Posicao &p : Posicoes()) {
-        QWidget *w = findChild<QWidget *>(QLatin1String(p.controle));
-        if (!w)
-            continue;
-        const int esquerda = p.esquerda[i] >= 0 ? p.esquerda[i] : p.esquerda[0];
-        const int largura = p.largura[i] >= 0 ? p.largura[i] : p.largura[0];
-        w->move(esquerda, w->y());
-        if (largura >= 0)
-            w->resize(largura, w->height());
-    }
+    AplicaPosicoes(this, Posicoes(), idioma);
     // Each label as wide as its text, as high as the inputs beside it.
     for (QLabel *l : findChildren<QLabel *>()) {
         l->adjustSize();
@@ -230,10 +210,7 @@ void TgbImprimeRelacaoRecibos::edt_NumeroFinalImpressaoReciboExit()
     edt_NumeroInicialImpressaoRecibo->setText(f.numeroInicial);
     edt_NumeroFinalImpressaoRecibo->setText(f.numeroFinal);
     if (menor) {
-        CaixaMensagem(TituloMensagem(IdiomaAtual), NumeroFinalMenor.em(IdiomaAtual).isNull()
-                                                       ? QString::fromUtf8(NumeroFinalMenor.p)
-                                                       : NumeroFinalMenor.em(IdiomaAtual),
-                      TipoInformacao);
+        CaixaMensagem(TituloMensagem(IdiomaAtual), TextoNoIdioma(NumeroFinalMenor, IdiomaAtual), TipoInformacao);
         edt_NumeroInicialImpressaoRecibo->setFocus();
     }
 }

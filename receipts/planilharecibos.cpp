@@ -8,12 +8,6 @@ using namespace RelacaoRecibosTexts;
 
 namespace {
 
-QString txt(const TextoIdiomas &t, const QString &idioma)
-{
-    const QString s = t.em(idioma);
-    return s.isNull() ? QString::fromUtf8(t.p) : s;
-}
-
 constexpr int UltimaColuna = 5; // F
 
 } // namespace
@@ -37,7 +31,7 @@ bool PlanilhaRecibos::grava(const QString &arquivo)
         m_erro = folha.errorString();
         return false;
     }
-    layout.writeHeader({m_contexto.cabecalho, QString(), txt(TituloPlanilha, idioma), m_contexto.ordem});
+    layout.writeHeader({m_contexto.cabecalho, QString(), TextoNoIdioma(TituloPlanilha, idioma), m_contexto.ordem});
     layout.writeDashes(SheetLayout::FirstDashRow, QuantidadeTracos);
 
     // Rows 6 to 8: the filter lines; 9 a rule; 10 the headings; 11 a rule.
@@ -50,7 +44,7 @@ bool PlanilhaRecibos::grava(const QString &arquivo)
     layout.setColumnWidths({20, 10, 12, 31, 31, 31});
     folha.setFont(XlsxRange(9, 0, 9, UltimaColuna), SheetLayout::fontName(), 10, true);
     for (int c = 0; c <= UltimaColuna; ++c)
-        folha.writeText(XlsxRange(9, c), txt(PlanilhaCabecalhos[c], idioma));
+        folha.writeText(XlsxRange(9, c), TextoNoIdioma(PlanilhaCabecalhos[c], idioma));
     folha.setHorizontalAlignment(XlsxRange(9, 0), XlsxAlign::Right);
     folha.setHorizontalAlignment(XlsxRange(9, 2), XlsxAlign::Right);
     layout.writeDashes(10, QuantidadeTracos);
@@ -69,7 +63,7 @@ bool PlanilhaRecibos::grava(const QString &arquivo)
         ++linha;
     }
     m_registros = linha - PrimeiraLinhaDados;
-    layout.writeClosing(linha, QuantidadeTracos, txt(PlanilhaEmissoes, idioma) + QString::number(m_registros));
+    layout.writeClosing(linha, QuantidadeTracos, TextoNoIdioma(PlanilhaEmissoes, idioma) + QString::number(m_registros));
 
     if (!livro.save(arquivo)) {
         m_erro = livro.errorString();

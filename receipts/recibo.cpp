@@ -16,12 +16,6 @@ namespace Recibo {
 
 namespace {
 
-QString txt(const TextoIdiomas &t, const QString &idioma)
-{
-    const QString s = t.em(idioma);
-    return s.isNull() ? QString::fromUtf8(t.p) : s;
-}
-
 const char *const REC_SEQUEN = "REC_SEQUEN";
 
 } // namespace
@@ -56,7 +50,7 @@ QString LegendaOrdem(int coluna, bool descendente, const QString &idioma)
 {
     if (coluna < 0 || coluna >= Colunas)
         return QString();
-    return txt(ReciboConsultaTexts::LegendaOrdem[coluna][descendente ? 1 : 0], idioma);
+    return TextoNoIdioma(ReciboConsultaTexts::LegendaOrdem[coluna][descendente ? 1 : 0], idioma);
 }
 
 QString LegendaPadrao(const QString &idioma)
@@ -96,7 +90,7 @@ ResultadoPesquisa ExecutaPesquisa(ClientDataSet *cds, const Pesquisa &p, const Q
         return ResultadoPesquisa::NadaFeito;
     const auto informa = [&](const TextoIdiomas &t) {
         if (d.informa)
-            d.informa(txt(t, idioma));
+            d.informa(TextoNoIdioma(t, idioma));
     };
 
     if (p.tipo == TipoPesquisa::Numero) {
@@ -205,7 +199,7 @@ ResultadoPesquisa ExecutaPesquisa(ClientDataSet *cds, const Pesquisa &p, const Q
             continue;
         cds->setRecNo(linha);
         cds->enableControls();
-        const bool segue = d.continua ? d.continua(txt(*pergunta, idioma)) : false;
+        const bool segue = d.continua ? d.continua(TextoNoIdioma(*pergunta, idioma)) : false;
         if (!segue)
             return ResultadoPesquisa::Parou;
         cds->disableControls();
@@ -227,19 +221,23 @@ std::optional<Money> ValorDigitado(const QString &texto)
     return Money::parse(t);
 }
 
+bool ValorAceito(const std::optional<Money> &valor)
+{
+    return valor && !valor->isZero() && valor->cents() <= MaximoCentavos && valor->cents() >= -MaximoCentavos;
+}
+
 Verificacao Verifica(const Dados &d, const QString &idioma)
 {
-    const std::optional<Money> valor = ValorDigitado(d.valor);
-    if (!valor || valor->isZero() || valor->cents() > MaximoCentavos || valor->cents() < -MaximoCentavos)
-        return {Campo::Valor, txt(ValorInvalido, idioma)};
+    if (!ValorAceito(ValorDigitado(d.valor)))
+        return {Campo::Valor, TextoNoIdioma(ValorInvalido, idioma)};
     if (d.recebemos.isEmpty())
-        return {Campo::Recebemos, txt(PreenchaRecebemos, idioma)};
+        return {Campo::Recebemos, TextoNoIdioma(PreenchaRecebemos, idioma)};
     if (d.referente.isEmpty())
-        return {Campo::Referente, txt(PreenchaReferente, idioma)};
+        return {Campo::Referente, TextoNoIdioma(PreenchaReferente, idioma)};
     if (d.cidade.isEmpty())
-        return {Campo::Cidade, txt(PreenchaCidade, idioma)};
+        return {Campo::Cidade, TextoNoIdioma(PreenchaCidade, idioma)};
     if (d.emitente.isEmpty())
-        return {Campo::Emitente, txt(PreenchaEmitente, idioma)};
+        return {Campo::Emitente, TextoNoIdioma(PreenchaEmitente, idioma)};
     return {};
 }
 
@@ -260,8 +258,8 @@ QString PalavraDaTecla(const QString &tecla, const QString &idioma)
 {
     const QString t = tecla.toUpper();
     if (t == QLatin1String("S") || t == QLatin1String("Y") || t == QLatin1String("O"))
-        return txt(Sim, idioma);
-    return txt(NaoDigitado, idioma);
+        return TextoNoIdioma(Sim, idioma);
+    return TextoNoIdioma(NaoDigitado, idioma);
 }
 
 std::optional<qint64> Grava(TdmPrincipal *dm, ClientDataSet *cds, Modo modo, const Dados &d, const QString &idioma)
@@ -276,16 +274,10 @@ std::optional<qint64> Grava(TdmPrincipal *dm, ClientDataSet *cds, Modo modo, con
         numero = cds->asInteger(QLatin1String(REC_SEQUEN));
         cds->edit();
     } else {
-        // The counter goes first: a receipt that is then refused leaves its
-        // number unused, never handed out twice.
-        Parametros parametros(dm);
-        numero = parametros.seqRecibo() + 1;
-        if (numero > std::numeric_limits<qint32>::max()) {
-            dm->avisaGravacaoRecusada(QStringLiteral("SEQ_RECIBO > 2147483647"));
+        const std::optional<qint64> novo = NovoNumero(dm);
+        if (!novo)
             return std::nullopt;
-        }
-        if (!dm->GravaSequencial(QLatin1String(Parametros::SEQ_RECIBO), numero))
-            return std::nullopt;
+        numero = *novo;
         cds->append();
         cds->setValue(QLatin1String(REC_SEQUEN), int(numero));
     }
@@ -304,13 +296,32 @@ std::optional<qint64> Grava(TdmPrincipal *dm, ClientDataSet *cds, Modo modo, con
         cds->setValue(QStringLiteral("REC_VALEX1"), d.extenso1);
         cds->setValue(QStringLiteral("REC_VALEX2"), d.extenso2);
     }
+    if (!GravaLinha(dm, cds, numero))
+        return std::nullopt;
+    return numero;
+}
+
+std::optional<qint64> NovoNumero(TdmPrincipal *dm)
+{
+    const qint64 numero = Parametros(dm).seqRecibo() + 1;
+    if (numero > std::numeric_limits<qint32>::max()) {
+        dm->avisaGravacaoRecusada(QStringLiteral("SEQ_RECIBO > 2147483647"));
+        return std::nullopt;
+    }
+    if (!dm->GravaSequencial(QLatin1String(Parametros::SEQ_RECIBO), numero))
+        return std::nullopt;
+    return numero;
+}
+
+bool GravaLinha(TdmPrincipal *dm, ClientDataSet *cds, qint64 numero)
+{
     if (!dm->Grava(cds)) {
         if (cds->state() != ClientDataSet::State::Browse)
             cds->cancel();
-        return std::nullopt;
+        return false;
     }
     cds->locate(QLatin1String(REC_SEQUEN), int(numero));
-    return numero;
+    return true;
 }
 
 Dados DadosDaLinha(const ClientDataSet *cds)

@@ -112,6 +112,9 @@ Verificacao Verifica(const Dados &dados, const QString &idioma);
 std::optional<Money> ValorDigitado(const QString &texto);
 // The largest amount the column holds, in cents.
 inline constexpr qint64 MaximoCentavos = 99999999999999LL;
+// Whether an amount may be stored: there is one, it is not 0 and it fits
+// the column.
+bool ValorAceito(const std::optional<Money> &valor);
 
 // The amount in Portuguese words as stored: characters 1 to 80 and the 136
 // from character 81.
@@ -135,6 +138,16 @@ enum class Modo { Inclui, Altera, Duplica };
 // one gives no value without touching anything.
 std::optional<qint64> Grava(TdmPrincipal *dm, ClientDataSet *cds, Modo modo, const Dados &dados,
                             const QString &idioma);
+
+// The number of a new receipt: SEQ_RECIBO + 1, stored first through
+// GravaSequencial, so that a receipt then refused leaves its number unused,
+// never handed out twice. None when the counter is refused (told by the
+// data module).
+std::optional<qint64> NovoNumero(TdmPrincipal *dm);
+// Stores the row being appended or edited. A refused store is told (by the
+// data module), the row's changes are dropped and it gives false; otherwise
+// the dataset then stands on the receipt of that number.
+bool GravaLinha(TdmPrincipal *dm, ClientDataSet *cds, qint64 numero);
 
 // The current row's values as the editor takes them (REC_VALOR as
 // "###,###,##0.00").

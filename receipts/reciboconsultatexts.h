@@ -64,12 +64,7 @@ extern const TextoIdiomas ConfirmaExclusaoSelecionados;
 
 // Positions and widths that change by language (pixels); -1 keeps the
 // design value, given in column P.
-struct Posicao
-{
-    const char *controle;
-    int esquerda[5];
-    int largura[5];
-};
+using Posicao = PosicaoControle;
 const QList<Posicao> &Posicoes();
 
 } // namespace ReciboConsultaTexts

@@ -13,12 +13,6 @@ namespace RelacaoRecibos {
 
 namespace {
 
-QString txt(const TextoIdiomas &t, const QString &idioma)
-{
-    const QString s = t.em(idioma);
-    return s.isNull() ? QString::fromUtf8(t.p) : s;
-}
-
 QString brancos(int n)
 {
     return QString(n, QLatin1Char(' '));
@@ -275,7 +269,7 @@ bool Executa(TdmPrincipal *dm, const Filtro &filtro, const QString &dica, Relaca
 
 QStringList PecasFiltroRelatorio(const Filtro &f, const QString &idioma)
 {
-    const auto rotulo = [&](const TextoIdiomas &t) { return txt(t, idioma); };
+    const auto rotulo = [&](const TextoIdiomas &t) { return TextoNoIdioma(t, idioma); };
     QStringList pecas;
     if (!f.numeroInicial.isEmpty())
         pecas << rotulo(RotulosFiltro.numero) + QLatin1Char(' ') + f.numeroInicial + rotulo(RotulosFiltro.numeroAte) + f.numeroFinal;
@@ -298,7 +292,7 @@ QStringList PecasFiltroRelatorio(const Filtro &f, const QString &idioma)
 
 QStringList LinhasFiltroPlanilha(const Filtro &f, const QString &idioma)
 {
-    const auto rotulo = [&](const TextoIdiomas &t) { return txt(t, idioma); };
+    const auto rotulo = [&](const TextoIdiomas &t) { return TextoNoIdioma(t, idioma); };
     const bool portugues = IndiceIdioma(idioma) <= 0;
 
     QString linha1;

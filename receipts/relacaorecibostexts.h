@@ -15,12 +15,7 @@ const QList<TextoControle> &Controles();
 
 // Where the panel's labels and inputs stand by language (pixels); -1 keeps
 // the design value of column P.
-struct Posicao
-{
-    const char *controle;
-    int esquerda[5];
-    int largura[5];
-};
+using Posicao = PosicaoControle;
 const QList<Posicao> &Posicoes();
 
 // Leaving the final number below the initial one.

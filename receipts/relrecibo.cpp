@@ -14,12 +14,6 @@ QString QuantidadeCopiasRecibo = QStringLiteral("2");
 
 namespace {
 
-QString txt(const TextoIdiomas &t, const QString &idioma)
-{
-    const QString s = t.em(idioma);
-    return s.isNull() ? QString::fromUtf8(t.p) : s;
-}
-
 double pos(const double (&tabela)[5], const QString &idioma)
 {
     const int i = IndiceIdioma(idioma);
@@ -73,7 +67,7 @@ QString Mes(int mes, const QString &idioma)
 {
     if (mes < 1 || mes > 12)
         return QString();
-    return txt(Meses[mes - 1], idioma);
+    return TextoNoIdioma(Meses[mes - 1], idioma);
 }
 
 QString LinhaCidadeData(const QString &cidade, const QDate &data, const QString &idioma)
@@ -279,20 +273,20 @@ void TfrmRecibo::antesDoRelatorio()
         poe(nome("qri_Logo", k), QString());
         b->item(nome("qri_Logo", k))->image = c.logo;
         poe(nome("qrl_Cabecalho", k), c.cabecalho.trimmed());
-        poe(nome("qrl_TituloRecibo", k), txt(TituloRecibo, l), pos(EsquerdaTitulo, l));
+        poe(nome("qrl_TituloRecibo", k), TextoNoIdioma(TituloRecibo, l), pos(EsquerdaTitulo, l));
         poe(nome("qrl_Numero", k), RelRecibo::NumeroAlinhado(c.numero));
-        poe(nome("qrl_Moeda", k), txt(Moeda, l), pos(EsquerdaMoeda, l));
+        poe(nome("qrl_Moeda", k), TextoNoIdioma(Moeda, l), pos(EsquerdaMoeda, l));
         poe(nome("qrl_Valor", k), c.valor.toString(Money::Grouped));
-        poe(nome("qrl_RotuloRecebemos", k), txt(Recebemos, l));
+        poe(nome("qrl_RotuloRecebemos", k), TextoNoIdioma(Recebemos, l));
         poe(nome("qrl_Recebemos1_", k), recebemos.first, pos(EsquerdaRecebemos, l), true);
         poe(nome("qrl_Recebemos2_", k), recebemos.second, pos(EsquerdaRecebemos, l), true);
-        poe(nome("qrl_RotuloImportancia", k), txt(Importancia, l));
+        poe(nome("qrl_RotuloImportancia", k), TextoNoIdioma(Importancia, l));
         poe(nome("qrl_Extenso1_", k), extenso.first, pos(EsquerdaExtenso, l), true);
         poe(nome("qrl_Extenso2_", k), extenso.second, pos(EsquerdaExtenso, l), true);
-        poe(nome("qrl_RotuloReferente", k), txt(Referente, l));
+        poe(nome("qrl_RotuloReferente", k), TextoNoIdioma(Referente, l));
         poe(nome("qrl_Referente1_", k), referente.first, pos(EsquerdaReferente, l), true);
         poe(nome("qrl_Referente2_", k), referente.second, pos(EsquerdaReferente, l), true);
-        poe(nome("qrl_Clareza", k), txt(Clareza, l));
+        poe(nome("qrl_Clareza", k), TextoNoIdioma(Clareza, l));
         poe(nome("qrl_CidadeData", k), RelRecibo::LinhaCidadeData(c.cidade, c.data, l));
         poe(nome("qrl_Emitente", k), c.emitente.trimmed());
         poe(nome("qrl_Rodape", k), c.rodape);

@@ -14,12 +14,6 @@ using namespace RelacaoRecibosTexts;
 
 namespace {
 
-QString txt(const TextoIdiomas &t, const QString &idioma)
-{
-    const QString s = t.em(idioma);
-    return s.isNull() ? QString::fromUtf8(t.p) : s;
-}
-
 qreal mm(qreal v)
 {
     return Report::fromMm(v);
@@ -69,7 +63,7 @@ QString TfrmRelRecibo::TextoDataHora(const QDateTime &quando)
 }
 
 TfrmRelRecibo::TfrmRelRecibo(const RelacaoRecibos::Relacao &relacao, const ContextoRelacaoRecibos &contexto)
-    : qrp_RelRecibo(txt(TituloRelatorio, contexto.idioma)), m_relacao(relacao), m_contexto(contexto)
+    : qrp_RelRecibo(TextoNoIdioma(TituloRelatorio, contexto.idioma)), m_relacao(relacao), m_contexto(contexto)
 {
     const QString idioma = m_contexto.idioma;
     Report &r = qrp_RelRecibo;
@@ -96,7 +90,7 @@ TfrmRelRecibo::TfrmRelRecibo(const RelacaoRecibos::Relacao &relacao, const Conte
     titulo->width = mm(larguraMm - 31.0 - 45);
     titulo->autoSize = false;
     ReportItem *nome = cab->addLabel(QStringLiteral("qlbl_TituloRelatorio"), mm(31.75), mm(8.5),
-                                     txt(TituloRelatorio, idioma));
+                                     TextoNoIdioma(TituloRelatorio, idioma));
     nome->width = mm(larguraMm - 31.75);
     nome->autoSize = false;
     ReportItem *ordem = cab->addLabel(QStringLiteral("qlbl_TituloFiltros"), mm(31.75), mm(13.5), m_contexto.ordem);
@@ -104,7 +98,7 @@ TfrmRelRecibo::TfrmRelRecibo(const RelacaoRecibos::Relacao &relacao, const Conte
     ordem->autoSize = false;
 
     // "Página 3 / 5" at the right.
-    ReportItem *pagina = cab->addLabel(QStringLiteral("qlbl_Pagina"), mm(larguraMm - 48), mm(2), txt(Pagina, idioma));
+    ReportItem *pagina = cab->addLabel(QStringLiteral("qlbl_Pagina"), mm(larguraMm - 48), mm(2), TextoNoIdioma(Pagina, idioma));
     pagina->font = arial(8);
     pagina->width = mm(18);
     pagina->alignment = Qt::AlignRight;
@@ -142,15 +136,15 @@ TfrmRelRecibo::TfrmRelRecibo(const RelacaoRecibos::Relacao &relacao, const Conte
         c->font = arial(10, true);
         return c;
     };
-    cabecalhoColuna("qlbl_Numero", 1.85, txt(CabecalhoNumero, idioma));
-    cabecalhoColuna("qlbl_Data", 17.2, txt(CabecalhoData, idioma));
-    ReportItem *valor = cabecalhoColuna("qlbl_Valor", 29.5, txt(CabecalhoValor, idioma));
+    cabecalhoColuna("qlbl_Numero", 1.85, TextoNoIdioma(CabecalhoNumero, idioma));
+    cabecalhoColuna("qlbl_Data", 17.2, TextoNoIdioma(CabecalhoData, idioma));
+    ReportItem *valor = cabecalhoColuna("qlbl_Valor", 29.5, TextoNoIdioma(CabecalhoValor, idioma));
     valor->width = mm(20.0);
     valor->alignment = Qt::AlignRight;
     cabecalhoColuna("qlbl_Imagem", 50.0, QStringLiteral(" I "));
-    cabecalhoColuna("qlbl_Recebemos", 56.6, txt(CabecalhoRecebemos, idioma));
-    cabecalhoColuna("qlbl_Referente", 141.6, txt(CabecalhoReferente, idioma));
-    cabecalhoColuna("qlbl_Cidade", 225.2, txt(CabecalhoCidade, idioma));
+    cabecalhoColuna("qlbl_Recebemos", 56.6, TextoNoIdioma(CabecalhoRecebemos, idioma));
+    cabecalhoColuna("qlbl_Referente", 141.6, TextoNoIdioma(CabecalhoReferente, idioma));
+    cabecalhoColuna("qlbl_Cidade", 225.2, TextoNoIdioma(CabecalhoCidade, idioma));
     cab->addRule(QStringLiteral("QRShape4"), 0, mm(47.5), largura, 1);
 
     // --- detail ------------------------------------------------------------------
@@ -187,14 +181,14 @@ TfrmRelRecibo::TfrmRelRecibo(const RelacaoRecibos::Relacao &relacao, const Conte
     // --- summary -----------------------------------------------------------------
     ReportBand *rod = r.addBand(ReportBandKind::Summary, QStringLiteral("qba_Sumario"), mm(14));
     rod->addRule(QStringLiteral("QRShape5"), 0, mm(0.5), largura, 1);
-    ReportItem *emissoes = rod->addLabel(QStringLiteral("qlbl_Emissoes"), mm(1.85), mm(2), txt(Emissoes, idioma));
+    ReportItem *emissoes = rod->addLabel(QStringLiteral("qlbl_Emissoes"), mm(1.85), mm(2), TextoNoIdioma(Emissoes, idioma));
     ReportItem *quantidade = rod->addLabel(QStringLiteral("qexp_Quantidade"), mm(1.85), mm(2), QString());
     quantidade->onPrint = [emissoes](ReportItem &item, QString &texto, const ReportContext &c) {
         item.left = emissoes->left + ReportMetrics::textWidth(emissoes->font, emissoes->text) + mm(2);
         texto = QString::number(c.detailCount);
     };
     ReportItem *rodape = rod->addLabel(QStringLiteral("qlbl_Rodape"), mm(1.85), mm(8),
-                                       txt(RodapeInicio, idioma) + m_contexto.versao + txt(RodapeImpresso, idioma));
+                                       TextoNoIdioma(RodapeInicio, idioma) + m_contexto.versao + TextoNoIdioma(RodapeImpresso, idioma));
     rodape->font = arial(8);
     const int i = qMax(0, IndiceIdioma(idioma));
     ReportItem *quando = rod->addLabel(QStringLiteral("qlbl_DataHora"), mm(RodapeDataHoraMm[i]), mm(8),

@@ -6,6 +6,7 @@
 // values, upper case however the text came, and the right that opens it.
 
 #include "dadosreciboteste.h"
+#include "janelateste.h"
 
 #include "core/caixamensagem.h"
 #include "core/direitos.h"
@@ -24,20 +25,9 @@
 
 namespace {
 
-struct Janela
+struct Janela : JanelaAtiva<TfrmDadosRecibo>
 {
-    QPointer<TfrmDadosRecibo> f;
-    explicit Janela(const ConsultaAtual *consulta)
-    {
-        f = new TfrmDadosRecibo(consulta);
-        f->show();
-        QApplication::setActiveWindow(f);
-        f->activateWindow();
-        if (!QTest::qWaitForWindowActive(f))
-            qWarning("the quick receipt did not become active");
-    }
-    ~Janela() { delete f.data(); }
-    TfrmDadosRecibo *operator->() const { return f; }
+    explicit Janela(const ConsultaAtual *consulta) : JanelaAtiva(new TfrmDadosRecibo(consulta), "quick receipt") {}
 };
 
 // No two visible children of the window overlap, and each lies inside it.

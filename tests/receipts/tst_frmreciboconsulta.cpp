@@ -5,6 +5,7 @@
 // print after a save), upper-case inputs, finds through the message box,
 // the print and delete of selected rows.
 
+#include "janelateste.h"
 #include "reciboteste.h"
 
 #include "core/caixamensagem.h"
@@ -35,20 +36,9 @@
 
 namespace {
 
-struct Janela
+struct Janela : JanelaAtiva<TfrmReciboConsulta>
 {
-    QPointer<TfrmReciboConsulta> f;
-    Janela()
-    {
-        f = new TfrmReciboConsulta;
-        f->show();
-        QApplication::setActiveWindow(f);
-        f->activateWindow();
-        if (!QTest::qWaitForWindowActive(f))
-            qWarning("the register did not become active");
-    }
-    ~Janela() { delete f.data(); }
-    TfrmReciboConsulta *operator->() const { return f; }
+    Janela() : JanelaAtiva(new TfrmReciboConsulta, "register") {}
     QString titulo(int c) const { return f->ds_Recibo->headerData(c, Qt::Horizontal).toString(); }
     bool negrito(int c) const
     {

@@ -6,6 +6,7 @@
 // stays open) following the grid's order, and the texts and layout of a
 // language.
 
+#include "janelateste.h"
 #include "relacaoteste.h"
 
 #include "core/arquivoexcel.h"
@@ -28,20 +29,9 @@
 
 namespace {
 
-struct Janela
+struct Janela : JanelaAtiva<TfrmReciboConsulta>
 {
-    QPointer<TfrmReciboConsulta> f;
-    Janela()
-    {
-        f = new TfrmReciboConsulta;
-        f->show();
-        QApplication::setActiveWindow(f);
-        f->activateWindow();
-        if (!QTest::qWaitForWindowActive(f))
-            qWarning("the register did not become active");
-    }
-    ~Janela() { delete f.data(); }
-    TfrmReciboConsulta *operator->() const { return f; }
+    Janela() : JanelaAtiva(new TfrmReciboConsulta, "register") {}
     TgbImprimeRelacaoRecibos *p() const { return f->gb_ImprimeRelacaoRecibos; }
 };
 

@@ -4,13 +4,12 @@
 // padded to 10, stored and computed words, and a full 80-character word
 // line kept inside its frame.
 
+#include "pdfteste.h"
 #include "reciboteste.h"
 
 #include "platform/clientdataset.h"
-#include "platform/report/reportexport.h"
 #include "receipts/relrecibo.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -49,16 +48,7 @@ private:
 
     QString pdfParaTexto(Report &r, const QString &nome)
     {
-        const QString pdf = m_pasta.filePath(nome + QStringLiteral(".pdf"));
-        QString erro;
-        if (!ReportExport::save(r, ReportFormat::Pdf, pdf, &erro)) {
-            qWarning("%s", qPrintable(erro));
-            return QString();
-        }
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput());
+        return PdfParaTexto(r, m_pasta.filePath(nome + QStringLiteral(".pdf")));
     }
 
 private slots:

@@ -5,15 +5,14 @@
 // the filter lines with their blank runs, widths, headings, numeric cells
 // that show the listing's texts, the count; an empty listing).
 
+#include "pdfteste.h"
 #include "relacaoteste.h"
 
-#include "platform/report/reportexport.h"
 #include "receipts/planilharecibos.h"
 #include "receipts/relrelacaorecibos.h"
 #include "tests/xlsx/xlsxdump.h"
 
 #include <QJsonArray>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,17 +63,7 @@ private:
 
     QString pdfParaTexto(Report &r, const QString &nome)
     {
-        const QString pdf = m_pasta.filePath(nome + QStringLiteral(".pdf"));
-        QString erro;
-        if (!ReportExport::save(r, ReportFormat::Pdf, pdf, &erro)) {
-            qWarning("%s", qPrintable(erro));
-            return QString();
-        }
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput());
+        return PdfParaTexto(r, m_pasta.filePath(nome + QStringLiteral(".pdf")), {QStringLiteral("-layout")});
     }
 
     QJsonObject planilha(const RelacaoRecibos::Relacao &r, const ContextoRelacaoRecibos &c, const QString &nome)
