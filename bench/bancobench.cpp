@@ -2,14 +2,72 @@
 
 #include "bench/entrygenerator.h"
 #include "core/globals.h"
+#include "tests/support/dmfixture.h"
 #include "tests/support/testdatabase.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <cstdio>
+
+double MsDesde(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+double MsDe(const std::function<void()> &work)
+{
+    QElapsedTimer t;
+    t.start();
+    work();
+    return MsDesde(t);
+}
+
+void DefineTravaFirebird(const char *pasta)
+{
+    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
+        qputenv("FIREBIRD_LOCK", pasta);
+}
+
+QByteArray ImagemBench(int bytes)
+{
+    QByteArray picture(bytes, '\0');
+    for (int i = 0; i < picture.size(); ++i)
+        picture[i] = char((i * 7919) & 0xff);
+    return picture;
+}
+
+bool IniciaFixtureBench(DataModuleFixture &fixture)
+{
+    if (fixture.start())
+        return true;
+    std::printf("the data module did not start: %s\n", qPrintable(fixture.messages.join(QLatin1Char(' '))));
+    return false;
+}
+
+bool InsereLinhasBench(QSqlDatabase db, const QString &sql, int rows,
+                       const std::function<void(QSqlQuery &ins, int i)> &liga, QString *error)
+{
+    if (!db.transaction()) {
+        *error = db.lastError().text();
+        return false;
+    }
+    QSqlQuery ins(db);
+    ins.prepare(sql);
+    for (int i = 0; i < rows; ++i) {
+        liga(ins, i);
+        if (!ins.exec()) {
+            *error = ins.lastError().text();
+            db.rollback();
+            return false;
+        }
+    }
+    return db.commit();
+}
 
 std::unique_ptr<TdmPrincipal> IniciaModuloBench(const QString &path)
 {

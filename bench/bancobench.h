@@ -2,9 +2,40 @@
 
 #include "core/dmprincipal.h"
 
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <memory>
+
+class QSqlQuery;
+struct DataModuleFixture;
+
+// What the benchmarks share.
+
+// The time since t started, in ms.
+double MsDesde(const QElapsedTimer &t);
+// The time work takes, in ms.
+double MsDe(const std::function<void()> &work);
+
+// The Firebird lock folder, unless FIREBIRD_LOCK names one already; before
+// the first connection.
+void DefineTravaFirebird(const char *pasta);
+
+// A picture's bytes: a fixed pattern of that size.
+QByteArray ImagemBench(int bytes);
+
+// The fixture's data module started on its fresh database; false, told on
+// the standard output, when it does not start.
+bool IniciaFixtureBench(DataModuleFixture &fixture);
+
+// rows runs of the prepared statement sql in one transaction, liga binding
+// the values of row i (from 0); false with the error when one fails (all
+// rolled back).
+bool InsereLinhasBench(QSqlDatabase db, const QString &sql, int rows,
+                       const std::function<void(QSqlQuery &ins, int i)> &liga, QString *error);
 
 // The generated book the period query's benchmarks share: a copy of the
 // shipped database, upgraded, with EntryGenerator's entries, kept at path

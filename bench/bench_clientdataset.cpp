@@ -24,6 +24,7 @@
 //   bench_clientdataset --first <narrow|listing> <bare|dataset> <database>
 // and keeps a generated database for measuring by hand:
 //   bench_clientdataset --make <rows> <database>
+#include "bench/bancobench.h"
 #include "bench/entrygenerator.h"
 #include "core/dmprincipal.h"
 #include "tests/support/testdatabase.h"
@@ -54,11 +55,6 @@ namespace {
 const QString Narrow = QStringLiteral(
     "select MOV_CODCON, MOV_DATMOV, MOV_DATEFE, MOV_CODCAT, MOV_SUBCAT, MOV_DESMOV, MOV_VALPRE, MOV_VALREA, "
     "MOV_DEBCRE, MOV_SALDO, MOV_OBSERVACAO, MOV_SEQUE, MOV_BAIXADO from MOVIMENTO");
-
-double msSince(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 // Processor time of this process (user and system), in ms.
 double cpuMs()
@@ -157,7 +153,7 @@ double bareFetch(const QSqlDatabase &db, const ClientDataSet *like, qint64 *sink
     while (q.next())
         for (int c = 0; c < n; ++c)
             *sink += q.value(c).isNull() ? 0 : 1;
-    return msSince(t);
+    return MsDesde(t);
 }
 
 double openDataset(ClientDataSet *cds)
@@ -167,7 +163,7 @@ double openDataset(ClientDataSet *cds)
     t.start();
     if (!cds->open())
         std::printf("open failed: %s\n", qPrintable(cds->lastError()));
-    return msSince(t);
+    return MsDesde(t);
 }
 
 // Child process: one first call, its time on stdout.
@@ -304,11 +300,11 @@ void sortPostApplyCase(const QString &barePath, const QString &dataPath, int row
             QElapsedTimer t;
             t.start();
             std::stable_sort(copy.begin(), copy.end());
-            plain.push_back(msSince(t));
+            plain.push_back(MsDesde(t));
             cds->setIndexName(QString());
             t.restart();
             cds->setIndexName(QStringLiteral("MOV_DATMOV_ASC"));
-            index.push_back(msSince(t));
+            index.push_back(MsDesde(t));
         }
         std::printf("  sort        std::stable_sort %8.1f ms  setIndexName %8.1f ms  ratio %.2f  (median of 5; target <= 2)\n",
                     median(plain), median(index), median(index) / median(plain));
@@ -323,7 +319,7 @@ void sortPostApplyCase(const QString &barePath, const QString &dataPath, int row
             QElapsedTimer t;
             t.start();
             cds->post();
-            edits.push_back(msSince(t));
+            edits.push_back(MsDesde(t));
         }
         for (int i = 0; i < 50; ++i) {
             cds->append();
@@ -333,7 +329,7 @@ void sortPostApplyCase(const QString &barePath, const QString &dataPath, int row
             QElapsedTimer t;
             t.start();
             cds->post();
-            inserts.push_back(msSince(t));
+            inserts.push_back(MsDesde(t));
         }
         const double full = median(index);
         std::printf("  post        edit moving a row %.3f ms  new row %.3f ms  ratio to setIndexName %.4f / %.4f  (median; target <= 0.01)\n",
@@ -361,7 +357,7 @@ void sortPostApplyCase(const QString &barePath, const QString &dataPath, int row
             }
             q.finish();
             bareDb.commit();
-            bareApply.push_back(msSince(t));
+            bareApply.push_back(MsDesde(t));
 
             cds->first();
             for (int i = 0; i < changes; ++i) {
@@ -372,7 +368,7 @@ void sortPostApplyCase(const QString &barePath, const QString &dataPath, int row
             }
             t.restart();
             errors += cds->applyUpdates(0);
-            apply.push_back(msSince(t));
+            apply.push_back(MsDesde(t));
         }
         std::printf("  apply       bare loop %9.1f ms  dataset %9.1f ms  ratio %.2f  (median of 5; target <= 1.5)  errors %d\n",
                     median(bareApply), median(apply), median(apply) / median(bareApply), errors);
@@ -440,8 +436,7 @@ void run(int rows, const QString &keepAs = QString())
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
-        qputenv("FIREBIRD_LOCK", "/tmp/krv-firebird-bench");
+    DefineTravaFirebird("/tmp/krv-firebird-bench");
     const QStringList args = app.arguments();
     if (args.size() == 5 && args.at(1) == QLatin1String("--first"))
         return firstCall(args.at(2), args.at(3), args.at(4));

@@ -49,11 +49,6 @@ namespace {
 const QDate Inicio(2020, 1, 1);
 const QDate Fim(2020, 12, 31);
 
-double msSince(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -89,7 +84,7 @@ double nossa(TdmPrincipal *dm, const Instrucoes &i, ResultadoListagem *r = nullp
     const SaldoAnterior s = ExecutaSaldoAnterior(*dm->qry_MovimentoSaldoAnterior, i.saldo);
     InstrucaoSql l = i.listagem;
     const ResultadoListagem res = ExecutaListagem(dm->cds_MovimentoConsulta, l, QString(), s.saldo(), true);
-    const double ms = msSince(t);
+    const double ms = MsDesde(t);
     if (!res.ok || res.gravacaoRecusada)
         std::printf("run failed: %s %s\n", qPrintable(res.erro), qPrintable(res.motivo));
     if (r)
@@ -127,7 +122,7 @@ double crua(const QSqlDatabase &db, const Instrucoes &i, qint64 *sink)
     while (q.next())
         for (int c = 0; c < n; ++c)
             *sink += q.value(c).isNull() ? 0 : 1;
-    return msSince(t);
+    return MsDesde(t);
 }
 
 int primeira(const QString &caso, const QString &lado, const QString &path)
@@ -229,7 +224,7 @@ void gravacao(TdmPrincipal *dm)
             }
         }
         db.commit();
-        cruas.push_back(msSince(t));
+        cruas.push_back(MsDesde(t));
         if (k == 0)
             std::printf("write-back             %7d rows changed\n", r.alterados);
     }
@@ -289,7 +284,7 @@ SaidaLedger ledger(const QString &diario, const QString &conta)
              QStringLiteral("--empty"), QStringLiteral("--format"), QStringLiteral("%(scrub(display_total))\n")});
     p.waitForFinished(-1);
     const QList<QByteArray> linhas = p.readAllStandardOutput().split('\n');
-    s.ms = msSince(t);
+    s.ms = MsDesde(t);
     for (const QByteArray &l : linhas)
         if (!l.trimmed().isEmpty()) {
             ++s.linhas;
@@ -332,8 +327,7 @@ bool comparaLedger(const QString &path, bool todas, double alvo)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
-        qputenv("FIREBIRD_LOCK", "/tmp/krv-firebird-bench");
+    DefineTravaFirebird("/tmp/krv-firebird-bench");
     const QStringList args = app.arguments();
     if (args.size() == 5 && args.at(1) == QLatin1String("--first"))
         return primeira(args.at(2), args.at(3), args.at(4));

@@ -29,11 +29,6 @@
 
 namespace {
 
-double msSince(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 TfrmMovimentoConsultaPeriodo *janelaPronta()
 {
     auto *j = new TfrmMovimentoConsultaPeriodo;
@@ -62,8 +57,7 @@ struct Execucao
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
-        qputenv("FIREBIRD_LOCK", "/tmp/krv-firebird-bench");
+    DefineTravaFirebird("/tmp/krv-firebird-bench");
     const QStringList args = app.arguments();
     const int linhas = args.size() > 1 ? args.at(1).toInt() : 100000;
     const QString arquivo =
@@ -109,7 +103,7 @@ int main(int argc, char *argv[])
                 inicio = ExecutaSaldoAnterior(*dm->qry_MovimentoSaldoAnterior, saldoSql).saldo();
             const ResultadoListagem r =
                 ExecutaListagem(dm->cds_MovimentoConsulta, listagemSql, ordem, inicio, true);
-            const double ms = msSince(t);
+            const double ms = MsDesde(t);
             if (!r.ok || r.alterados != 0)
                 std::printf("bare run: %s, %d balances written\n", qPrintable(r.erro), r.alterados);
             if (ms < melhorCrua.ms)
@@ -122,7 +116,7 @@ int main(int argc, char *argv[])
         j->bbt_MovimentoConsultarClick();
         QCoreApplication::processEvents();
         (void)j->grab();
-        const double ms = msSince(t);
+        const double ms = MsDesde(t);
         if (ms < melhorNossa.ms)
             melhorNossa = {ms, j->consulta().quantidadeListada(), j->consulta().totais.saldoAtual.centavos};
         delete j;

@@ -8,6 +8,7 @@
 //    descriptions.
 //
 //   bench_lancamentos [rows]      (default: 100000)
+#include "bench/bancobench.h"
 #include "core/caixamensagem.h"
 #include "core/globals.h"
 #include "entries/frmmovimentocadastra.h"
@@ -29,14 +30,6 @@
 
 namespace {
 
-double ms(const std::function<void()> &work)
-{
-    QElapsedTimer t;
-    t.start();
-    work();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 bool fill(QSqlDatabase db, int rows, QString *error)
 {
     QSqlQuery q(db);
@@ -44,21 +37,14 @@ bool fill(QSqlDatabase db, int rows, QString *error)
         *error = q.lastError().text();
         return false;
     }
-    if (!db.transaction()) {
-        *error = db.lastError().text();
-        return false;
-    }
-    QSqlQuery ins(db);
-    ins.prepare(QStringLiteral("insert into MOVIMENTO (MOV_CODCON, MOV_DATMOV, MOV_DATEFE, MOV_CODCAT, MOV_SUBCAT, "
-                               "MOV_DESMOV, MOV_VALPRE, MOV_VALREA, MOV_DEBCRE, MOV_BAIXADO, MOV_SEQUE, MOV_IMAGEM1) "
-                               "values (5, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?, ?)"));
-    QByteArray picture(20 * 1024, '\0');
-    for (int i = 0; i < picture.size(); ++i)
-        picture[i] = char((i * 7919) & 0xff);
+    const QByteArray picture = ImagemBench(20 * 1024);
     const QDate today = Lancamento::Hoje();
     const char *words[] = {"ALUGUEL", "LUZ", "AGUA", "MERCADO", "SALARIO", "ESCOLA", "FARMACIA", "POSTO", "TELEFONE"};
     quint32 seed = 1234;
-    for (int i = 0; i < rows; ++i) {
+    const QString sql = QStringLiteral("insert into MOVIMENTO (MOV_CODCON, MOV_DATMOV, MOV_DATEFE, MOV_CODCAT, "
+                                       "MOV_SUBCAT, MOV_DESMOV, MOV_VALPRE, MOV_VALREA, MOV_DEBCRE, MOV_BAIXADO, "
+                                       "MOV_SEQUE, MOV_IMAGEM1) values (5, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?, ?)");
+    return InsereLinhasBench(db, sql, rows, [&](QSqlQuery &ins, int i) {
         seed = seed * 1664525u + 1013904223u;
         const QDate date = today.addDays(-int(seed % 366));
         ins.bindValue(0, date);
@@ -71,13 +57,7 @@ bool fill(QSqlDatabase db, int rows, QString *error)
         ins.bindValue(6, (seed & 2) ? QStringLiteral("S") : QStringLiteral("N"));
         ins.bindValue(7, i + 1);
         ins.bindValue(8, i % 10 == 0 ? QVariant(picture) : QVariant(QMetaType(QMetaType::QByteArray)));
-        if (!ins.exec()) {
-            *error = ins.lastError().text();
-            db.rollback();
-            return false;
-        }
-    }
-    return db.commit();
+    }, error);
 }
 
 } // namespace
@@ -86,17 +66,14 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
-        qputenv("FIREBIRD_LOCK", "/tmp/krv-firebird-tests");
+    DefineTravaFirebird("/tmp/krv-firebird-tests");
     QApplication app(argc, argv);
     const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     IdiomaAtual = QStringLiteral("P");
 
     DataModuleFixture fixture;
-    if (!fixture.start()) {
-        std::printf("the data module did not start: %s\n", qPrintable(fixture.messages.join(QLatin1Char(' '))));
+    if (!IniciaFixtureBench(fixture))
         return 1;
-    }
     TdmPrincipal *dm = fixture.dm.get();
     CaixaMensagemRoteirizada caixa;
     QString error;
@@ -143,9 +120,9 @@ int main(int argc, char **argv)
     double bestBare = 1e300, bestLoad = 1e300, bestClick = 1e300, bestSort = 1e300, bestOpen = 1e300,
            bestIndex = 1e300, bestSql = 1e300, bestPaint = 1e300;
     for (int run = 0; run < 3; ++run) {
-        bestBare = std::min(bestBare, ms(bare));
+        bestBare = std::min(bestBare, MsDe(bare));
         closeAccount();
-        bestLoad = std::min(bestLoad, ms(load));
+        bestLoad = std::min(bestLoad, MsDe(load));
         if (f->lista()->recordCount() != rows)
             std::printf("the list holds %d rows\n", f->lista()->recordCount());
 
@@ -156,16 +133,16 @@ int main(int argc, char **argv)
         const int field = list->fieldIndex(QStringLiteral("MOV_DESMOV"));
         for (int r = 0; r < list->recordCount(); ++r)
             values.push_back(list->valueAt(r, field).toString());
-        bestSort = std::min(bestSort, ms([&] { std::stable_sort(values.begin(), values.end()); }));
-        bestClick = std::min(bestClick, ms([&] { f->dbg_MovimentoPesquisaTitleClick(5); }));
+        bestSort = std::min(bestSort, MsDe([&] { std::stable_sort(values.begin(), values.end()); }));
+        bestClick = std::min(bestClick, MsDe([&] { f->dbg_MovimentoPesquisaTitleClick(5); }));
         // Parts of the two: the dataset's own open and its own index switch.
-        bestIndex = std::min(bestIndex, ms([&] {
+        bestIndex = std::min(bestIndex, MsDe([&] {
             list->setIndexName(QString());
             list->setIndexName(QStringLiteral("MOV_DESMOV_ASC"));
         }));
-        bestSql = std::min(bestSql, ms([&] { f->ExecutaSql(); }));
-        bestPaint = std::min(bestPaint, ms([&] { (void)f->grab(); }));
-        bestOpen = std::min(bestOpen, ms([&] {
+        bestSql = std::min(bestSql, MsDe([&] { f->ExecutaSql(); }));
+        bestPaint = std::min(bestPaint, MsDe([&] { (void)f->grab(); }));
+        bestOpen = std::min(bestOpen, MsDe([&] {
             list->close();
             list->open();
         }));

@@ -7,6 +7,7 @@
 //  - a click on the payer title, against std::stable_sort of the same payers.
 //
 //   bench_recibos [rows]      (default: 100000)
+#include "bench/bancobench.h"
 #include "core/caixamensagem.h"
 #include "core/globals.h"
 #include "platform/clientdataset.h"
@@ -25,33 +26,18 @@
 
 namespace {
 
-double ms(const std::function<void()> &work)
-{
-    QElapsedTimer t;
-    t.start();
-    work();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 bool fill(QSqlDatabase db, int rows, QString *error)
 {
-    if (!db.transaction()) {
-        *error = db.lastError().text();
-        return false;
-    }
-    QSqlQuery ins(db);
-    ins.prepare(QStringLiteral("insert into RECIBO (REC_SEQUEN, REC_DATA, REC_VALOR, REC_RECEBEMOS, REC_REFERENTE, "
-                               "REC_CIDADE, REC_EMITENTE, REC_OBSERVACAO, REC_VALEX1, REC_IMAGEM1) "
-                               "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    QByteArray picture(4 * 1024, '\0');
-    for (int i = 0; i < picture.size(); ++i)
-        picture[i] = char((i * 7919) & 0xff);
+    const QByteArray picture = ImagemBench(4 * 1024);
     const QDate today(2026, 5, 10);
     const char *names[] = {"JOAO DA SILVA", "MARIA SOUZA", "EMPRESA PAULISTA SA", "ANA LIMA", "PEDRO ALVES",
                            "CONDOMINIO SOL", "CARLOS PEREIRA"};
     const char *cities[] = {"CAMPINAS", "SANTOS", "SAO PAULO", "RIO DE JANEIRO", "CURITIBA"};
     quint32 seed = 4321;
-    for (int i = 0; i < rows; ++i) {
+    const QString sql = QStringLiteral("insert into RECIBO (REC_SEQUEN, REC_DATA, REC_VALOR, REC_RECEBEMOS, "
+                                       "REC_REFERENTE, REC_CIDADE, REC_EMITENTE, REC_OBSERVACAO, REC_VALEX1, "
+                                       "REC_IMAGEM1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    return InsereLinhasBench(db, sql, rows, [&](QSqlQuery &ins, int i) {
         seed = seed * 1664525u + 1013904223u;
         ins.bindValue(0, i + 1);
         ins.bindValue(1, today.addDays(-int(seed % 1000)));
@@ -63,13 +49,7 @@ bool fill(QSqlDatabase db, int rows, QString *error)
         ins.bindValue(7, i % 3 == 0 ? QVariant(QStringLiteral("PAGO")) : QVariant(QMetaType(QMetaType::QString)));
         ins.bindValue(8, QStringLiteral("Um Mil Reais."));
         ins.bindValue(9, i % 4 == 0 ? QVariant(picture) : QVariant(QMetaType(QMetaType::QByteArray)));
-        if (!ins.exec()) {
-            *error = ins.lastError().text();
-            db.rollback();
-            return false;
-        }
-    }
-    return db.commit();
+    }, error);
 }
 
 } // namespace
@@ -78,17 +58,14 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
-        qputenv("FIREBIRD_LOCK", "/tmp/krv-firebird-tests");
+    DefineTravaFirebird("/tmp/krv-firebird-tests");
     QApplication app(argc, argv);
     const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     IdiomaAtual = QStringLiteral("P");
 
     DataModuleFixture fixture;
-    if (!fixture.start()) {
-        std::printf("the data module did not start: %s\n", qPrintable(fixture.messages.join(QLatin1Char(' '))));
+    if (!IniciaFixtureBench(fixture))
         return 1;
-    }
     TdmPrincipal *dm = fixture.dm.get();
     CaixaMensagemRoteirizada caixa;
     QString error;
@@ -120,9 +97,9 @@ int main(int argc, char **argv)
 
     double bestBare = 1e300, bestOpen = 1e300, bestClick = 1e300, bestSort = 1e300, bestIndex = 1e300;
     for (int run = 0; run < 3; ++run) {
-        bestBare = std::min(bestBare, ms(bare));
+        bestBare = std::min(bestBare, MsDe(bare));
         TfrmReciboConsulta *f = nullptr;
-        bestOpen = std::min(bestOpen, ms([&] {
+        bestOpen = std::min(bestOpen, MsDe([&] {
             f = new TfrmReciboConsulta;
             f->show();
             (void)f->grab();
@@ -135,10 +112,10 @@ int main(int argc, char **argv)
         const int field = list->fieldIndex(QStringLiteral("REC_RECEBEMOS"));
         for (int r = 0; r < list->recordCount(); ++r)
             values.push_back(list->valueAt(r, field).toString());
-        bestSort = std::min(bestSort, ms([&] { std::stable_sort(values.begin(), values.end()); }));
-        bestClick = std::min(bestClick, ms([&] { f->dbg_ReciboConsultaTitleClick(4); }));
+        bestSort = std::min(bestSort, MsDe([&] { std::stable_sort(values.begin(), values.end()); }));
+        bestClick = std::min(bestClick, MsDe([&] { f->dbg_ReciboConsultaTitleClick(4); }));
         // Part of the click: the dataset's own switch of index.
-        bestIndex = std::min(bestIndex, ms([&] {
+        bestIndex = std::min(bestIndex, MsDe([&] {
             list->setIndexName(QString());
             list->setIndexName(QStringLiteral("REC_RECEBEMOS_ASC"));
         }));

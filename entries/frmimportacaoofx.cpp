@@ -12,6 +12,7 @@
 #include "entries/importacaoofxtexts.h"
 #include "entries/lancamento.h"
 #include "entries/modeloimportacaoofx.h"
+#include "entries/teclascodigo.h"
 #include "platform/clientdataset.h"
 
 #include <QFileDialog>
@@ -48,15 +49,6 @@ QPushButton *botao(QWidget *pai, const char *objeto, const QRect &lugar)
     b->setObjectName(QLatin1String(objeto));
     b->setGeometry(lugar);
     return b;
-}
-
-// Digits, Backspace and Tab pass; every other character is swallowed.
-bool teclaRecusada(QKeyEvent *k)
-{
-    const QString t = k->text();
-    if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
-        return false;
-    return !(t.size() == 1 && t.at(0).isDigit());
 }
 
 } // namespace
@@ -185,10 +177,7 @@ void TfrmImportacaoOFX::montaComponentes()
 
     edt_ContaCodigo->installEventFilter(this);
     edt_ArquivoOFX->installEventFilter(this);
-    connect(edt_ContaCodigo, &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (!t.isEmpty() && !t.back().isDigit())
-            edt_ContaCodigo->clear();
-    });
+    SoCodigo(edt_ContaCodigo);
     connect(sbt_ImportacaoOFXSair, &QToolButton::clicked, this, &TfrmImportacaoOFX::sbt_ImportacaoOFXSairClick);
     connect(sbt_ContaPesquisa, &QToolButton::clicked, this, &TfrmImportacaoOFX::sbt_ContaPesquisaClick);
     connect(sbt_MovimentoContaPesquisa, &QToolButton::clicked, this,
@@ -325,25 +314,36 @@ void TfrmImportacaoOFX::sbt_MovimentoContaPesquisaClick()
         edt_ContaCodigo->setFocus();
         return;
     }
+    const ImportacaoOFX::SituacaoConta s = procuraConta(conta);
+    if (s == ImportacaoOFX::SituacaoConta::Cadastrada) {
+        edt_ArquivoOFX->setFocus();
+        return;
+    }
+    if (s == ImportacaoOFX::SituacaoConta::NaoCadastrada)
+        edt_ContaCodigo->clear();
+    edt_ContaCodigo->setFocus();
+}
+
+ImportacaoOFX::SituacaoConta TfrmImportacaoOFX::procuraConta(const QString &conta)
+{
     const std::optional<int> codigo = Lancamento::CodigoInteiro(conta);
     QString nome, erro;
     const ImportacaoOFX::SituacaoConta s = codigo
         ? ImportacaoOFX::ProcuraConta(dmPrincipal, *codigo, &nome, &erro)
         : ImportacaoOFX::SituacaoConta::NaoCadastrada;
-    if (s == ImportacaoOFX::SituacaoConta::Erro) {
+    switch (s) {
+    case ImportacaoOFX::SituacaoConta::Erro:
         mensagem(erro);
-        edt_ContaCodigo->setFocus();
-        return;
-    }
-    if (s == ImportacaoOFX::SituacaoConta::NaoCadastrada) {
+        break;
+    case ImportacaoOFX::SituacaoConta::NaoCadastrada:
         lbl_ContaNome->clear();
         mensagem(txt(ContaNaoCadastrada));
-        edt_ContaCodigo->clear();
-        edt_ContaCodigo->setFocus();
-        return;
+        break;
+    case ImportacaoOFX::SituacaoConta::Cadastrada:
+        lbl_ContaNome->setText(nome);
+        break;
     }
-    lbl_ContaNome->setText(nome);
-    edt_ArquivoOFX->setFocus();
+    return s;
 }
 
 void TfrmImportacaoOFX::sbt_EscolheArquivoOFXClick()
@@ -374,22 +374,11 @@ void TfrmImportacaoOFX::btn_ImportaArquivoOFXClick()
         break;
     }
     // The account must be registered before anything is read.
-    const std::optional<int> codigo = Lancamento::CodigoInteiro(conta);
-    QString nome, erro;
-    const ImportacaoOFX::SituacaoConta s = codigo
-        ? ImportacaoOFX::ProcuraConta(dmPrincipal, *codigo, &nome, &erro)
-        : ImportacaoOFX::SituacaoConta::NaoCadastrada;
-    if (s == ImportacaoOFX::SituacaoConta::Erro) {
-        mensagem(erro);
-        return;
-    }
-    if (s == ImportacaoOFX::SituacaoConta::NaoCadastrada) {
-        lbl_ContaNome->clear();
-        mensagem(txt(ContaNaoCadastrada));
+    const ImportacaoOFX::SituacaoConta s = procuraConta(conta);
+    if (s == ImportacaoOFX::SituacaoConta::NaoCadastrada)
         edt_ContaCodigo->setFocus();
+    if (s != ImportacaoOFX::SituacaoConta::Cadastrada)
         return;
-    }
-    lbl_ContaNome->setText(nome);
 
     btn_MarcaDesmarca->setText(txt(MarcaTodos));
     esvaziaLista();
@@ -536,7 +525,7 @@ bool TfrmImportacaoOFX::eventFilter(QObject *objeto, QEvent *evento)
     case QEvent::KeyPress:
         if (objeto == edt_ContaCodigo) {
             auto *k = static_cast<QKeyEvent *>(evento);
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (TeclaEnter(k)) {
                 sbt_MovimentoContaPesquisaClick();
                 return true;
             }
@@ -544,7 +533,7 @@ bool TfrmImportacaoOFX::eventFilter(QObject *objeto, QEvent *evento)
                 sbt_ImportacaoOFXSairClick();
                 return true;
             }
-            if (teclaRecusada(k))
+            if (TeclaNaoDigito(k))
                 return true;
             if (!k->text().isEmpty())
                 lbl_ContaNome->clear();

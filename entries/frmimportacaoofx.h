@@ -5,6 +5,10 @@
 #include <QDialog>
 #include <QString>
 
+namespace ImportacaoOFX {
+enum class SituacaoConta;
+}
+
 class ClientDataSet;
 class ModeloImportacaoOFX;
 class QFileDialog;
@@ -88,6 +92,9 @@ private:
     void defineEstado(Estado estado);
     void esvaziaLista();
     void marca(bool marcada);
+    // Looks the account typed up: its name shown when it is registered,
+    // otherwise the error or that it is not registered told.
+    ImportacaoOFX::SituacaoConta procuraConta(const QString &conta);
 
     ClientDataSet *m_lista;
     Estado m_estado = Estado::Pronto;

@@ -7,6 +7,7 @@
 #include "entries/duplicacaotexts.h"
 #include "entries/lancamento.h"
 #include "entries/modelolancamentos.h"
+#include "entries/teclascodigo.h"
 
 #include <QDateEdit>
 #include <QKeyEvent>
@@ -39,11 +40,6 @@ QLabel *rotulo(QWidget *pai, const char *objeto, int x)
     l->setPalette(p);
     l->setGeometry(x, 8, 116, 18);
     return l;
-}
-
-bool enter(const QKeyEvent *k)
-{
-    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
 }
 
 } // namespace
@@ -200,7 +196,7 @@ bool TfrmIndicaDataMovimentoDataEfetivacaoDuplicar::teclaData(QKeyEvent *k)
         focusNextPrevChild(true);
         return true;
     }
-    if (enter(k)) {
+    if (TeclaEnter(k)) {
         focusNextPrevChild(true);
         return true;
     }
@@ -213,7 +209,7 @@ bool TfrmIndicaDataMovimentoDataEfetivacaoDuplicar::teclaValor(MoneyEdit *campo,
         sbt_DuplicarCancelarClick();
         return true;
     }
-    if (!enter(k))
+    if (!TeclaEnter(k))
         return false;
     FormataValorEdit(campo);
     if (campo == edt_ValorPrevistoParaDuplicar) {

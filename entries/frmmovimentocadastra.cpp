@@ -14,6 +14,7 @@
 #include "core/titulogrid.h"
 #include "entries/frmrelperiodomovimentocadastro.h"
 #include "entries/lancamentotexts.h"
+#include "entries/teclascodigo.h"
 #include "platform/clientdataset.h"
 
 #include <QAction>
@@ -70,24 +71,6 @@ QToolButton *botaoBarra(QWidget *pai, const char *objeto, QStyle::StandardPixmap
     return BotaoBarra(pai, objeto, icone, x, LarguraBotao, AlturaBotao);
 }
 constexpr int LarguraColunas[11] = {77, 77, 70, 50, 26, 464, 98, 98, 40, 70, 200};
-
-bool soDigitos(QKeyEvent *k)
-{
-    const QString t = k->text();
-    if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
-        return false;  // not a character: let it through
-    return !(t.size() == 1 && t.at(0).isDigit());
-}
-
-// A change that leaves a last character other than a digit (a paste)
-// empties a code field.
-void soCodigo(QLineEdit *campo)
-{
-    QObject::connect(campo, &QLineEdit::textChanged, campo, [campo](const QString &t) {
-        if (!t.isEmpty() && !t.back().isDigit())
-            campo->clear();
-    });
-}
 
 } // namespace
 
@@ -186,7 +169,7 @@ void TfrmMovimentoCadastra::montaComponentes()
     edt_ContaCodigo = new QLineEdit(gb_ContaCodigo);
     edt_ContaCodigo->setObjectName(QStringLiteral("edt_ContaCodigo"));
     edt_ContaCodigo->setGeometry(10, 22, 80, 24);
-    soCodigo(edt_ContaCodigo);
+    SoCodigo(edt_ContaCodigo);
     sbt_ContaPesquisa = BotaoPequeno(gb_ContaCodigo, "sbt_ContaPesquisa", S::SP_FileDialogContentsView);
     sbt_ContaPesquisa->setGeometry(94, 21, 26, 26);
     lbl_ContaNome = new QLabel(gb_ContaCodigo);
@@ -341,13 +324,13 @@ void TfrmMovimentoCadastra::montaEditor()
     edt_MovimentoSubCategoria = new QLineEdit(t);
     edt_MovimentoSubCategoria->setObjectName(QStringLiteral("edt_MovimentoSubCategoria"));
     edt_MovimentoSubCategoria->setMaxLength(9);
-    soCodigo(edt_MovimentoSubCategoria);
+    SoCodigo(edt_MovimentoSubCategoria);
     sbt_SubCategoriaPesquisa = BotaoPequeno(t, "sbt_SubCategoriaPesquisa", QStyle::SP_FileDialogContentsView);
     lbl_MovimentoCategoria = Rotulo(t, "lbl_MovimentoCategoria", 0, yr, 90);
     edt_MovimentoCategoria = new QLineEdit(t);
     edt_MovimentoCategoria->setObjectName(QStringLiteral("edt_MovimentoCategoria"));
     edt_MovimentoCategoria->setMaxLength(9);
-    soCodigo(edt_MovimentoCategoria);
+    SoCodigo(edt_MovimentoCategoria);
     sbt_CategoriaPesquisa = BotaoPequeno(t, "sbt_CategoriaPesquisa", QStyle::SP_FileDialogContentsView);
     lbl_MovimentoDescricao = Rotulo(t, "lbl_MovimentoDescricao", 0, yr, 300);
     edt_MovimentoDescricao = new QLineEdit(t);
@@ -446,10 +429,10 @@ void TfrmMovimentoCadastra::montaPesquisa()
         e->setGeometry(x, y, largura, 24);
         return e;
     };
-    soCodigo(campo("edt_MovimentoPesquisaPorSubCategoria", 650, 22, 60));
+    SoCodigo(campo("edt_MovimentoPesquisaPorSubCategoria", 650, 22, 60));
     BotaoPequeno(g, "sbt_MovimentoPesquisaPorSubCategoria", QStyle::SP_FileDialogContentsView)
         ->setGeometry(712, 22, 24, 24);
-    soCodigo(campo("edt_MovimentoPesquisaPorCategoria", 746, 22, 60));
+    SoCodigo(campo("edt_MovimentoPesquisaPorCategoria", 746, 22, 60));
     BotaoPequeno(g, "sbt_MovimentoPesquisaPorCategoria", QStyle::SP_FileDialogContentsView)
         ->setGeometry(808, 22, 24, 24);
     campo("edt_MovimentoPesquisaPorDescricao", 530, 52, 300)->setMaxLength(100);
@@ -1370,26 +1353,26 @@ bool TfrmMovimentoCadastra::teclaEditor(QWidget *campo, QKeyEvent *k)
         esc();
         return true;
     }
-    const bool enter = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+    const bool enter = TeclaEnter(k);
     if (campo == edt_MovimentoParceLas) {
         if (enter && edt_MovimentoParceLas->text().isEmpty()) {
             edt_MovimentoParceLas->setText(QStringLiteral("1"));
             edt_MovimentoSubCategoria->setFocus();
             return true;
         }
-        if (soDigitos(k) && !enter)
+        if (TeclaNaoDigito(k) && !enter)
             return true;
     }
     if (campo == edt_MovimentoSubCategoria) {
         if (enter)
             return enterSubCategoria();
-        if (soDigitos(k))
+        if (TeclaNaoDigito(k))
             return true;
     }
     if (campo == edt_MovimentoCategoria) {
         if (enter)
             return enterCategoria();
-        if (soDigitos(k))
+        if (TeclaNaoDigito(k))
             return true;
     }
     if (campo == edt_MovimentoValorRealizado && tecla == Qt::Key_F1) {
@@ -1506,7 +1489,7 @@ bool TfrmMovimentoCadastra::eventFilter(QObject *objeto, QEvent *evento)
             VoltaCorEdit(edt_ContaCodigo);
         else if (tipo == QEvent::KeyPress) {
             auto *k = static_cast<QKeyEvent *>(evento);
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (TeclaEnter(k)) {
                 sbt_MovimentoContaPesquisaClick();
                 return true;
             }
@@ -1514,7 +1497,7 @@ bool TfrmMovimentoCadastra::eventFilter(QObject *objeto, QEvent *evento)
                 sbt_MovimentoSairClick();
                 return true;
             }
-            if (soDigitos(k))
+            if (TeclaNaoDigito(k))
                 return true;
         }
         return QDialog::eventFilter(objeto, evento);
@@ -1523,7 +1506,7 @@ bool TfrmMovimentoCadastra::eventFilter(QObject *objeto, QEvent *evento)
         if (tipo == QEvent::KeyPress && !listaVazia()) {
             auto *k = static_cast<QKeyEvent *>(evento);
             sbt_MovimentoPesquisaCancelarClick();
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (TeclaEnter(k)) {
                 marcaLinhaAtual();
                 sbt_MovimentoEditarClick();
                 return true;

@@ -242,6 +242,8 @@ private:
     void marcaLinhaAtual();
     void restauraOrdem();
     bool listaVazia() const;
+    // The tool bar and the menu over an empty list: only Include and Cancel.
+    void botoesListaVazia();
     bool campoEditor(QObject *objeto) const;
     bool teclaEditor(QWidget *campo, QKeyEvent *tecla);
     void soltaTeclaEditor(QWidget *campo, QKeyEvent *tecla);

@@ -100,16 +100,20 @@ void TfrmMovimentoCadastra::sbt_MovimentoExcluirClick()
     LimpaCampos();
     mostraEditor(false);
     pg_MovimentoCadastra->setTabText(0, txt(LancamentoTexts::AbaLancamento));
-    if (listaVazia()) {
-        StatusBotoes(QStringLiteral("2"));
-        sbt_MovimentoIncluir->setEnabled(true);
-        sbt_MovimentoCancelar->setEnabled(true);
-        sbt_MovimentoPesquisar->setEnabled(false);
-        DesabilitaPoupopMenu();
-    }
+    if (listaVazia())
+        botoesListaVazia();
     if (dbg_MovimentoPesquisa->isEnabled())
         dbg_MovimentoPesquisa->setFocus();
     ModoLancamento.clear();
+}
+
+void TfrmMovimentoCadastra::botoesListaVazia()
+{
+    StatusBotoes(QStringLiteral("2"));
+    sbt_MovimentoIncluir->setEnabled(true);
+    sbt_MovimentoCancelar->setEnabled(true);
+    sbt_MovimentoPesquisar->setEnabled(false);
+    DesabilitaPoupopMenu();
 }
 
 void TfrmMovimentoCadastra::ExcluirLancamentosSelecionados1Click()
@@ -127,11 +131,7 @@ void TfrmMovimentoCadastra::ExcluirLancamentosSelecionados1Click()
     if (!ok)
         listaRelida(erro);
     if (listaVazia()) {
-        StatusBotoes(QStringLiteral("2"));
-        sbt_MovimentoIncluir->setEnabled(true);
-        sbt_MovimentoCancelar->setEnabled(true);
-        sbt_MovimentoPesquisar->setEnabled(false);
-        DesabilitaPoupopMenu();
+        botoesListaVazia();
     } else {
         m_lista->last();
         sincronizaGrade();

@@ -12,6 +12,7 @@
 #include "core/tiposmensagem.h"
 #include "entries/acoeslancamentostexts.h"
 #include "entries/lancamentotexts.h"
+#include "entries/teclascodigo.h"
 #include "platform/clientdataset.h"
 
 #include <QDateEdit>
@@ -53,20 +54,6 @@ private:
     TfrmMovimentoCadastra *m_janela;
     QList<QWidget *> m_campos;
 };
-
-bool teclaEnter(const QKeyEvent *k)
-{
-    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-}
-
-// A character other than a digit, Backspace or Tab.
-bool naoDigito(const QKeyEvent *k)
-{
-    const QString t = k->text();
-    if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
-        return false;
-    return !(t.size() == 1 && t.at(0).isDigit());
-}
 
 void maiusculas(QLineEdit *campo)
 {
@@ -412,11 +399,11 @@ bool TfrmMovimentoCadastra::eventoPesquisa(QWidget *campo, QEvent *evento)
         }
         return true;
     }
-    const bool enter = teclaEnter(k);
+    const bool enter = TeclaEnter(k);
     if (codigo) {
         if (enter)
             return enterCodigoPesquisa(static_cast<QLineEdit *>(campo));
-        return naoDigito(k);
+        return TeclaNaoDigito(k);
     }
     if (!enter)
         return false;

@@ -625,18 +625,80 @@ void TfrmVinculaImagensLancamento::sbt_ImagemSairClick()
 // ---------------------------------------------------------------------------
 // Zoom and pan of the large view
 
+void TfrmVinculaImagensLancamento::BotoesPan::mostraInicio(bool mostra) const
+{
+    inicio->setVisible(mostra);
+    inicioMaximo->setVisible(mostra);
+}
+
+void TfrmVinculaImagensLancamento::BotoesPan::mostraFim(bool mostra) const
+{
+    fim->setVisible(mostra);
+    fimMaximo->setVisible(mostra);
+}
+
+void TfrmVinculaImagensLancamento::BotoesPan::mostra(bool mostra) const
+{
+    mostraInicio(mostra);
+    mostraFim(mostra);
+}
+
+void TfrmVinculaImagensLancamento::BotoesPan::noInicio() const
+{
+    mostraInicio(false);
+    mostraFim(true);
+}
+
+void TfrmVinculaImagensLancamento::BotoesPan::noFim() const
+{
+    mostraInicio(true);
+    mostraFim(false);
+}
+
+int TfrmVinculaImagensLancamento::BotoesPan::passoInicio(int posicao) const
+{
+    posicao -= posicao / 10;
+    mostraFim(true);
+    if (posicao >= -19) {
+        posicao = 0;
+        mostraInicio(false);
+    }
+    return posicao;
+}
+
+int TfrmVinculaImagensLancamento::BotoesPan::passoFim(int posicao, int janela, int imagem) const
+{
+    const int limite = janela - imagem;
+    posicao += posicao / 10;
+    if (posicao < limite) {
+        posicao = limite;
+        mostraFim(false);
+    } else if (posicao == 0) {
+        posicao = -(imagem / 10);
+        mostraInicio(true);
+    }
+    return posicao;
+}
+
+TfrmVinculaImagensLancamento::BotoesPan TfrmVinculaImagensLancamento::panVertical() const
+{
+    return {bbt_DeslocamentoCima, bbt_DeslocamentoCimaMaximo, bbt_DeslocamentoBaixo, bbt_DeslocamentoBaixoMaximo};
+}
+
+TfrmVinculaImagensLancamento::BotoesPan TfrmVinculaImagensLancamento::panHorizontal() const
+{
+    return {bbt_DeslocamentoEsquerda, bbt_DeslocamentoEsquerdaMaximo, bbt_DeslocamentoDireita,
+            bbt_DeslocamentoDireitaMaximo};
+}
+
 void TfrmVinculaImagensLancamento::mostraPanVertical(bool mostra)
 {
-    for (QToolButton *b : {bbt_DeslocamentoCimaMaximo, bbt_DeslocamentoCima, bbt_DeslocamentoBaixo,
-                           bbt_DeslocamentoBaixoMaximo})
-        b->setVisible(mostra);
+    panVertical().mostra(mostra);
 }
 
 void TfrmVinculaImagensLancamento::mostraPanHorizontal(bool mostra)
 {
-    for (QToolButton *b : {bbt_DeslocamentoEsquerdaMaximo, bbt_DeslocamentoEsquerda, bbt_DeslocamentoDireita,
-                           bbt_DeslocamentoDireitaMaximo})
-        b->setVisible(mostra);
+    panHorizontal().mostra(mostra);
 }
 
 void TfrmVinculaImagensLancamento::colocaPanVertical()
@@ -713,98 +775,46 @@ void TfrmVinculaImagensLancamento::bbt_TamanhoOriginalClick()
 
 void TfrmVinculaImagensLancamento::bbt_DeslocamentoCimaClick()
 {
-    int topo = qr_Imagem5->y();
-    topo -= topo / 10;
-    bbt_DeslocamentoBaixo->show();
-    bbt_DeslocamentoBaixoMaximo->show();
-    if (topo >= -19) {
-        topo = 0;
-        bbt_DeslocamentoCima->hide();
-        bbt_DeslocamentoCimaMaximo->hide();
-    }
-    qr_Imagem5->move(qr_Imagem5->x(), topo);
+    qr_Imagem5->move(qr_Imagem5->x(), panVertical().passoInicio(qr_Imagem5->y()));
 }
 
 void TfrmVinculaImagensLancamento::bbt_DeslocamentoCimaMaximoClick()
 {
     qr_Imagem5->move(qr_Imagem5->x(), 0);
-    bbt_DeslocamentoCima->hide();
-    bbt_DeslocamentoCimaMaximo->hide();
-    bbt_DeslocamentoBaixo->show();
-    bbt_DeslocamentoBaixoMaximo->show();
+    panVertical().noInicio();
 }
 
 void TfrmVinculaImagensLancamento::bbt_DeslocamentoBaixoClick()
 {
-    const int limite = tamanhoJanela().height() - qr_Imagem5->height();
-    int topo = qr_Imagem5->y();
-    topo += topo / 10;
-    if (topo < limite) {
-        topo = limite;
-        bbt_DeslocamentoBaixo->hide();
-        bbt_DeslocamentoBaixoMaximo->hide();
-    } else if (topo == 0) {
-        topo = -(qr_Imagem5->height() / 10);
-        bbt_DeslocamentoCima->show();
-        bbt_DeslocamentoCimaMaximo->show();
-    }
-    qr_Imagem5->move(qr_Imagem5->x(), topo);
+    qr_Imagem5->move(qr_Imagem5->x(), panVertical().passoFim(qr_Imagem5->y(), tamanhoJanela().height(),
+                                                             qr_Imagem5->height()));
 }
 
 void TfrmVinculaImagensLancamento::bbt_DeslocamentoBaixoMaximoClick()
 {
     qr_Imagem5->move(qr_Imagem5->x(), tamanhoJanela().height() - qr_Imagem5->height());
-    bbt_DeslocamentoCima->show();
-    bbt_DeslocamentoCimaMaximo->show();
-    bbt_DeslocamentoBaixo->hide();
-    bbt_DeslocamentoBaixoMaximo->hide();
+    panVertical().noFim();
 }
 
 void TfrmVinculaImagensLancamento::bbt_DeslocamentoEsquerdaClick()
 {
-    int esquerda = qr_Imagem5->x();
-    esquerda -= esquerda / 10;
-    bbt_DeslocamentoDireita->show();
-    bbt_DeslocamentoDireitaMaximo->show();
-    if (esquerda >= -19) {
-        esquerda = 0;
-        bbt_DeslocamentoEsquerda->hide();
-        bbt_DeslocamentoEsquerdaMaximo->hide();
-    }
-    qr_Imagem5->move(esquerda, qr_Imagem5->y());
+    qr_Imagem5->move(panHorizontal().passoInicio(qr_Imagem5->x()), qr_Imagem5->y());
 }
 
 void TfrmVinculaImagensLancamento::bbt_DeslocamentoEsquerdaMaximoClick()
 {
     qr_Imagem5->move(0, qr_Imagem5->y());
-    bbt_DeslocamentoEsquerda->hide();
-    bbt_DeslocamentoEsquerdaMaximo->hide();
-    bbt_DeslocamentoDireita->show();
-    bbt_DeslocamentoDireitaMaximo->show();
+    panHorizontal().noInicio();
 }
 
 void TfrmVinculaImagensLancamento::bbt_DeslocamentoDireitaClick()
 {
-    const int limite = tamanhoJanela().width() - qr_Imagem5->width();
-    int esquerda = qr_Imagem5->x();
-    esquerda += esquerda / 10;
-    if (esquerda < limite) {
-        esquerda = limite;
-        bbt_DeslocamentoDireita->hide();
-        bbt_DeslocamentoDireitaMaximo->hide();
-    } else if (esquerda == 0) {
-        esquerda = -(qr_Imagem5->width() / 10);
-        bbt_DeslocamentoEsquerda->show();
-        bbt_DeslocamentoEsquerdaMaximo->show();
-    }
-    qr_Imagem5->move(esquerda, qr_Imagem5->y());
+    qr_Imagem5->move(panHorizontal().passoFim(qr_Imagem5->x(), tamanhoJanela().width(), qr_Imagem5->width()),
+                     qr_Imagem5->y());
 }
 
 void TfrmVinculaImagensLancamento::bbt_DeslocamentoDireitaMaximoClick()
 {
     qr_Imagem5->move(tamanhoJanela().width() - qr_Imagem5->width(), qr_Imagem5->y());
-    bbt_DeslocamentoEsquerda->show();
-    bbt_DeslocamentoEsquerdaMaximo->show();
-    bbt_DeslocamentoDireita->hide();
-    bbt_DeslocamentoDireitaMaximo->hide();
+    panHorizontal().noFim();
 }

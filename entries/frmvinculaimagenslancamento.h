@@ -152,6 +152,29 @@ private:
     void mostraGrande(const QImage &imagem, bool retrato);
     void posicaoPadrao(bool retrato);
     void limpaSlot(int slot);
+    // The pan buttons of one axis: a step and a jump towards its start (up,
+    // left) and towards its end (down, right).
+    struct BotoesPan
+    {
+        QToolButton *inicio;
+        QToolButton *inicioMaximo;
+        QToolButton *fim;
+        QToolButton *fimMaximo;
+
+        void mostraInicio(bool mostra) const;
+        void mostraFim(bool mostra) const;
+        void mostra(bool mostra) const;
+        // After a jump to the start or to the end.
+        void noInicio() const;
+        void noFim() const;
+        // The view's new offset on the axis after a step of a tenth towards
+        // the start, or towards the end (janela and imagem: the sizes on the
+        // axis); the buttons follow.
+        int passoInicio(int posicao) const;
+        int passoFim(int posicao, int janela, int imagem) const;
+    };
+    BotoesPan panVertical() const;
+    BotoesPan panHorizontal() const;
     void mostraPanVertical(bool mostra);
     void mostraPanHorizontal(bool mostra);
     void colocaPanVertical();

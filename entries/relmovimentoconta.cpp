@@ -29,6 +29,14 @@ QString data(const QDate &d)
     return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+// A title: the three parts of partes around the account and the period's
+// dates.
+QString tituloPeriodo(const TextoIdiomas (&partes)[3], const Contexto &c, const QString &conta)
+{
+    return emIdioma(partes[0], c.idioma) + conta + emIdioma(partes[1], c.idioma) + data(c.inicio)
+           + emIdioma(partes[2], c.idioma) + data(c.fim);
+}
+
 // The columns of the list the printout may be ordered by, each as the
 // selection names it.
 const char *const ColunasOrdem[] = {"MOV_DATMOV", "IMAGEM",     "MOV_DATEFE", "MOV_SUBCAT",
@@ -133,9 +141,7 @@ bool Seleciona(const QString &conexao, int conta, const QDate &inicio, const QDa
 
 QString LinhaTitulo(const Contexto &c, const QString &conta)
 {
-    return emIdioma(RelMovimentoContaTexts::LinhaTitulo[0], c.idioma) + conta
-           + emIdioma(RelMovimentoContaTexts::LinhaTitulo[1], c.idioma) + data(c.inicio)
-           + emIdioma(RelMovimentoContaTexts::LinhaTitulo[2], c.idioma) + data(c.fim);
+    return tituloPeriodo(RelMovimentoContaTexts::LinhaTitulo, c, conta);
 }
 
 QString LinhaBase(const Contexto &c)
@@ -145,9 +151,7 @@ QString LinhaBase(const Contexto &c)
 
 QString PlanilhaLinhaTitulo(const Contexto &c, const QString &conta)
 {
-    return emIdioma(RelMovimentoContaTexts::PlanilhaLinhaTitulo[0], c.idioma) + conta
-           + emIdioma(RelMovimentoContaTexts::PlanilhaLinhaTitulo[1], c.idioma) + data(c.inicio)
-           + emIdioma(RelMovimentoContaTexts::PlanilhaLinhaTitulo[2], c.idioma) + data(c.fim);
+    return tituloPeriodo(RelMovimentoContaTexts::PlanilhaLinhaTitulo, c, conta);
 }
 
 QString PlanilhaLinhaBase(const Contexto &c)

@@ -47,6 +47,18 @@ struct LancamentoTeste
         return Parametros(m.dm.get()).recarrega();
     }
 
+    // The entry form's list of account 5 from 400 days back, as the form
+    // reads it, on entry 2.
+    bool abreListaNoLancamento2()
+    {
+        ClientDataSet *l = m.dm->cds_MovimentoCadastra;
+        l->close();
+        l->setCommandText(QString::fromUtf8(TdmPrincipal::SqlMovimentoCadastraColunas)
+                          + QString::fromUtf8(TdmPrincipal::SqlMovimentoCadastraConta));
+        TdmPrincipal::bindEntryFormAccount(l, 5, hoje().addDays(-400));
+        return l->open() && l->locate(QStringLiteral("MOV_SEQUE"), 2);
+    }
+
     // One entry of an account, its dates counted in days from today.
     bool lancamento(int sequencia, int conta, int diasMovimento, const QString &descricao,
                     const QString &debcre = QStringLiteral("D"), const QString &baixado = QStringLiteral("S"),

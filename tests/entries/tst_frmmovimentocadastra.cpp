@@ -4,6 +4,7 @@
 // clicks and hints, the cell style through the model's roles, the button
 // states, and saves through the editor.
 
+#include "fechapesquisa.h"
 #include "lancamentoteste.h"
 
 #include "core/caixamensagem.h"
@@ -188,20 +189,9 @@ private slots:
         QVERIFY(t.cria());
         CaixaMensagemRoteirizada caixa;
         Janela j;
-        bool abriu = false;
-        QTimer fecha;
-        QObject::connect(&fecha, &QTimer::timeout, [&] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *p = qobject_cast<TfrmPesquisa *>(w); p && p->isVisible()) {
-                    abriu = true;
-                    p->sbt_PesquisaNomeSairClick();
-                }
-        });
-        fecha.start(20);
         j->edt_ContaCodigo->setText(QStringLiteral("1 2"));  // a paste ending in a digit
         QCOMPARE(j->edt_ContaCodigo->text(), QStringLiteral("1 2"));
-        j->sbt_MovimentoContaPesquisaClick();
-        QVERIFY(abriu);
+        QVERIFY(FechaPesquisaAoAbrir([&] { j->sbt_MovimentoContaPesquisaClick(); }));
         QVERIFY(caixa.chamadas().isEmpty());
         // A paste ending in another character empties the field.
         j->edt_ContaCodigo->setText(QStringLiteral("12a"));

@@ -68,17 +68,7 @@ struct Imagens
                              {fotos[i], notas.value(i)}))
                 return false;
         }
-        return abreLista();
-    }
-
-    bool abreLista()
-    {
-        ClientDataSet *l = t.m.dm->cds_MovimentoCadastra;
-        l->close();
-        l->setCommandText(QString::fromUtf8(TdmPrincipal::SqlMovimentoCadastraColunas)
-                          + QString::fromUtf8(TdmPrincipal::SqlMovimentoCadastraConta));
-        TdmPrincipal::bindEntryFormAccount(l, 5, LancamentoTeste::hoje().addDays(-400));
-        return l->open() && l->locate(QStringLiteral("MOV_SEQUE"), 2);
+        return t.abreListaNoLancamento2();
     }
 
     QString arquivo(const QString &nome, const QByteArray &bytes)

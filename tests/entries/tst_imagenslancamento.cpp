@@ -273,16 +273,6 @@ QVariantList armazenado(ModuloDados &m, const QString &sql)
     return r;
 }
 
-bool abreLista(LancamentoTeste &t)
-{
-    ClientDataSet *l = t.m.dm->cds_MovimentoCadastra;
-    l->close();
-    l->setCommandText(QString::fromUtf8(TdmPrincipal::SqlMovimentoCadastraColunas)
-                      + QString::fromUtf8(TdmPrincipal::SqlMovimentoCadastraConta));
-    TdmPrincipal::bindEntryFormAccount(l, 5, LancamentoTeste::hoje().addDays(-400));
-    return l->open() && l->locate(QStringLiteral("MOV_SEQUE"), 2);
-}
-
 } // namespace
 
 void TestImagensLancamento::gravaEExcluiLancamento()
@@ -291,7 +281,7 @@ void TestImagensLancamento::gravaEExcluiLancamento()
     QVERIFY(t.cria());
     QVERIFY(t.lancamento(1, 5, -3, QStringLiteral("OUTRO")));
     QVERIFY(t.lancamento(2, 5, -2, QStringLiteral("FOTO")));
-    QVERIFY(abreLista(t));
+    QVERIFY(t.abreListaNoLancamento2());
     const IL::Vinculo v = IL::VinculoDoChamador(QStringLiteral("frmMovimentoCadastra"), t.m.dm.get());
     const QByteArray foto = jpeg(120, 80);
     QString erro;
@@ -315,7 +305,7 @@ void TestImagensLancamento::gravaEExcluiLancamento()
     r = armazenado(t.m, QStringLiteral("select MOV_IMAGEM2, MOV_OBSIMG2, 1, 1 from MOVIMENTO where MOV_SEQUE = 2"));
     QVERIFY(r.value(0).isNull());
     QVERIFY(r.value(1).isNull());
-    QVERIFY(abreLista(t));
+    QVERIFY(t.abreListaNoLancamento2());
     QVERIFY(t.m.dm->cds_MovimentoCadastra->isNull(QStringLiteral("IMAGEM")));
 }
 
@@ -351,7 +341,7 @@ void TestImagensLancamento::gravacaoRecusada()
     QVERIFY(t.m.executa(QStringLiteral("alter table MOVIMENTO add constraint CK_TESTE_NOTA "
                                        "check (MOV_OBSIMG1 is null or MOV_OBSIMG1 <> 'PROIBIDA')")));
     QVERIFY(t.lancamento(2, 5, -2, QStringLiteral("FOTO"), "D", "S", 0, 1.0, jpeg(30, 30)));
-    QVERIFY(abreLista(t));
+    QVERIFY(t.abreListaNoLancamento2());
     const IL::Vinculo v = IL::VinculoDoChamador(QStringLiteral("frmMovimentoCadastra"), t.m.dm.get());
     const QByteArray antes = v.imagem(1);
     QVERIFY(!antes.isEmpty());

@@ -3,6 +3,7 @@
 // each match and asks whether to go on, the date jump with its 366-day
 // limit, the value range, and the inputs' keys.
 
+#include "fechapesquisa.h"
 #include "janelalancamentos.h"
 
 #include "core/frmpesquisa.h"
@@ -78,6 +79,14 @@ struct Roteiro
 QRadioButton *radio(JanelaLancamentos &j, const QString &tipo)
 {
     return j->findChild<QRadioButton *>(QStringLiteral("rb_MovimentoPesquisaPor") + tipo);
+}
+
+// The form loaded with account 5, its find panel open on the kind tipo.
+void abrePainelEm(JanelaLancamentos &j, const QString &tipo)
+{
+    j.carrega();
+    j->sbt_MovimentoPesquisarClick();
+    radio(j, tipo)->click();
 }
 
 } // namespace
@@ -205,9 +214,7 @@ private slots:
         QVERIFY(t.cria());
         QVERIFY(cincoLancamentos(t));
         JanelaLancamentos j;
-        j.carrega();
-        j->sbt_MovimentoPesquisarClick();
-        radio(j, tipo)->click();
+        abrePainelEm(j, tipo);
         const QString campo = tipo == QLatin1String("Valor") ? QStringLiteral("edt_MovimentoPesquisaPorValorInicial")
                                                              : QStringLiteral("edt_MovimentoPesquisaPor") + tipo;
         j->findChild<QLineEdit *>(campo)->setText(entrada);
@@ -233,9 +240,7 @@ private slots:
         QVERIFY(t.cria());
         QVERIFY(cincoLancamentos(t));
         JanelaLancamentos j;
-        j.carrega();
-        j->sbt_MovimentoPesquisarClick();
-        radio(j, QStringLiteral("Descricao"))->click();
+        abrePainelEm(j, QStringLiteral("Descricao"));
         j->edt_MovimentoPesquisaPorDescricao->setText(QStringLiteral("LUZ"));
         Roteiro r(j);
         r.respostas = {RespostaSim, RespostaNao};
@@ -257,9 +262,7 @@ private slots:
         QVERIFY(t.cria());
         QVERIFY(cincoLancamentos(t));
         JanelaLancamentos j;
-        j.carrega();
-        j->sbt_MovimentoPesquisarClick();
-        radio(j, QStringLiteral("Valor"))->click();
+        abrePainelEm(j, QStringLiteral("Valor"));
         j->edt_MovimentoPesquisaPorValorInicial->setText(QStringLiteral("50"));
         j->edt_MovimentoPesquisaPorValorFinal->setText(QStringLiteral("0,00"));
         Roteiro r(j);
@@ -297,9 +300,7 @@ private slots:
                             {LancamentoTeste::hoje().addDays(-3)}));
         QVERIFY(t.lancamento(6, 5, -366, QStringLiteral("NO LIMITE"), "D", "N", -366));
         JanelaLancamentos j;
-        j.carrega();
-        j->sbt_MovimentoPesquisarClick();
-        radio(j, QStringLiteral("Data"))->click();
+        abrePainelEm(j, QStringLiteral("Data"));
         QVERIFY(j.lista()->locate(QStringLiteral("MOV_SEQUE"), 4));
         j.marca({});
         j->dtp_MovimentoPesquisaPorData->setDate(LancamentoTeste::hoje().addDays(dias));
@@ -322,9 +323,7 @@ private slots:
         QVERIFY(t.cria());
         QVERIFY(cincoLancamentos(t));
         JanelaLancamentos j;
-        j.carrega();
-        j->sbt_MovimentoPesquisarClick();
-        radio(j, QStringLiteral("SubCategoria"))->click();
+        abrePainelEm(j, QStringLiteral("SubCategoria"));
         QLineEdit *sub = j->edt_MovimentoPesquisaPorSubCategoria;
         QTest::keyClicks(sub, QStringLiteral("1a-2"));
         QCOMPARE(sub->text(), QStringLiteral("12"));
@@ -349,19 +348,7 @@ private slots:
         QVERIFY(cat->text().isEmpty());
 
         // Enter on the empty input opens the category lookup.
-        bool abriu = false;
-        QTimer fecha;
-        QObject::connect(&fecha, &QTimer::timeout, [&] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *p = qobject_cast<TfrmPesquisa *>(w); p && p->isVisible()) {
-                    abriu = true;
-                    p->sbt_PesquisaNomeSairClick();
-                }
-        });
-        fecha.start(20);
-        QTest::keyClick(cat, Qt::Key_Return);
-        fecha.stop();
-        QVERIFY(abriu);
+        QVERIFY(FechaPesquisaAoAbrir([&] { QTest::keyClick(cat, Qt::Key_Return); }));
         QCOMPARE(OrigemPesquisa, QStringLiteral("O"));
 
         // Esc leaves the panel.
@@ -376,9 +363,7 @@ private slots:
         QVERIFY(t.cria());
         QVERIFY(cincoLancamentos(t));
         JanelaLancamentos j;
-        j.carrega();
-        j->sbt_MovimentoPesquisarClick();
-        radio(j, QStringLiteral("Valor"))->click();
+        abrePainelEm(j, QStringLiteral("Valor"));
         MoneyEdit *inicial = j->edt_MovimentoPesquisaPorValorInicial;
         MoneyEdit *final = j->edt_MovimentoPesquisaPorValorFinal;
         QApplication::setActiveWindow(j.f);
@@ -420,9 +405,7 @@ private slots:
         QVERIFY(cincoLancamentos(t));
         IdiomaAtual = idioma;
         JanelaLancamentos j;
-        j.carrega();
-        j->sbt_MovimentoPesquisarClick();
-        radio(j, QStringLiteral("Observacao"))->click();
+        abrePainelEm(j, QStringLiteral("Observacao"));
         j->edt_MovimentoPesquisaPorObservacao->setText(QStringLiteral("NOTA"));
         CaixaMensagemRoteirizada caixa;
         caixa.responde(RespostaSim);
