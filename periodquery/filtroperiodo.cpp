@@ -93,6 +93,27 @@ bool branco(const QString &s)
     return s.trimmed().isEmpty();
 }
 
+// The first or last code of the register into the side pressed, and into
+// the other side too where it would pass it (the first code into a final
+// edit, the last into an initial one).
+void vaiAoExtremo(FaixaCodigos &faixa, const Registro &registro, bool inicial, bool primeiro)
+{
+    const QString codigo = codigoExtremo(registro, primeiro);
+    if (primeiro || inicial)
+        faixa.inicial = codigo;
+    if (!primeiro || !inicial)
+        faixa.final = codigo;
+}
+
+// The side not pressed takes the code of the side pressed.
+void outroLadoSegue(FaixaCodigos &faixa, bool inicial)
+{
+    if (inicial)
+        faixa.final = faixa.inicial;
+    else
+        faixa.inicial = faixa.final;
+}
+
 } // namespace
 
 // --- register steppers -------------------------------------------------------------
@@ -182,16 +203,8 @@ ResultadoFaixa AplicaBotaoFaixa(TipoFaixa tipo, LadoFaixa lado, BotaoFaixa botao
         }
         switch (botao) {
         case BotaoFaixa::Primeiro:
-            if (inicial)
-                faixa.inicial = codigoExtremo(registro, true);
-            else
-                faixa.inicial = faixa.final = codigoExtremo(registro, true);
-            break;
         case BotaoFaixa::Ultimo:
-            if (inicial)
-                faixa.inicial = faixa.final = codigoExtremo(registro, false);
-            else
-                faixa.final = codigoExtremo(registro, false);
+            vaiAoExtremo(faixa, registro, inicial, botao == BotaoFaixa::Primeiro);
             break;
         case BotaoFaixa::Retrocede:
             ContaSubcategoriaouCategoriaRetrocede(registro, passo, nullptr, idioma);
@@ -202,30 +215,19 @@ ResultadoFaixa AplicaBotaoFaixa(TipoFaixa tipo, LadoFaixa lado, BotaoFaixa botao
         default:
             break;
         }
-        if (compara && faixa.final.trimmed().toInt() < faixa.inicial.trimmed().toInt()) {
-            if (inicial)
-                faixa.final = faixa.inicial;
-            else
-                faixa.inicial = faixa.final;
-        }
+        if (compara && faixa.final.trimmed().toInt() < faixa.inicial.trimmed().toInt())
+            outroLadoSegue(faixa, inicial);
         return r;
     }
 
     // Subcategories and categories: padded texts, a blank is code 0.
     switch (botao) {
     case BotaoFaixa::Primeiro:
-        if (!branco(passo)) {
-            if (inicial)
-                faixa.inicial = codigoExtremo(registro, true);
-            else
-                faixa.inicial = faixa.final = codigoExtremo(registro, true);
-        }
+        if (!branco(passo))
+            vaiAoExtremo(faixa, registro, inicial, true);
         break;
     case BotaoFaixa::Ultimo:
-        if (inicial)
-            faixa.inicial = faixa.final = codigoExtremo(registro, false);
-        else
-            faixa.final = codigoExtremo(registro, false);
+        vaiAoExtremo(faixa, registro, inicial, false);
         break;
     case BotaoFaixa::Retrocede: {
         if (!branco(passo)) {
@@ -239,10 +241,8 @@ ResultadoFaixa AplicaBotaoFaixa(TipoFaixa tipo, LadoFaixa lado, BotaoFaixa botao
             }
             passo = codigo;
         }
-        if (inicial && menorComoTexto(faixa.final, faixa.inicial))
-            faixa.final = faixa.inicial;
-        else if (!inicial && menorComoTexto(faixa.final, faixa.inicial))
-            faixa.inicial = faixa.final;
+        if (menorComoTexto(faixa.final, faixa.inicial))
+            outroLadoSegue(faixa, inicial);
         break;
     }
     case BotaoFaixa::Avanca:
