@@ -1,6 +1,7 @@
 #include "periodquery/consultaperiodo.h"
 
 #include "core/datas.h"
+#include "core/filtros.h"
 #include "core/idioma.h"
 #include "periodquery/consultaperiodotexts.h"
 #include "platform/clientdataset.h"
@@ -73,6 +74,23 @@ bool OpcoesFiltro::marca(Opcao opcao, bool marcada)
         aoMudar(opcao);
     regra(opcao);
     return true;
+}
+
+void OpcoesFiltro::marcaDosFiltros(const Filtros &filtros, Opcao primeira, Opcao ultima)
+{
+    // The saved filter's position of each box, in the order of Opcao.
+    static constexpr Filtros::Posicao posicoes[QuantidadeOpcoes] = {
+        Filtros::PeriodoAnterior,
+        Filtros::PeriodoAtual,
+        Filtros::ComSaldoAnterior,
+        Filtros::Credito,
+        Filtros::Baixados,
+        Filtros::NaoBaixados,
+        Filtros::Debito,
+        Filtros::ConsiderarNaoBaixadosNoSaldoAnterior,
+        Filtros::ConsiderarNaoBaixadosNoSaldoAtual};
+    for (int i = int(primeira); i <= int(ultima); ++i)
+        marca(Opcao(i), filtros.ligado(posicoes[i]));
 }
 
 void OpcoesFiltro::habilita(Opcao opcao, bool habilitada)

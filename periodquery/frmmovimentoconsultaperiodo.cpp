@@ -976,12 +976,7 @@ void TfrmMovimentoConsultaPeriodo::FormShow()
     dbg_MovimentoConsultaPeriodo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // 14. the radio pairs from the saved defaults
     const Filtros filtros = parametros.filtros();
-    const std::pair<Filtros::Posicao, QRadioButton *> radios[] = {
-        {Filtros::DataMovimento, rb_DataMovimento},
-        {Filtros::DataEfetivacao, rb_DataEfetivacao},
-        {Filtros::ValorPrevisto, rb_ValorPrevisto},
-        {Filtros::ValorRealizado, rb_ValorRealizado}};
-    for (const auto &[posicao, radio] : radios) {
+    for (const auto &[posicao, radio] : radiosDosFiltros()) {
         const bool ligado = filtros.ligado(posicao);
         marcaRadio(radio, ligado);
         if (ligado) {
@@ -993,18 +988,7 @@ void TfrmMovimentoConsultaPeriodo::FormShow()
         }
     }
     // 15. the option boxes, each change running its rule
-    const std::pair<Filtros::Posicao, Opcao> caixas[] = {
-        {Filtros::PeriodoAnterior, Opcao::SaldoAnterior},
-        {Filtros::PeriodoAtual, Opcao::SaldoPeriodo},
-        {Filtros::ComSaldoAnterior, Opcao::ComSaldoAnterior},
-        {Filtros::Credito, Opcao::Credito},
-        {Filtros::Baixados, Opcao::Baixados},
-        {Filtros::NaoBaixados, Opcao::NaoBaixados},
-        {Filtros::Debito, Opcao::Debito},
-        {Filtros::ConsiderarNaoBaixadosNoSaldoAnterior, Opcao::ConsiderarNaoBaixadosNoSaldoAnterior},
-        {Filtros::ConsiderarNaoBaixadosNoSaldoAtual, Opcao::ConsiderarNaoBaixadosNoSaldoAtual}};
-    for (const auto &[posicao, opcao] : caixas)
-        m_opcoes.marca(opcao, filtros.ligado(posicao));
+    m_opcoes.marcaDosFiltros(filtros);
     // 16. texts and layout of the language
     aplicaIdioma(id);
     // 17.
@@ -1297,6 +1281,14 @@ void TfrmMovimentoConsultaPeriodo::regraRadio(QRadioButton *r)
         layoutPar(r);
     }
     Recalcula();
+}
+
+std::array<std::pair<Filtros::Posicao, QRadioButton *>, 4> TfrmMovimentoConsultaPeriodo::radiosDosFiltros() const
+{
+    return {{{Filtros::DataMovimento, rb_DataMovimento},
+             {Filtros::DataEfetivacao, rb_DataEfetivacao},
+             {Filtros::ValorPrevisto, rb_ValorPrevisto},
+             {Filtros::ValorRealizado, rb_ValorRealizado}}};
 }
 
 void TfrmMovimentoConsultaPeriodo::marcaRadio(QRadioButton *r, bool marcado)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/filtros.h"
 #include "core/money.h"
 #include "entries/duplicacao.h"
 #include "periodquery/consultaperiodo.h"
@@ -11,6 +12,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -101,6 +103,9 @@ public:
     // Checks or unchecks a radio as code does: a radio that becomes checked
     // runs its click rule; one that is unchecked loses its bold caption.
     void marcaRadio(QRadioButton *radio, bool marcado);
+    // The four radios of the two pairs, each with the saved filter's
+    // position that holds its default.
+    std::array<std::pair<Filtros::Posicao, QRadioButton *>, 4> radiosDosFiltros() const;
     // Ticks or unticks a check box as code does: its click rule runs when
     // the tick changes.
     void marcaCaixa(QCheckBox *caixa, bool marcada);

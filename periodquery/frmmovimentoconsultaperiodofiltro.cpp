@@ -483,29 +483,13 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoCancelarClick()
     // 9. the saved defaults the switches ask for; each change runs its rule
     const Filtros filtros = Parametros(dm).filtros();
     if (filtros.ligado(Filtros::VoltarConfiguracaoMovimentoEfetivacaoPrevistoRealizado)) {
-        const std::pair<Filtros::Posicao, QRadioButton *> radios[] = {{Filtros::DataMovimento, rb_DataMovimento},
-                                                                     {Filtros::DataEfetivacao, rb_DataEfetivacao},
-                                                                     {Filtros::ValorPrevisto, rb_ValorPrevisto},
-                                                                     {Filtros::ValorRealizado, rb_ValorRealizado}};
-        for (const auto &[posicao, radio] : radios)
+        for (const auto &[posicao, radio] : radiosDosFiltros())
             marcaRadio(radio, filtros.ligado(posicao));
     }
-    if (filtros.ligado(Filtros::VoltarConfiguracaoConsiderarFiltros)) {
-        m_opcoes.marca(Opcao::SaldoAnterior, filtros.ligado(Filtros::PeriodoAnterior));
-        m_opcoes.marca(Opcao::SaldoPeriodo, filtros.ligado(Filtros::PeriodoAtual));
-    }
-    if (filtros.ligado(Filtros::VoltarConfiguracaoComSaldoAnterior)) {
-        const std::pair<Filtros::Posicao, Opcao> caixas[] = {
-            {Filtros::ComSaldoAnterior, Opcao::ComSaldoAnterior},
-            {Filtros::Credito, Opcao::Credito},
-            {Filtros::Baixados, Opcao::Baixados},
-            {Filtros::NaoBaixados, Opcao::NaoBaixados},
-            {Filtros::Debito, Opcao::Debito},
-            {Filtros::ConsiderarNaoBaixadosNoSaldoAnterior, Opcao::ConsiderarNaoBaixadosNoSaldoAnterior},
-            {Filtros::ConsiderarNaoBaixadosNoSaldoAtual, Opcao::ConsiderarNaoBaixadosNoSaldoAtual}};
-        for (const auto &[posicao, opcao] : caixas)
-            m_opcoes.marca(opcao, filtros.ligado(posicao));
-    }
+    if (filtros.ligado(Filtros::VoltarConfiguracaoConsiderarFiltros))
+        m_opcoes.marcaDosFiltros(filtros, Opcao::SaldoAnterior, Opcao::SaldoPeriodo);
+    if (filtros.ligado(Filtros::VoltarConfiguracaoComSaldoAnterior))
+        m_opcoes.marcaDosFiltros(filtros, Opcao::ComSaldoAnterior, Opcao::ConsiderarNaoBaixadosNoSaldoAtual);
     // 10.
     edt_ContaCodigoInicial->setFocus();
 }
