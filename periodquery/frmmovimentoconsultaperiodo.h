@@ -149,6 +149,9 @@ public:
     int PosicaoLembrada = 0;
     void sbt_MovimentoIncluirClick();
     void sbt_MovimentoEditarClick();
+    // Opens the editor in a mode ("I" or "A") and a layout of
+    // EscondeMostraParcelas, the Portuguese posted caption set to rotulo.
+    void abreEditor(const QString &modo, const QString &layout, const TextoIdiomas &rotulo);
     // Checks and saves the editor; false when nothing was written.
     bool sbt_MovimentoGravarClick();
     // Cancelar while an entry is edited: closes the editor, writes nothing.
@@ -159,6 +162,10 @@ public:
     void MovimentoDEBITO();
     void BaixadoSIM();
     void BaixadoNAO();
+    // The saved filter's debit/credit and posted words into their boxes,
+    // where the filter asks to return to them or, when vazias, where a box
+    // is empty.
+    void propoePalavrasDoFiltro(bool vazias);
     void sbt_RepeteValorPrevistoClick();
     // The editor's fields as they stand.
     EditorPeriodo::Campos camposDoEditor() const;
@@ -214,6 +221,9 @@ public:
     void reexecutaListagem(bool saldoAnterior);
     // The editor hidden, the grid at its full height and enabled.
     void fechaEditor();
+    // An edit over: no mode, the buttons of the listing, the editor closed
+    // and the grid focused.
+    void encerraEdicao();
     // An empty listing: only Incluir and Cancelar of the row buttons.
     void habilitaListagemVazia();
 

@@ -104,6 +104,14 @@ Filtros filtrosAtuais()
     return Parametros(dmPrincipal).filtros();
 }
 
+// A word of the entry texts into a box, in the current language; nothing in
+// a language the program does not know.
+void poePalavra(QComboBox *caixa, const TextoIdiomas &palavra)
+{
+    if (IndiceIdioma(IdiomaAtual) >= 0)
+        poeTexto(caixa, palavra.em(IdiomaAtual));
+}
+
 // The keys and the focus of the editor's and the panels' fields, handed
 // to the window's handlers.
 class TeclasEditor : public QObject
@@ -437,55 +445,53 @@ EditorPeriodo::Campos TfrmMovimentoConsultaPeriodo::camposDoEditor() const
 
 void TfrmMovimentoConsultaPeriodo::MovimentoCREDITO()
 {
-    if (IndiceIdioma(IdiomaAtual) >= 0)
-        poeTexto(cbo_MovimentoDebCre, LancamentoTexts::Credito.em(IdiomaAtual));
+    poePalavra(cbo_MovimentoDebCre, LancamentoTexts::Credito);
 }
 
 void TfrmMovimentoConsultaPeriodo::MovimentoDEBITO()
 {
-    if (IndiceIdioma(IdiomaAtual) >= 0)
-        poeTexto(cbo_MovimentoDebCre, LancamentoTexts::Debito.em(IdiomaAtual));
+    poePalavra(cbo_MovimentoDebCre, LancamentoTexts::Debito);
 }
 
 void TfrmMovimentoConsultaPeriodo::BaixadoSIM()
 {
-    if (IndiceIdioma(IdiomaAtual) >= 0)
-        poeTexto(cbo_BaixadoSimNao, LancamentoTexts::Sim.em(IdiomaAtual));
+    poePalavra(cbo_BaixadoSimNao, LancamentoTexts::Sim);
 }
 
 void TfrmMovimentoConsultaPeriodo::BaixadoNAO()
 {
-    if (IndiceIdioma(IdiomaAtual) >= 0)
-        poeTexto(cbo_BaixadoSimNao, LancamentoTexts::Nao.em(IdiomaAtual));
+    poePalavra(cbo_BaixadoSimNao, LancamentoTexts::Nao);
+}
+
+void TfrmMovimentoConsultaPeriodo::propoePalavrasDoFiltro(bool vazias)
+{
+    const Filtros f = filtrosAtuais();
+    if (f.ligado(Filtros::VoltarConfiguracaoDebCred) || (vazias && cbo_MovimentoDebCre->currentText().isEmpty()))
+        f.creditoPadrao() ? MovimentoCREDITO() : MovimentoDEBITO();
+    if (f.ligado(Filtros::VoltarConfiguracaoBaixar) || (vazias && cbo_BaixadoSimNao->currentText().isEmpty()))
+        f.ligado(Filtros::BaixadoSimNao) ? BaixadoSIM() : BaixadoNAO();
 }
 
 // --- the buttons --------------------------------------------------------------------------
 
-void TfrmMovimentoConsultaPeriodo::sbt_MovimentoIncluirClick()
+void TfrmMovimentoConsultaPeriodo::abreEditor(const QString &modo, const QString &layout, const TextoIdiomas &rotulo)
 {
-    LancamentoGravado = 0;
-    ModoLancamentoPeriodo = QStringLiteral("I");
+    ModoLancamentoPeriodo = modo;
     dbg_Resumos->setEnabled(false);
     edt_MovimentoParcelas->setText(QStringLiteral("1"));
-    EscondeMostraParcelas(QStringLiteral("1"));
+    EscondeMostraParcelas(layout);
     StatusBotoes(QStringLiteral("4"));
     edt_ContaCodigo->setFocus();
     const QString id = idiomaEditor();
     if (id == QLatin1String("P"))
-        findChild<QLabel *>(QStringLiteral("lbl_BaixadoSimNao"))->setText(Texto(EditorPeriodoTexts::RotuloBaixar, id));
-    const Filtros f = filtrosAtuais();
-    if (f.ligado(Filtros::VoltarConfiguracaoDebCred) || cbo_MovimentoDebCre->currentText().isEmpty()) {
-        if (f.creditoPadrao())
-            MovimentoCREDITO();
-        else
-            MovimentoDEBITO();
-    }
-    if (f.ligado(Filtros::VoltarConfiguracaoBaixar) || cbo_BaixadoSimNao->currentText().isEmpty()) {
-        if (f.ligado(Filtros::BaixadoSimNao))
-            BaixadoSIM();
-        else
-            BaixadoNAO();
-    }
+        findChild<QLabel *>(QStringLiteral("lbl_BaixadoSimNao"))->setText(Texto(rotulo, id));
+}
+
+void TfrmMovimentoConsultaPeriodo::sbt_MovimentoIncluirClick()
+{
+    LancamentoGravado = 0;
+    abreEditor(QStringLiteral("I"), QStringLiteral("1"), EditorPeriodoTexts::RotuloBaixar);
+    propoePalavrasDoFiltro(true);
 }
 
 void TfrmMovimentoConsultaPeriodo::sbt_MovimentoEditarClick()
@@ -494,15 +500,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoEditarClick()
     // No row, nothing to change.
     if (!d->isActive() || d->isEmpty())
         return;
-    ModoLancamentoPeriodo = QStringLiteral("A");
-    dbg_Resumos->setEnabled(false);
-    edt_MovimentoParcelas->setText(QStringLiteral("1"));
-    EscondeMostraParcelas(QStringLiteral("0"));
-    StatusBotoes(QStringLiteral("4"));
-    edt_ContaCodigo->setFocus();
-    const QString id = idiomaEditor();
-    if (id == QLatin1String("P"))
-        findChild<QLabel *>(QStringLiteral("lbl_BaixadoSimNao"))->setText(Texto(EditorPeriodoTexts::RotuloBaixado, id));
+    abreEditor(QStringLiteral("A"), QStringLiteral("0"), EditorPeriodoTexts::RotuloBaixado);
 }
 
 void TfrmMovimentoConsultaPeriodo::EscondeMostraParcelas(const QString &layout)
@@ -624,6 +622,14 @@ void TfrmMovimentoConsultaPeriodo::fechaEditor()
     dbg_MovimentoConsultaPeriodo->setEnabled(true);
 }
 
+void TfrmMovimentoConsultaPeriodo::encerraEdicao()
+{
+    ModoLancamentoPeriodo.clear();
+    StatusBotoes(QStringLiteral("1"));
+    fechaEditor();
+    dbg_MovimentoConsultaPeriodo->setFocus();
+}
+
 void TfrmMovimentoConsultaPeriodo::habilitaListagemVazia()
 {
     sbt_MovimentoIncluir->setEnabled(true);
@@ -646,13 +652,10 @@ void TfrmMovimentoConsultaPeriodo::CancelaEdicao()
     }
     fechaEditor();
     ModoLancamentoPeriodo.clear();
+    StatusBotoes(QStringLiteral("1"));
     const ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
-    if (!d->isActive() || d->isEmpty()) {
-        StatusBotoes(QStringLiteral("1"));
+    if (!d->isActive() || d->isEmpty())
         habilitaListagemVazia();
-    } else {
-        StatusBotoes(QStringLiteral("1"));
-    }
     dbg_MovimentoConsultaPeriodo->setFocus();
 }
 
@@ -706,10 +709,7 @@ bool TfrmMovimentoConsultaPeriodo::sbt_MovimentoGravarClick()
         return false;
     }
     if (v.resultado == Verificacao::NadaMudou) {
-        ModoLancamentoPeriodo.clear();
-        StatusBotoes(QStringLiteral("1"));
-        fechaEditor();
-        dbg_MovimentoConsultaPeriodo->setFocus();
+        encerraEdicao();
         if (gb_MaisMenos->isVisible())
             btn_ResumoNaConsultaClick();
         return false;
@@ -749,16 +749,9 @@ bool TfrmMovimentoConsultaPeriodo::sbt_MovimentoGravarClick()
         rt_Observacao->clear();
         edt_MovimentoValorPrevisto->setText(QStringLiteral("0,00"));
         edt_MovimentoValorRealizado->setText(QStringLiteral("0,00"));
-        const Filtros f = filtrosAtuais();
-        if (f.ligado(Filtros::VoltarConfiguracaoDebCred))
-            f.creditoPadrao() ? MovimentoCREDITO() : MovimentoDEBITO();
-        if (f.ligado(Filtros::VoltarConfiguracaoBaixar))
-            f.ligado(Filtros::BaixadoSimNao) ? BaixadoSIM() : BaixadoNAO();
+        propoePalavrasDoFiltro(false);
     } else if (modo == QLatin1String("A")) {
-        ModoLancamentoPeriodo.clear();
-        StatusBotoes(QStringLiteral("1"));
-        fechaEditor();
-        dbg_MovimentoConsultaPeriodo->setFocus();
+        encerraEdicao();
     }
     // 17.
     if (gb_MaisMenos->isVisible())
