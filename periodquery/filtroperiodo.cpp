@@ -60,15 +60,6 @@ QString codigoExtremo(const Registro &r, bool primeiro)
     return l ? escreve(r, *l) : QString();
 }
 
-bool inteiro32(const QString &texto, int *valor)
-{
-    bool ok = false;
-    const int v = texto.trimmed().toInt(&ok);
-    if (ok && valor)
-        *valor = v;
-    return ok;
-}
-
 QString mensagemInvalido(const QString &texto, const QString &idioma)
 {
     return ConsultaPeriodoTexts::texto(ConsultaPeriodoTexts::MensagemCodigoInvalido, idioma).arg(texto);
@@ -122,7 +113,7 @@ bool ContaSubcategoriaouCategoriaRetrocede(const Registro &registro, QString &co
                                            const QString &idioma)
 {
     int alvo = 0;
-    if (!inteiro32(codigo, &alvo)) {
+    if (!CodigoInteiro32(codigo, &alvo)) {
         if (erro)
             *erro = mensagemInvalido(codigo, idioma);
         return false;
@@ -193,7 +184,7 @@ ResultadoFaixa AplicaBotaoFaixa(TipoFaixa tipo, LadoFaixa lado, BotaoFaixa botao
                 // A forward step makes a blank edit the first code.
                 if (l == lado && botao == BotaoFaixa::Avanca && branco(t))
                     continue;
-                if (!inteiro32(t, nullptr)) {
+                if (!CodigoInteiro32(t, nullptr)) {
                     r.ok = false;
                     r.erro = mensagemInvalido(t, idioma);
                     r.foco = campoDe(tipo, l);
@@ -631,7 +622,7 @@ bool CodigoContaPesquisavel(const QString &texto, int *codigo)
     for (QChar c : texto)
         if (c < u'0' || c > u'9')
             return false;
-    return inteiro32(texto, codigo);
+    return CodigoInteiro32(texto, codigo);
 }
 
 // --- all entries of the account range -------------------------------------------------------------

@@ -149,16 +149,16 @@ void grupoPrincipal(Montador &m, const Filtro &f, const CodigosFiltro &c, bool t
     ladoDebitoCredito(m, f);
 }
 
-bool inteiro32(const QString &texto, int *valor)
+} // namespace
+
+bool CodigoInteiro32(const QString &texto, int *valor)
 {
     bool ok = false;
-    const int v = texto.trimmed().toInt(&ok, 10);
-    if (ok)
+    const int v = texto.trimmed().toInt(&ok);
+    if (ok && valor)
         *valor = v;
     return ok;
 }
-
-} // namespace
 
 // --- InstrucaoSql ------------------------------------------------------------------
 
@@ -256,9 +256,9 @@ ChecagemFiltro ChecaFiltro(const Filtro &f, const QString &idioma, CodigosFiltro
     CodigosFiltro c;
     if (!(f.contaInicial > QLatin1String("0")))
         return falha(2, "edt_ContaCodigoInicial");
-    if (!inteiro32(f.contaInicial, &c.contaInicial))
+    if (!CodigoInteiro32(f.contaInicial, &c.contaInicial))
         return invalido(f.contaInicial, "edt_ContaCodigoInicial");
-    if (!inteiro32(f.contaFinal, &c.contaFinal))
+    if (!CodigoInteiro32(f.contaFinal, &c.contaFinal))
         return invalido(f.contaFinal, "edt_ContaCodigoFinal");
     if (c.contaFinal < c.contaInicial)
         return falha(3, "edt_ContaCodigoInicial");
@@ -270,16 +270,16 @@ ChecagemFiltro ChecaFiltro(const Filtro &f, const QString &idioma, CodigosFiltro
         return falha(6, "edt_CategoriaCodigoInicial");
     c.comSubcategoria = !f.subCategoriaInicial.trimmed().isEmpty();
     if (c.comSubcategoria) {
-        if (!inteiro32(f.subCategoriaInicial, &c.subCategoriaInicial))
+        if (!CodigoInteiro32(f.subCategoriaInicial, &c.subCategoriaInicial))
             return invalido(f.subCategoriaInicial, "edt_SubCategoriaCodigoInicial");
-        if (!inteiro32(f.subCategoriaFinal, &c.subCategoriaFinal))
+        if (!CodigoInteiro32(f.subCategoriaFinal, &c.subCategoriaFinal))
             return invalido(f.subCategoriaFinal, "edt_SubCategoriaCodigoFinal");
     }
     c.comCategoria = !f.categoriaInicial.trimmed().isEmpty();
     if (c.comCategoria) {
-        if (!inteiro32(f.categoriaInicial, &c.categoriaInicial))
+        if (!CodigoInteiro32(f.categoriaInicial, &c.categoriaInicial))
             return invalido(f.categoriaInicial, "edt_CategoriaCodigoInicial");
-        if (!inteiro32(f.categoriaFinal, &c.categoriaFinal))
+        if (!CodigoInteiro32(f.categoriaFinal, &c.categoriaFinal))
             return invalido(f.categoriaFinal, "edt_CategoriaCodigoFinal");
     }
     if (codigos)
