@@ -357,6 +357,8 @@ protected:
     void reject() override;
 
 private:
+    // What is typed into the field turns upper case, the cursor kept.
+    static void maiusculasAoDigitar(QLineEdit *campo);
     class FiltroCampos;
     friend class FiltroCampos;
     // The filter's buttons and fields wired to their handlers.

@@ -79,14 +79,7 @@ void TfrmMovimentoConsultaPeriodo::ligaBusca()
     // The description and the observation are typed in upper case.
     for (const char *nome : {"edt_MovimentoPesquisaPorDescricao", "edt_MovimentoPesquisaPorObservacao"})
         if (auto *e = b->findChild<QLineEdit *>(QLatin1String(nome)))
-            connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-                const QString maiusculas = t.toUpper();
-                if (maiusculas != t) {
-                    const int cursor = e->cursorPosition();
-                    e->setText(maiusculas);
-                    e->setCursorPosition(cursor);
-                }
-            });
+            maiusculasAoDigitar(e);
 }
 
 void TfrmMovimentoConsultaPeriodo::sbt_MovimentoPesquisarClick()

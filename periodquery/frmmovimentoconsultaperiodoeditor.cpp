@@ -395,14 +395,7 @@ void TfrmMovimentoConsultaPeriodo::ligaEditor()
             w->installEventFilter(teclas);
 
     // The description in upper case, its counter; the observation's limit.
-    connect(edt_MovimentoDescricao, &QLineEdit::textEdited, this, [this](const QString &t) {
-        const QString maiusculas = t.toUpper();
-        if (maiusculas != t) {
-            const int cursor = edt_MovimentoDescricao->cursorPosition();
-            edt_MovimentoDescricao->setText(maiusculas);
-            edt_MovimentoDescricao->setCursorPosition(cursor);
-        }
-    });
+    maiusculasAoDigitar(edt_MovimentoDescricao);
     connect(edt_MovimentoDescricao, &QLineEdit::textChanged, this,
             &TfrmMovimentoConsultaPeriodo::edt_MovimentoDescricaoChange);
     connect(rt_Observacao, &QTextEdit::textChanged, this, [this] {
@@ -421,6 +414,18 @@ void TfrmMovimentoConsultaPeriodo::ligaEditor()
     if (auto *b = findChild<QToolButton *>(QStringLiteral("sbt_RepeteValorPrevisto")))
         connect(b, &QToolButton::clicked, this, &TfrmMovimentoConsultaPeriodo::sbt_RepeteValorPrevistoClick);
     // The editor's lookup buttons are wired with the filter's.
+}
+
+void TfrmMovimentoConsultaPeriodo::maiusculasAoDigitar(QLineEdit *campo)
+{
+    connect(campo, &QLineEdit::textEdited, campo, [campo](const QString &t) {
+        const QString maiusculas = t.toUpper();
+        if (maiusculas != t) {
+            const int cursor = campo->cursorPosition();
+            campo->setText(maiusculas);
+            campo->setCursorPosition(cursor);
+        }
+    });
 }
 
 EditorPeriodo::Campos TfrmMovimentoConsultaPeriodo::camposDoEditor() const

@@ -150,14 +150,7 @@ void TfrmMovimentoConsultaPeriodo::ligaSubstituicao()
     for (const char *nome : {"edt_DescricaoSubstituir", "edt_DescricaoSubstituirPor", "edt_ObservacaoSubstituir",
                              "edt_ObservacaoSubstituirPor"})
         if (auto *e = gb_Substituir->findChild<QLineEdit *>(QLatin1String(nome)))
-            connect(e, &QLineEdit::textEdited, this, [e](const QString &t) {
-                const QString maiusculas = t.toUpper();
-                if (maiusculas != t) {
-                    const int cursor = e->cursorPosition();
-                    e->setText(maiusculas);
-                    e->setCursorPosition(cursor);
-                }
-            });
+            maiusculasAoDigitar(e);
     // The popup's correction, in design order the seventh item.
     connect(itensPopup[6], &QAction::triggered, this,
             &TfrmMovimentoConsultaPeriodo::CorrigeDiferenaentreValorPrevistoeValorRealizado1Click);
