@@ -112,6 +112,12 @@ void OpcoesFiltro::clique(Opcao opcao, bool marcada)
     regra(opcao);
 }
 
+void OpcoesFiltro::habilitaEMarca(Opcao opcao, bool ligada)
+{
+    habilita(opcao, ligada);
+    marca(opcao, ligada);
+}
+
 void OpcoesFiltro::fimDaRegra()
 {
     if (recalcula)
@@ -141,23 +147,15 @@ void OpcoesFiltro::regra(Opcao opcao)
         }
         fimDaRegra();
         return;
-    case O::NaoBaixados:
+    case O::NaoBaixados: {
         if (!marcada(O::Baixados) && !marcada(O::NaoBaixados))
             marca(O::Baixados, true);
-        if (marcada(O::NaoBaixados)) {
-            const bool anterior = marcada(O::ComSaldoAnterior);
-            habilita(O::ConsiderarNaoBaixadosNoSaldoAnterior, anterior);
-            marca(O::ConsiderarNaoBaixadosNoSaldoAnterior, anterior);
-            habilita(O::ConsiderarNaoBaixadosNoSaldoAtual, true);
-            marca(O::ConsiderarNaoBaixadosNoSaldoAtual, true);
-        } else {
-            habilita(O::ConsiderarNaoBaixadosNoSaldoAnterior, false);
-            marca(O::ConsiderarNaoBaixadosNoSaldoAnterior, false);
-            habilita(O::ConsiderarNaoBaixadosNoSaldoAtual, false);
-            marca(O::ConsiderarNaoBaixadosNoSaldoAtual, false);
-        }
+        const bool naoBaixados = marcada(O::NaoBaixados);
+        habilitaEMarca(O::ConsiderarNaoBaixadosNoSaldoAnterior, naoBaixados && marcada(O::ComSaldoAnterior));
+        habilitaEMarca(O::ConsiderarNaoBaixadosNoSaldoAtual, naoBaixados);
         fimDaRegra();
         return;
+    }
     case O::ComSaldoAnterior:
         if (marcada(O::ComSaldoAnterior)) {
             if (marcada(O::NaoBaixados)) {

@@ -108,6 +108,8 @@ public:
 private:
     void regra(Opcao opcao);
     void fimDaRegra();
+    // Enables and ticks a box, or disables and unticks it.
+    void habilitaEMarca(Opcao opcao, bool ligada);
 
     bool m_marcada[QuantidadeOpcoes];
     bool m_habilitada[QuantidadeOpcoes];
