@@ -78,6 +78,14 @@ struct Ampulheta
     ~Ampulheta() { QApplication::restoreOverrideCursor(); }
 };
 
+// What an action returns, the hourglass shown while it runs.
+template <typename Acao>
+auto sobAmpulheta(Acao acao)
+{
+    Ampulheta a;
+    return acao();
+}
+
 } // namespace
 
 void TfrmMovimentoConsultaPeriodo::DefineAbertura(Abertura qual, Abridor abre)
@@ -163,11 +171,9 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoBaixarClick()
     SequencialRetorno = int(d->asInteger(QStringLiteral("MOV_SEQUE")));
     const QList<qint64> numeros = sequenciasEscolhidas();
     QString erro;
-    bool ok;
-    {
-        Ampulheta a;
-        ok = AcoesPeriodo::AlteraBaixado(dm, d, numeros, EstornaBaixa != QLatin1String("S"), idiomaAcoes(), &erro);
-    }
+    const bool ok = sobAmpulheta([&] {
+        return AcoesPeriodo::AlteraBaixado(dm, d, numeros, EstornaBaixa != QLatin1String("S"), idiomaAcoes(), &erro);
+    });
     dbg_MovimentoConsultaPeriodo->clearSelection();
     if (!ok) {
         gravacaoRecusada(erro);
@@ -213,11 +219,7 @@ void TfrmMovimentoConsultaPeriodo::ExcluirLancamentosSelecionados1Click()
     if (pergunta(AcoesPeriodoTexts::PerguntaExcluiSelecionados) && d->isActive() && !d->isEmpty()) {
         const QList<qint64> numeros = sequenciasEscolhidas();
         QString erro;
-        bool ok;
-        {
-            Ampulheta a;
-            ok = AcoesPeriodo::Exclui(dm, d, numeros, &erro);
-        }
+        const bool ok = sobAmpulheta([&] { return AcoesPeriodo::Exclui(dm, d, numeros, &erro); });
         dbg_MovimentoConsultaPeriodo->clearSelection();
         if (!ok) {
             gravacaoRecusada(erro);
@@ -247,11 +249,7 @@ void TfrmMovimentoConsultaPeriodo::ExcluiImagensdosLancamentos1Click()
         return;
     const QList<qint64> numeros = AcoesPeriodo::SequenciasComImagem(d, AcoesPeriodo::SequenciasListadas(d));
     QString erro;
-    bool ok;
-    {
-        Ampulheta a;
-        ok = AcoesPeriodo::ExcluiImagens(dm, numeros, &erro);
-    }
+    const bool ok = sobAmpulheta([&] { return AcoesPeriodo::ExcluiImagens(dm, numeros, &erro); });
     if (!ok) {
         gravacaoRecusada(erro);
         return;
@@ -283,12 +281,10 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoDuplicaClick()
     }
     dm->TextoTemporario.clear();
     const ConsultaAtual::Filtro &f = m_consulta.filtroConsultado;
-    AcoesPeriodo::ResultadoDuplicacao r;
-    {
-        Ampulheta a;
-        r = AcoesPeriodo::Duplica(dm, d, numeros, escolha, rb_DataMovimento->isChecked(), f.dataInicial,
-                                  EditorPeriodo::PesquisadorDoBanco(dm), idiomaAcoes());
-    }
+    const AcoesPeriodo::ResultadoDuplicacao r = sobAmpulheta([&] {
+        return AcoesPeriodo::Duplica(dm, d, numeros, escolha, rb_DataMovimento->isChecked(), f.dataInicial,
+                                     EditorPeriodo::PesquisadorDoBanco(dm), idiomaAcoes());
+    });
     for (const QString &recusa : std::as_const(r.recusas))
         MostraErro(quebrasAcoes(recusa));
     dbg_MovimentoConsultaPeriodo->clearSelection();
