@@ -29,23 +29,16 @@
 
 #include <map>
 
+using ConsultaPeriodoTexts::idiomaDaJanela;
+using ConsultaPeriodoTexts::quebrasDeLinha;
+
 namespace {
-
-QString idiomaAcoes()
-{
-    return IndiceIdioma(IdiomaAtual) < 0 ? QStringLiteral("P") : IdiomaAtual;
-}
-
-QString quebrasAcoes(QString s)
-{
-    return s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
 
 bool pergunta(const TextoIdiomas &texto)
 {
-    const QString id = idiomaAcoes();
+    const QString id = idiomaDaJanela();
     return CaixaMensagem(ConsultaPeriodoTexts::texto(ConsultaPeriodoTexts::TituloMensagem, id),
-                         quebrasAcoes(EditorPeriodo::Texto(texto, id)), 36)
+                         quebrasDeLinha(EditorPeriodo::Texto(texto, id)), 36)
            == 6;
 }
 
@@ -172,7 +165,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoBaixarClick()
     const QList<qint64> numeros = sequenciasEscolhidas();
     QString erro;
     const bool ok = sobAmpulheta([&] {
-        return AcoesPeriodo::AlteraBaixado(dm, d, numeros, EstornaBaixa != QLatin1String("S"), idiomaAcoes(), &erro);
+        return AcoesPeriodo::AlteraBaixado(dm, d, numeros, EstornaBaixa != QLatin1String("S"), idiomaDaJanela(), &erro);
     });
     dbg_MovimentoConsultaPeriodo->clearSelection();
     if (!ok) {
@@ -283,10 +276,10 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoDuplicaClick()
     const ConsultaAtual::Filtro &f = m_consulta.filtroConsultado;
     const AcoesPeriodo::ResultadoDuplicacao r = sobAmpulheta([&] {
         return AcoesPeriodo::Duplica(dm, d, numeros, escolha, rb_DataMovimento->isChecked(), f.dataInicial,
-                                     EditorPeriodo::PesquisadorDoBanco(dm), idiomaAcoes());
+                                     EditorPeriodo::PesquisadorDoBanco(dm), idiomaDaJanela());
     });
     for (const QString &recusa : std::as_const(r.recusas))
-        MostraErro(quebrasAcoes(recusa));
+        MostraErro(quebrasDeLinha(recusa));
     dbg_MovimentoConsultaPeriodo->clearSelection();
     if (!r.ok) {
         gravacaoRecusada(r.erro);

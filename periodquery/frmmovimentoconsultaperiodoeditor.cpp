@@ -39,26 +39,19 @@
 
 using namespace EditorPeriodo;
 
+using ConsultaPeriodoTexts::idiomaDaJanela;
+using ConsultaPeriodoTexts::quebrasDeLinha;
+
 namespace {
-
-QString idiomaEditor()
-{
-    return IndiceIdioma(IdiomaAtual) < 0 ? QStringLiteral("P") : IdiomaAtual;
-}
-
-QString quebras(QString s)
-{
-    return s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
 
 QString titulo()
 {
-    return ConsultaPeriodoTexts::texto(ConsultaPeriodoTexts::TituloMensagem, idiomaEditor());
+    return ConsultaPeriodoTexts::texto(ConsultaPeriodoTexts::TituloMensagem, idiomaDaJanela());
 }
 
 void informa(const QString &texto)
 {
-    CaixaMensagem(titulo(), quebras(texto), 64);
+    CaixaMensagem(titulo(), quebrasDeLinha(texto), 64);
 }
 
 // What a code field's check leads to: its look-up button pressed, or the
@@ -268,8 +261,8 @@ private:
                 const QChar c = k->text().at(0);
                 const Filtros f = filtrosAtuais();
                 auto *caixa = static_cast<QComboBox *>(objeto);
-                poeTexto(caixa, debCre ? Lancamento::DebitoCreditoDaTecla(c, f, idiomaEditor())
-                                       : Lancamento::BaixadoDaTecla(c, f, idiomaEditor()));
+                poeTexto(caixa, debCre ? Lancamento::DebitoCreditoDaTecla(c, f, idiomaDaJanela())
+                                       : Lancamento::BaixadoDaTecla(c, f, idiomaDaJanela()));
                 return true;
             }
             if (!enter || objeto == j->rt_Observacao)
@@ -332,7 +325,7 @@ private:
                     if (!p.achou) {
                         informa(Texto(sub ? EditorPeriodoTexts::SubCategoriaNaoCadastrada
                                           : EditorPeriodoTexts::CategoriaNaoCadastradaPesquisa,
-                                      idiomaEditor()));
+                                      idiomaDaJanela()));
                         e->setText(sub ? QStringLiteral("0") : QString());
                         e->setFocus();
                         return true;
@@ -487,7 +480,7 @@ void TfrmMovimentoConsultaPeriodo::abreEditor(const QString &modo, const QString
     EscondeMostraParcelas(layout);
     StatusBotoes(QStringLiteral("4"));
     edt_ContaCodigo->setFocus();
-    const QString id = idiomaEditor();
+    const QString id = idiomaDaJanela();
     if (id == QLatin1String("P"))
         findChild<QLabel *>(QStringLiteral("lbl_BaixadoSimNao"))->setText(Texto(rotulo, id));
 }
@@ -510,7 +503,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoEditarClick()
 
 void TfrmMovimentoConsultaPeriodo::EscondeMostraParcelas(const QString &layout)
 {
-    const QString id = idiomaEditor();
+    const QString id = idiomaDaJanela();
     const QString aba = LegendaAba(ModoLancamentoPeriodo, id);
     if (!aba.isNull())
         pg_MovimentoCadastra->setTabText(0, aba);
@@ -678,7 +671,7 @@ bool TfrmMovimentoConsultaPeriodo::sbt_MovimentoGravarClick()
 {
     TdmPrincipal *dm = dmPrincipal;
     ClientDataSet *listagem = dm->cds_MovimentoConsulta;
-    const QString id = idiomaEditor();
+    const QString id = idiomaDaJanela();
     const QString modo = ModoLancamentoPeriodo;
     if (modo.isEmpty())
         return false;
@@ -722,7 +715,7 @@ bool TfrmMovimentoConsultaPeriodo::sbt_MovimentoGravarClick()
     // 11.
     bool numero = false;
     if (modo == QLatin1String("I") && QuantidadeParcelas(campos.parcelas) > 1)
-        numero = CaixaMensagem(titulo(), quebras(Texto(EditorPeriodoTexts::PerguntaParcelas, id)), 36) == 6;
+        numero = CaixaMensagem(titulo(), quebrasDeLinha(Texto(EditorPeriodoTexts::PerguntaParcelas, id)), 36) == 6;
     // 12. and 13. every entry and the counter in one transaction
     const QList<Lancamento::Parcela> plano = Parcelas(campos, modo, numero, duplicacaoAtual.dataMovimento,
                                                       duplicacaoAtual.dataEfetivacao, id);
@@ -781,7 +774,7 @@ void TfrmMovimentoConsultaPeriodo::edt_ContaCodigoEnter()
 {
     const ChecagemCampo c = ChecaConta(edt_ContaCodigo->text(), ModoLancamentoPeriodo, edt_ContaCodigoInicial->text(),
                                        LinhaAtual(dmPrincipal->cds_MovimentoConsulta),
-                                       PesquisadorDoBanco(dmPrincipal), idiomaEditor());
+                                       PesquisadorDoBanco(dmPrincipal), idiomaDaJanela());
     if (!aplicaChecagem(*this, c, edt_ContaCodigo, QStringLiteral("sbt_ContaPesquisa")))
         return;
     // Leaving the account raises the filter's final account.
@@ -796,7 +789,7 @@ void TfrmMovimentoConsultaPeriodo::edt_MovimentoSubCategoriaEnter()
     const ChecagemCampo c =
         ChecaSubCategoria(edt_MovimentoSubCategoria->text(), ModoLancamentoPeriodo,
                           LinhaAtual(dmPrincipal->cds_MovimentoConsulta), PesquisadorDoBanco(dmPrincipal),
-                          idiomaEditor());
+                          idiomaDaJanela());
     if (!aplicaChecagem(*this, c, edt_MovimentoSubCategoria, QStringLiteral("sbt_SubCategoriaPesquisa")))
         return;
     edt_MovimentoCategoria->setFocus(Qt::TabFocusReason);
@@ -807,7 +800,7 @@ void TfrmMovimentoConsultaPeriodo::edt_MovimentoCategoriaEnter()
     const ChecagemCampo c =
         ChecaCategoria(edt_MovimentoCategoria->text(), ModoLancamentoPeriodo,
                        LinhaAtual(dmPrincipal->cds_MovimentoConsulta), edt_MovimentoDescricao->text(),
-                       PesquisadorDoBanco(dmPrincipal), idiomaEditor());
+                       PesquisadorDoBanco(dmPrincipal), idiomaDaJanela());
     if (!aplicaChecagem(*this, c, edt_MovimentoCategoria, QStringLiteral("sbt_CategoriaPesquisa")))
         return;
     if (!c.descricao.isNull())
@@ -836,9 +829,9 @@ void TfrmMovimentoConsultaPeriodo::dtp_MovimentoDataExit()
 {
     if (pg_MovimentoCadastra->isVisible() && rb_DataMovimento->isChecked()) {
         const QString aviso = AvisoPeriodo(true, dtp_MovimentoData->date(), dtp_DataInicial->date(),
-                                           dtp_DataFinal->date(), idiomaEditor());
+                                           dtp_DataFinal->date(), idiomaDaJanela());
         if (!aviso.isNull())
-            CaixaMensagem(Texto(EditorPeriodoTexts::TituloAvisoPeriodo, idiomaEditor()), quebras(aviso), 64);
+            CaixaMensagem(Texto(EditorPeriodoTexts::TituloAvisoPeriodo, idiomaDaJanela()), quebrasDeLinha(aviso), 64);
     }
     if (ModoLancamentoPeriodo == QLatin1String("I") && LancamentoGravado == 0
         && dtp_EfetivacaoData->date() < dtp_MovimentoData->date())
@@ -850,16 +843,16 @@ void TfrmMovimentoConsultaPeriodo::dtp_EfetivacaoDataExit()
     if (!pg_MovimentoCadastra->isVisible() || !rb_DataEfetivacao->isChecked())
         return;
     const QString aviso = AvisoPeriodo(false, dtp_EfetivacaoData->date(), dtp_DataInicial->date(),
-                                       dtp_DataFinal->date(), idiomaEditor());
+                                       dtp_DataFinal->date(), idiomaDaJanela());
     if (!aviso.isNull())
-        CaixaMensagem(Texto(EditorPeriodoTexts::TituloAvisoPeriodo, idiomaEditor()), quebras(aviso), 64);
+        CaixaMensagem(Texto(EditorPeriodoTexts::TituloAvisoPeriodo, idiomaDaJanela()), quebrasDeLinha(aviso), 64);
 }
 
 void TfrmMovimentoConsultaPeriodo::edt_MovimentoDescricaoClick()
 {
     edt_MovimentoDescricao->setToolTip(edt_MovimentoDescricao->text());
     if (edt_MovimentoCategoria->text().trimmed().isEmpty()) {
-        informa(Texto(EditorPeriodoTexts::CategoriaInvalida, idiomaEditor()));
+        informa(Texto(EditorPeriodoTexts::CategoriaInvalida, idiomaDaJanela()));
         edt_MovimentoCategoria->setFocus();
     }
 }
@@ -867,7 +860,7 @@ void TfrmMovimentoConsultaPeriodo::edt_MovimentoDescricaoClick()
 void TfrmMovimentoConsultaPeriodo::edt_MovimentoValorRealizadoClick()
 {
     if (edt_MovimentoDescricao->text().trimmed().isEmpty()) {
-        informa(Texto(EditorPeriodoTexts::DescricaoInvalida, idiomaEditor()));
+        informa(Texto(EditorPeriodoTexts::DescricaoInvalida, idiomaDaJanela()));
         edt_MovimentoDescricao->setFocus();
     }
 }
@@ -875,12 +868,12 @@ void TfrmMovimentoConsultaPeriodo::edt_MovimentoValorRealizadoClick()
 void TfrmMovimentoConsultaPeriodo::edt_MovimentoDescricaoChange()
 {
     if (auto *l = findChild<QLabel *>(QStringLiteral("lbl_MovimentoDescricao")))
-        l->setText(RotuloDescricao(edt_MovimentoDescricao->text(), idiomaEditor()));
+        l->setText(RotuloDescricao(edt_MovimentoDescricao->text(), idiomaDaJanela()));
 }
 
 void TfrmMovimentoConsultaPeriodo::edt_DescricaoSubstituirExit()
 {
-    const RotuloSubstituirPor r = RotuloSubstituir(edt_DescricaoSubstituir->text(), idiomaEditor());
+    const RotuloSubstituirPor r = RotuloSubstituir(edt_DescricaoSubstituir->text(), idiomaDaJanela());
     auto *rotulo = findChild<QLabel *>(QStringLiteral("lbl_DescricaoSubstituirPor"));
     auto *por = findChild<QLineEdit *>(QStringLiteral("edt_DescricaoSubstituirPor"));
     if (!rotulo || !por)
