@@ -1,6 +1,7 @@
 #include "periodquery/consultaperiodo.h"
 
 #include "core/datas.h"
+#include "core/filtros.h"
 #include "core/idioma.h"
 #include "periodquery/consultaperiodotexts.h"
 #include "platform/clientdataset.h"
@@ -75,6 +76,23 @@ bool OpcoesFiltro::marca(Opcao opcao, bool marcada)
     return true;
 }
 
+void OpcoesFiltro::marcaDosFiltros(const Filtros &filtros, Opcao primeira, Opcao ultima)
+{
+    // The saved filter's position of each box, in the order of Opcao.
+    static constexpr Filtros::Posicao posicoes[QuantidadeOpcoes] = {
+        Filtros::PeriodoAnterior,
+        Filtros::PeriodoAtual,
+        Filtros::ComSaldoAnterior,
+        Filtros::Credito,
+        Filtros::Baixados,
+        Filtros::NaoBaixados,
+        Filtros::Debito,
+        Filtros::ConsiderarNaoBaixadosNoSaldoAnterior,
+        Filtros::ConsiderarNaoBaixadosNoSaldoAtual};
+    for (int i = int(primeira); i <= int(ultima); ++i)
+        marca(Opcao(i), filtros.ligado(posicoes[i]));
+}
+
 void OpcoesFiltro::habilita(Opcao opcao, bool habilitada)
 {
     if (m_habilitada[int(opcao)] == habilitada)
@@ -92,6 +110,12 @@ void OpcoesFiltro::clique(Opcao opcao, bool marcada)
             aoMudar(opcao);
     }
     regra(opcao);
+}
+
+void OpcoesFiltro::habilitaEMarca(Opcao opcao, bool ligada)
+{
+    habilita(opcao, ligada);
+    marca(opcao, ligada);
 }
 
 void OpcoesFiltro::fimDaRegra()
@@ -123,23 +147,15 @@ void OpcoesFiltro::regra(Opcao opcao)
         }
         fimDaRegra();
         return;
-    case O::NaoBaixados:
+    case O::NaoBaixados: {
         if (!marcada(O::Baixados) && !marcada(O::NaoBaixados))
             marca(O::Baixados, true);
-        if (marcada(O::NaoBaixados)) {
-            const bool anterior = marcada(O::ComSaldoAnterior);
-            habilita(O::ConsiderarNaoBaixadosNoSaldoAnterior, anterior);
-            marca(O::ConsiderarNaoBaixadosNoSaldoAnterior, anterior);
-            habilita(O::ConsiderarNaoBaixadosNoSaldoAtual, true);
-            marca(O::ConsiderarNaoBaixadosNoSaldoAtual, true);
-        } else {
-            habilita(O::ConsiderarNaoBaixadosNoSaldoAnterior, false);
-            marca(O::ConsiderarNaoBaixadosNoSaldoAnterior, false);
-            habilita(O::ConsiderarNaoBaixadosNoSaldoAtual, false);
-            marca(O::ConsiderarNaoBaixadosNoSaldoAtual, false);
-        }
+        const bool naoBaixados = marcada(O::NaoBaixados);
+        habilitaEMarca(O::ConsiderarNaoBaixadosNoSaldoAnterior, naoBaixados && marcada(O::ComSaldoAnterior));
+        habilitaEMarca(O::ConsiderarNaoBaixadosNoSaldoAtual, naoBaixados);
         fimDaRegra();
         return;
+    }
     case O::ComSaldoAnterior:
         if (marcada(O::ComSaldoAnterior)) {
             if (marcada(O::NaoBaixados)) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 class ClientDataSet;
+class Filtros;
 
 // What the period query window decides without widgets: its period and
 // period buttons, the layout of its radio pairs by language, the rules of
@@ -89,6 +90,10 @@ public:
     // Ticks or unticks a box as code does; when the tick changes, its rule
     // runs. Returns whether it changed.
     bool marca(Opcao opcao, bool marcada);
+    // Ticks the boxes from primeira to ultima, in the order of Opcao, as the
+    // saved filter holds them, each through marca.
+    void marcaDosFiltros(const Filtros &filtros, Opcao primeira = Opcao::SaldoAnterior,
+                         Opcao ultima = Opcao::ConsiderarNaoBaixadosNoSaldoAtual);
     void habilita(Opcao opcao, bool habilitada);
     // The user clicked the box, whose tick is now marcada: its rule runs.
     void clique(Opcao opcao, bool marcada);
@@ -103,6 +108,8 @@ public:
 private:
     void regra(Opcao opcao);
     void fimDaRegra();
+    // Enables and ticks a box, or disables and unticks it.
+    void habilitaEMarca(Opcao opcao, bool ligada);
 
     bool m_marcada[QuantidadeOpcoes];
     bool m_habilitada[QuantidadeOpcoes];

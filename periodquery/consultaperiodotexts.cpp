@@ -1,5 +1,7 @@
 #include "periodquery/consultaperiodotexts.h"
 
+#include "core/globals.h"
+
 #include <QHash>
 
 namespace ConsultaPeriodoTexts {
@@ -1034,6 +1036,16 @@ QString texto(const TextoIdiomas &t, const QString &idioma)
 {
     const QString s = t.em(idioma);
     return s.isNull() ? QString::fromUtf8(t.p) : s;
+}
+
+QString idiomaDaJanela()
+{
+    return IndiceIdioma(IdiomaAtual) < 0 ? QStringLiteral("P") : IdiomaAtual;
+}
+
+QString quebrasDeLinha(QString s)
+{
+    return s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 } // namespace ConsultaPeriodoTexts

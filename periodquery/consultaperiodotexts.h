@@ -85,6 +85,12 @@ extern const TextoIdiomas RotulosLinhaLancamento[3];
 // The text in that language, the Portuguese one where the language has none.
 QString texto(const TextoIdiomas &t, const QString &idioma);
 
+// The language the window speaks: the current one, Portuguese for a code
+// outside the five.
+QString idiomaDaJanela();
+// A stored text's line breaks ("\r") as Qt breaks lines ("\n").
+QString quebrasDeLinha(QString s);
+
 } // namespace ConsultaPeriodoTexts
 
 // --- the filter's fields and buttons ----------------------------------------------

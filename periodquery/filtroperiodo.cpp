@@ -60,15 +60,6 @@ QString codigoExtremo(const Registro &r, bool primeiro)
     return l ? escreve(r, *l) : QString();
 }
 
-bool inteiro32(const QString &texto, int *valor)
-{
-    bool ok = false;
-    const int v = texto.trimmed().toInt(&ok);
-    if (ok && valor)
-        *valor = v;
-    return ok;
-}
-
 QString mensagemInvalido(const QString &texto, const QString &idioma)
 {
     return ConsultaPeriodoTexts::texto(ConsultaPeriodoTexts::MensagemCodigoInvalido, idioma).arg(texto);
@@ -93,6 +84,27 @@ bool branco(const QString &s)
     return s.trimmed().isEmpty();
 }
 
+// The first or last code of the register into the side pressed, and into
+// the other side too where it would pass it (the first code into a final
+// edit, the last into an initial one).
+void vaiAoExtremo(FaixaCodigos &faixa, const Registro &registro, bool inicial, bool primeiro)
+{
+    const QString codigo = codigoExtremo(registro, primeiro);
+    if (primeiro || inicial)
+        faixa.inicial = codigo;
+    if (!primeiro || !inicial)
+        faixa.final = codigo;
+}
+
+// The side not pressed takes the code of the side pressed.
+void outroLadoSegue(FaixaCodigos &faixa, bool inicial)
+{
+    if (inicial)
+        faixa.final = faixa.inicial;
+    else
+        faixa.inicial = faixa.final;
+}
+
 } // namespace
 
 // --- register steppers -------------------------------------------------------------
@@ -101,7 +113,7 @@ bool ContaSubcategoriaouCategoriaRetrocede(const Registro &registro, QString &co
                                            const QString &idioma)
 {
     int alvo = 0;
-    if (!inteiro32(codigo, &alvo)) {
+    if (!CodigoInteiro32(codigo, &alvo)) {
         if (erro)
             *erro = mensagemInvalido(codigo, idioma);
         return false;
@@ -172,7 +184,7 @@ ResultadoFaixa AplicaBotaoFaixa(TipoFaixa tipo, LadoFaixa lado, BotaoFaixa botao
                 // A forward step makes a blank edit the first code.
                 if (l == lado && botao == BotaoFaixa::Avanca && branco(t))
                     continue;
-                if (!inteiro32(t, nullptr)) {
+                if (!CodigoInteiro32(t, nullptr)) {
                     r.ok = false;
                     r.erro = mensagemInvalido(t, idioma);
                     r.foco = campoDe(tipo, l);
@@ -182,16 +194,8 @@ ResultadoFaixa AplicaBotaoFaixa(TipoFaixa tipo, LadoFaixa lado, BotaoFaixa botao
         }
         switch (botao) {
         case BotaoFaixa::Primeiro:
-            if (inicial)
-                faixa.inicial = codigoExtremo(registro, true);
-            else
-                faixa.inicial = faixa.final = codigoExtremo(registro, true);
-            break;
         case BotaoFaixa::Ultimo:
-            if (inicial)
-                faixa.inicial = faixa.final = codigoExtremo(registro, false);
-            else
-                faixa.final = codigoExtremo(registro, false);
+            vaiAoExtremo(faixa, registro, inicial, botao == BotaoFaixa::Primeiro);
             break;
         case BotaoFaixa::Retrocede:
             ContaSubcategoriaouCategoriaRetrocede(registro, passo, nullptr, idioma);
@@ -202,30 +206,19 @@ ResultadoFaixa AplicaBotaoFaixa(TipoFaixa tipo, LadoFaixa lado, BotaoFaixa botao
         default:
             break;
         }
-        if (compara && faixa.final.trimmed().toInt() < faixa.inicial.trimmed().toInt()) {
-            if (inicial)
-                faixa.final = faixa.inicial;
-            else
-                faixa.inicial = faixa.final;
-        }
+        if (compara && faixa.final.trimmed().toInt() < faixa.inicial.trimmed().toInt())
+            outroLadoSegue(faixa, inicial);
         return r;
     }
 
     // Subcategories and categories: padded texts, a blank is code 0.
     switch (botao) {
     case BotaoFaixa::Primeiro:
-        if (!branco(passo)) {
-            if (inicial)
-                faixa.inicial = codigoExtremo(registro, true);
-            else
-                faixa.inicial = faixa.final = codigoExtremo(registro, true);
-        }
+        if (!branco(passo))
+            vaiAoExtremo(faixa, registro, inicial, true);
         break;
     case BotaoFaixa::Ultimo:
-        if (inicial)
-            faixa.inicial = faixa.final = codigoExtremo(registro, false);
-        else
-            faixa.final = codigoExtremo(registro, false);
+        vaiAoExtremo(faixa, registro, inicial, false);
         break;
     case BotaoFaixa::Retrocede: {
         if (!branco(passo)) {
@@ -239,10 +232,8 @@ ResultadoFaixa AplicaBotaoFaixa(TipoFaixa tipo, LadoFaixa lado, BotaoFaixa botao
             }
             passo = codigo;
         }
-        if (inicial && menorComoTexto(faixa.final, faixa.inicial))
-            faixa.final = faixa.inicial;
-        else if (!inicial && menorComoTexto(faixa.final, faixa.inicial))
-            faixa.inicial = faixa.final;
+        if (menorComoTexto(faixa.final, faixa.inicial))
+            outroLadoSegue(faixa, inicial);
         break;
     }
     case BotaoFaixa::Avanca:
@@ -631,7 +622,7 @@ bool CodigoContaPesquisavel(const QString &texto, int *codigo)
     for (QChar c : texto)
         if (c < u'0' || c > u'9')
             return false;
-    return inteiro32(texto, codigo);
+    return CodigoInteiro32(texto, codigo);
 }
 
 // --- all entries of the account range -------------------------------------------------------------

@@ -42,6 +42,9 @@
 
 TfrmMovimentoConsultaPeriodo *frmMovimentoConsultaPeriodo = nullptr;
 
+using ConsultaPeriodoTexts::idiomaDaJanela;
+using ConsultaPeriodoTexts::quebrasDeLinha;
+
 namespace {
 
 using namespace ConsultaPeriodoTexts;
@@ -53,17 +56,6 @@ TfrmMovimentoConsultaPeriodo::GanchoResumos &ganchoResumos()
 {
     static TfrmMovimentoConsultaPeriodo::GanchoResumos gancho;
     return gancho;
-}
-
-QString idioma()
-{
-    return IndiceIdioma(IdiomaAtual) < 0 ? QStringLiteral("P") : IdiomaAtual;
-}
-
-// A stored line break is "\r"; Qt breaks lines at "\n".
-QString linhas(QString s)
-{
-    return s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 template <typename W>
@@ -424,7 +416,7 @@ void TfrmMovimentoConsultaPeriodo::montaPalavras()
             QLineEdit *e = edit(g, nome.constData(), xs[coluna], ys[linha], 110);
             e->setToolTip(texto({"Digite o filtro desejado", "Type the wanted filter", "Introduzca el filtro deseado",
                                  "Tapez le filtre souhaité", "Digitare il filtro desiderato"},
-                                idioma()));
+                                idiomaDaJanela()));
             *listas[linha] << e;
             if (coluna < 3)
                 rotulo(g, conectores[linha][coluna], xs[coluna] + 110, ys[linha], 19, 21, Qt::AlignCenter);
@@ -755,8 +747,8 @@ void TfrmMovimentoConsultaPeriodo::aplicaIdioma(const QString &id)
             continue;
         const bool temLegenda = !c.legenda.em(coluna).isNull() && (desenho || coluna != QLatin1String("P"));
         const bool temDica = !c.dica.em(coluna).isNull() && (desenho || coluna != QLatin1String("P"));
-        const QString legenda = linhas(texto(c.legenda, id));
-        const QString dica = linhas(texto(c.dica, id));
+        const QString legenda = quebrasDeLinha(texto(c.legenda, id));
+        const QString dica = quebrasDeLinha(texto(c.dica, id));
         if (temLegenda) {
             if (auto *b = qobject_cast<QAbstractButton *>(o))
                 b->setText(legenda);
@@ -829,7 +821,7 @@ void TfrmMovimentoConsultaPeriodo::aplicaIdioma(const QString &id)
     const bool mostra = id == QLatin1String("P") || id == QLatin1String("E");
     const bool mostrava = m_idiomaLayout == QLatin1String("P") || m_idiomaLayout == QLatin1String("E");
     for (int i = 0; i < 4; ++i) {
-        laterais[i]->setText(linhas(texto(RotulosLaterais[i], mostra ? id : QStringLiteral("P"))));
+        laterais[i]->setText(quebrasDeLinha(texto(RotulosLaterais[i], mostra ? id : QStringLiteral("P"))));
         laterais[i]->setVisible(mostra);
         if (mostra != mostrava)
             for (QWidget *w : m_blocos[i])
@@ -893,7 +885,7 @@ void TfrmMovimentoConsultaPeriodo::showEvent(QShowEvent *event)
 void TfrmMovimentoConsultaPeriodo::FormShow()
 {
     TdmPrincipal *dm = dmPrincipal;
-    const QString id = idioma();
+    const QString id = idiomaDaJanela();
     ConsultaAtual &c = m_consulta;
     // 1. a fresh current query
     c.reiniciaEstado();
@@ -976,12 +968,7 @@ void TfrmMovimentoConsultaPeriodo::FormShow()
     dbg_MovimentoConsultaPeriodo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // 14. the radio pairs from the saved defaults
     const Filtros filtros = parametros.filtros();
-    const std::pair<Filtros::Posicao, QRadioButton *> radios[] = {
-        {Filtros::DataMovimento, rb_DataMovimento},
-        {Filtros::DataEfetivacao, rb_DataEfetivacao},
-        {Filtros::ValorPrevisto, rb_ValorPrevisto},
-        {Filtros::ValorRealizado, rb_ValorRealizado}};
-    for (const auto &[posicao, radio] : radios) {
+    for (const auto &[posicao, radio] : radiosDosFiltros()) {
         const bool ligado = filtros.ligado(posicao);
         marcaRadio(radio, ligado);
         if (ligado) {
@@ -993,18 +980,7 @@ void TfrmMovimentoConsultaPeriodo::FormShow()
         }
     }
     // 15. the option boxes, each change running its rule
-    const std::pair<Filtros::Posicao, Opcao> caixas[] = {
-        {Filtros::PeriodoAnterior, Opcao::SaldoAnterior},
-        {Filtros::PeriodoAtual, Opcao::SaldoPeriodo},
-        {Filtros::ComSaldoAnterior, Opcao::ComSaldoAnterior},
-        {Filtros::Credito, Opcao::Credito},
-        {Filtros::Baixados, Opcao::Baixados},
-        {Filtros::NaoBaixados, Opcao::NaoBaixados},
-        {Filtros::Debito, Opcao::Debito},
-        {Filtros::ConsiderarNaoBaixadosNoSaldoAnterior, Opcao::ConsiderarNaoBaixadosNoSaldoAnterior},
-        {Filtros::ConsiderarNaoBaixadosNoSaldoAtual, Opcao::ConsiderarNaoBaixadosNoSaldoAtual}};
-    for (const auto &[posicao, opcao] : caixas)
-        m_opcoes.marca(opcao, filtros.ligado(posicao));
+    m_opcoes.marcaDosFiltros(filtros);
     // 16. texts and layout of the language
     aplicaIdioma(id);
     // 17.
@@ -1125,7 +1101,7 @@ void TfrmMovimentoConsultaPeriodo::StatusBotoes(const QString &estado)
         const bool comObservacao = ModoLancamentoPeriodo != QLatin1String("I") && listagem->isActive()
                                    && !listagem->isEmpty()
                                    && !listagem->asString(QStringLiteral("MOV_OBSERVACAO")).isEmpty();
-        pg_MovimentoCadastra->setTabText(1, texto(comObservacao ? AbaObservacaoMarcada : AbaObservacao, idioma()));
+        pg_MovimentoCadastra->setTabText(1, texto(comObservacao ? AbaObservacaoMarcada : AbaObservacao, idiomaDaJanela()));
         break;
     }
     default:
@@ -1214,7 +1190,7 @@ void TfrmMovimentoConsultaPeriodo::Recalcula()
 
 void TfrmMovimentoConsultaPeriodo::MostraErro(const QString &texto)
 {
-    CaixaMensagem(ConsultaPeriodoTexts::texto(ConsultaPeriodoTexts::TituloMensagem, idioma()), texto, 64);
+    CaixaMensagem(ConsultaPeriodoTexts::texto(ConsultaPeriodoTexts::TituloMensagem, idiomaDaJanela()), texto, 64);
 }
 
 // --- the filter's boxes and radios --------------------------------------------------------------
@@ -1297,6 +1273,14 @@ void TfrmMovimentoConsultaPeriodo::regraRadio(QRadioButton *r)
         layoutPar(r);
     }
     Recalcula();
+}
+
+std::array<std::pair<Filtros::Posicao, QRadioButton *>, 4> TfrmMovimentoConsultaPeriodo::radiosDosFiltros() const
+{
+    return {{{Filtros::DataMovimento, rb_DataMovimento},
+             {Filtros::DataEfetivacao, rb_DataEfetivacao},
+             {Filtros::ValorPrevisto, rb_ValorPrevisto},
+             {Filtros::ValorRealizado, rb_ValorRealizado}}};
 }
 
 void TfrmMovimentoConsultaPeriodo::marcaRadio(QRadioButton *r, bool marcado)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/filtros.h"
 #include "core/money.h"
 #include "entries/duplicacao.h"
 #include "periodquery/consultaperiodo.h"
@@ -11,6 +12,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -101,6 +103,9 @@ public:
     // Checks or unchecks a radio as code does: a radio that becomes checked
     // runs its click rule; one that is unchecked loses its bold caption.
     void marcaRadio(QRadioButton *radio, bool marcado);
+    // The four radios of the two pairs, each with the saved filter's
+    // position that holds its default.
+    std::array<std::pair<Filtros::Posicao, QRadioButton *>, 4> radiosDosFiltros() const;
     // Ticks or unticks a check box as code does: its click rule runs when
     // the tick changes.
     void marcaCaixa(QCheckBox *caixa, bool marcada);
@@ -144,6 +149,9 @@ public:
     int PosicaoLembrada = 0;
     void sbt_MovimentoIncluirClick();
     void sbt_MovimentoEditarClick();
+    // Opens the editor in a mode ("I" or "A") and a layout of
+    // EscondeMostraParcelas, the Portuguese posted caption set to rotulo.
+    void abreEditor(const QString &modo, const QString &layout, const TextoIdiomas &rotulo);
     // Checks and saves the editor; false when nothing was written.
     bool sbt_MovimentoGravarClick();
     // Cancelar while an entry is edited: closes the editor, writes nothing.
@@ -154,6 +162,10 @@ public:
     void MovimentoDEBITO();
     void BaixadoSIM();
     void BaixadoNAO();
+    // The saved filter's debit/credit and posted words into their boxes,
+    // where the filter asks to return to them or, when vazias, where a box
+    // is empty.
+    void propoePalavrasDoFiltro(bool vazias);
     void sbt_RepeteValorPrevistoClick();
     // The editor's fields as they stand.
     EditorPeriodo::Campos camposDoEditor() const;
@@ -209,6 +221,9 @@ public:
     void reexecutaListagem(bool saldoAnterior);
     // The editor hidden, the grid at its full height and enabled.
     void fechaEditor();
+    // An edit over: no mode, the buttons of the listing, the editor closed
+    // and the grid focused.
+    void encerraEdicao();
     // An empty listing: only Incluir and Cancelar of the row buttons.
     void habilitaListagemVazia();
 
@@ -342,6 +357,8 @@ protected:
     void reject() override;
 
 private:
+    // What is typed into the field turns upper case, the cursor kept.
+    static void maiusculasAoDigitar(QLineEdit *campo);
     class FiltroCampos;
     friend class FiltroCampos;
     // The filter's buttons and fields wired to their handlers.

@@ -29,23 +29,16 @@
 
 #include <map>
 
+using ConsultaPeriodoTexts::idiomaDaJanela;
+using ConsultaPeriodoTexts::quebrasDeLinha;
+
 namespace {
-
-QString idiomaAcoes()
-{
-    return IndiceIdioma(IdiomaAtual) < 0 ? QStringLiteral("P") : IdiomaAtual;
-}
-
-QString quebrasAcoes(QString s)
-{
-    return s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
 
 bool pergunta(const TextoIdiomas &texto)
 {
-    const QString id = idiomaAcoes();
+    const QString id = idiomaDaJanela();
     return CaixaMensagem(ConsultaPeriodoTexts::texto(ConsultaPeriodoTexts::TituloMensagem, id),
-                         quebrasAcoes(EditorPeriodo::Texto(texto, id)), 36)
+                         quebrasDeLinha(EditorPeriodo::Texto(texto, id)), 36)
            == 6;
 }
 
@@ -77,6 +70,14 @@ struct Ampulheta
     Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~Ampulheta() { QApplication::restoreOverrideCursor(); }
 };
+
+// What an action returns, the hourglass shown while it runs.
+template <typename Acao>
+auto sobAmpulheta(Acao acao)
+{
+    Ampulheta a;
+    return acao();
+}
 
 } // namespace
 
@@ -163,11 +164,9 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoBaixarClick()
     SequencialRetorno = int(d->asInteger(QStringLiteral("MOV_SEQUE")));
     const QList<qint64> numeros = sequenciasEscolhidas();
     QString erro;
-    bool ok;
-    {
-        Ampulheta a;
-        ok = AcoesPeriodo::AlteraBaixado(dm, d, numeros, EstornaBaixa != QLatin1String("S"), idiomaAcoes(), &erro);
-    }
+    const bool ok = sobAmpulheta([&] {
+        return AcoesPeriodo::AlteraBaixado(dm, d, numeros, EstornaBaixa != QLatin1String("S"), idiomaDaJanela(), &erro);
+    });
     dbg_MovimentoConsultaPeriodo->clearSelection();
     if (!ok) {
         gravacaoRecusada(erro);
@@ -213,11 +212,7 @@ void TfrmMovimentoConsultaPeriodo::ExcluirLancamentosSelecionados1Click()
     if (pergunta(AcoesPeriodoTexts::PerguntaExcluiSelecionados) && d->isActive() && !d->isEmpty()) {
         const QList<qint64> numeros = sequenciasEscolhidas();
         QString erro;
-        bool ok;
-        {
-            Ampulheta a;
-            ok = AcoesPeriodo::Exclui(dm, d, numeros, &erro);
-        }
+        const bool ok = sobAmpulheta([&] { return AcoesPeriodo::Exclui(dm, d, numeros, &erro); });
         dbg_MovimentoConsultaPeriodo->clearSelection();
         if (!ok) {
             gravacaoRecusada(erro);
@@ -247,11 +242,7 @@ void TfrmMovimentoConsultaPeriodo::ExcluiImagensdosLancamentos1Click()
         return;
     const QList<qint64> numeros = AcoesPeriodo::SequenciasComImagem(d, AcoesPeriodo::SequenciasListadas(d));
     QString erro;
-    bool ok;
-    {
-        Ampulheta a;
-        ok = AcoesPeriodo::ExcluiImagens(dm, numeros, &erro);
-    }
+    const bool ok = sobAmpulheta([&] { return AcoesPeriodo::ExcluiImagens(dm, numeros, &erro); });
     if (!ok) {
         gravacaoRecusada(erro);
         return;
@@ -283,14 +274,12 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoDuplicaClick()
     }
     dm->TextoTemporario.clear();
     const ConsultaAtual::Filtro &f = m_consulta.filtroConsultado;
-    AcoesPeriodo::ResultadoDuplicacao r;
-    {
-        Ampulheta a;
-        r = AcoesPeriodo::Duplica(dm, d, numeros, escolha, rb_DataMovimento->isChecked(), f.dataInicial,
-                                  EditorPeriodo::PesquisadorDoBanco(dm), idiomaAcoes());
-    }
+    const AcoesPeriodo::ResultadoDuplicacao r = sobAmpulheta([&] {
+        return AcoesPeriodo::Duplica(dm, d, numeros, escolha, rb_DataMovimento->isChecked(), f.dataInicial,
+                                     EditorPeriodo::PesquisadorDoBanco(dm), idiomaDaJanela());
+    });
     for (const QString &recusa : std::as_const(r.recusas))
-        MostraErro(quebrasAcoes(recusa));
+        MostraErro(quebrasDeLinha(recusa));
     dbg_MovimentoConsultaPeriodo->clearSelection();
     if (!r.ok) {
         gravacaoRecusada(r.erro);

@@ -23,20 +23,17 @@
 #include <QTableView>
 #include <QToolButton>
 
+using ConsultaPeriodoTexts::idiomaDaJanela;
+using ConsultaPeriodoTexts::quebrasDeLinha;
+
 namespace {
 
 using BuscaPeriodo::Mensagem;
 using OpcaoDaBusca = BuscaPeriodo::Opcao;
 
-QString idiomaBusca()
-{
-    return IndiceIdioma(IdiomaAtual) < 0 ? QStringLiteral("P") : IdiomaAtual;
-}
-
 QString textoBusca(const TextoIdiomas &t)
 {
-    QString s = ConsultaPeriodoTexts::texto(t, idiomaBusca());
-    return s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return quebrasDeLinha(ConsultaPeriodoTexts::texto(t, idiomaDaJanela()));
 }
 
 void avisa(Mensagem m)
@@ -79,14 +76,7 @@ void TfrmMovimentoConsultaPeriodo::ligaBusca()
     // The description and the observation are typed in upper case.
     for (const char *nome : {"edt_MovimentoPesquisaPorDescricao", "edt_MovimentoPesquisaPorObservacao"})
         if (auto *e = b->findChild<QLineEdit *>(QLatin1String(nome)))
-            connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-                const QString maiusculas = t.toUpper();
-                if (maiusculas != t) {
-                    const int cursor = e->cursorPosition();
-                    e->setText(maiusculas);
-                    e->setCursorPosition(cursor);
-                }
-            });
+            maiusculasAoDigitar(e);
 }
 
 void TfrmMovimentoConsultaPeriodo::sbt_MovimentoPesquisarClick()
@@ -130,7 +120,7 @@ void TfrmMovimentoConsultaPeriodo::escolheOpcaoBusca(QRadioButton *radio)
         }
     }
     // The design hints are the Portuguese ones.
-    const QString id = idiomaBusca();
+    const QString id = idiomaDaJanela();
     if (id != QLatin1String("P")) {
         for (int i = 0; i < BuscaPeriodoTexts::QuantidadeDicasOpcoes; ++i) {
             const BuscaPeriodoTexts::DicaOpcao &d = BuscaPeriodoTexts::DicasOpcoes[i];
@@ -183,7 +173,7 @@ void TfrmMovimentoConsultaPeriodo::ContinuaBuscaSimOuNao()
     dbg_MovimentoConsultaPeriodo->clearSelection();
     sincronizaGrade();
     selecionaLinhaAtual();
-    const QString id = idiomaBusca();
+    const QString id = idiomaDaJanela();
     TituloContinuaBusca = ConsultaPeriodoTexts::texto(BuscaPeriodoTexts::TituloContinuaBusca, id);
     PerguntaContinuaBusca = ConsultaPeriodoTexts::texto(BuscaPeriodoTexts::ContinuaBusca, id);
 }

@@ -35,17 +35,10 @@
 
 using namespace ConsultaPeriodoTexts;
 
+using ConsultaPeriodoTexts::idiomaDaJanela;
+using ConsultaPeriodoTexts::quebrasDeLinha;
+
 namespace {
-
-QString idiomaAtual()
-{
-    return IndiceIdioma(IdiomaAtual) < 0 ? QStringLiteral("P") : IdiomaAtual;
-}
-
-QString linhas(QString s)
-{
-    return s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
 
 // The hourglass while a query runs, whatever ends it.
 struct CursorEspera
@@ -243,14 +236,14 @@ void TfrmMovimentoConsultaPeriodo::bbt_MovimentoConsultarClick()
 {
     TdmPrincipal *dm = dmPrincipal;
     ConsultaAtual &c = m_consulta;
-    const QString id = idiomaAtual();
+    const QString id = idiomaDaJanela();
     // 1.
     pn_F2->hide();
     dbg_MovimentoConsultaPeriodo->setToolTip(texto(DicaConsulta, id));
     // 2. alternative words need a word that must occur
     ConsultaAtual::Filtro filtro = filtroDosControles();
     if (const ChecagemFiltro ou = ChecaPalavrasOu(filtro, id); !ou.ok) {
-        MostraErro(linhas(ou.mensagem));
+        MostraErro(quebrasDeLinha(ou.mensagem));
         edt_ContaCodigoInicial->setFocus();
         return;
     }
@@ -315,7 +308,7 @@ void TfrmMovimentoConsultaPeriodo::bbt_MovimentoConsultarClick()
     // 8. the checks
     CodigosFiltro codigos;
     if (const ChecagemFiltro ch = ChecaFiltro(filtro, id, &codigos); !ch.ok) {
-        MostraErro(linhas(ch.mensagem));
+        MostraErro(quebrasDeLinha(ch.mensagem));
         if (QWidget *w = findChild<QWidget *>(ch.foco))
             w->setFocus();
         return;
@@ -540,7 +533,7 @@ void TfrmMovimentoConsultaPeriodo::dbg_MovimentoConsultaPeriodoTitleClick(int co
 {
     ConsultaAtual &c = m_consulta;
     ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
-    const QString id = idiomaAtual();
+    const QString id = idiomaDaJanela();
     // 1. every title back to plain
     dmPrincipal->VoltaTituloGrid(ds_MovimentoConsulta, dbg_MovimentoConsultaPeriodo);
     ds_MovimentoConsulta->limpaTitulosNegrito();
@@ -573,7 +566,7 @@ void TfrmMovimentoConsultaPeriodo::dbg_MovimentoConsultaPeriodoCellClick(int col
     ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
     const QString campo = ds_MovimentoConsulta->fieldName(coluna);
     if (d->isActive() && !d->isEmpty() && campo == QLatin1String("MOV_DESMOV")) {
-        const QString id = idiomaAtual();
+        const QString id = idiomaDaJanela();
         const auto data = [d](const char *f) { return d->value(QLatin1String(f)).toDate().toString(QStringLiteral("dd/MM/yyyy")); };
         dbg_MovimentoConsultaPeriodo->setToolTip(texto(RotulosLinhaLancamento[0], id) + data("MOV_DATMOV")
                                                  + texto(RotulosLinhaLancamento[1], id) + data("MOV_DATEFE")

@@ -39,26 +39,19 @@
 
 using namespace EditorPeriodo;
 
+using ConsultaPeriodoTexts::idiomaDaJanela;
+using ConsultaPeriodoTexts::quebrasDeLinha;
+
 namespace {
-
-QString idiomaEditor()
-{
-    return IndiceIdioma(IdiomaAtual) < 0 ? QStringLiteral("P") : IdiomaAtual;
-}
-
-QString quebras(QString s)
-{
-    return s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
 
 QString titulo()
 {
-    return ConsultaPeriodoTexts::texto(ConsultaPeriodoTexts::TituloMensagem, idiomaEditor());
+    return ConsultaPeriodoTexts::texto(ConsultaPeriodoTexts::TituloMensagem, idiomaDaJanela());
 }
 
 void informa(const QString &texto)
 {
-    CaixaMensagem(titulo(), quebras(texto), 64);
+    CaixaMensagem(titulo(), quebrasDeLinha(texto), 64);
 }
 
 // What a code field's check leads to: its look-up button pressed, or the
@@ -102,6 +95,14 @@ void poeTexto(QComboBox *caixa, const QString &texto)
 Filtros filtrosAtuais()
 {
     return Parametros(dmPrincipal).filtros();
+}
+
+// A word of the entry texts into a box, in the current language; nothing in
+// a language the program does not know.
+void poePalavra(QComboBox *caixa, const TextoIdiomas &palavra)
+{
+    if (IndiceIdioma(IdiomaAtual) >= 0)
+        poeTexto(caixa, palavra.em(IdiomaAtual));
 }
 
 // The keys and the focus of the editor's and the panels' fields, handed
@@ -260,8 +261,8 @@ private:
                 const QChar c = k->text().at(0);
                 const Filtros f = filtrosAtuais();
                 auto *caixa = static_cast<QComboBox *>(objeto);
-                poeTexto(caixa, debCre ? Lancamento::DebitoCreditoDaTecla(c, f, idiomaEditor())
-                                       : Lancamento::BaixadoDaTecla(c, f, idiomaEditor()));
+                poeTexto(caixa, debCre ? Lancamento::DebitoCreditoDaTecla(c, f, idiomaDaJanela())
+                                       : Lancamento::BaixadoDaTecla(c, f, idiomaDaJanela()));
                 return true;
             }
             if (!enter || objeto == j->rt_Observacao)
@@ -324,7 +325,7 @@ private:
                     if (!p.achou) {
                         informa(Texto(sub ? EditorPeriodoTexts::SubCategoriaNaoCadastrada
                                           : EditorPeriodoTexts::CategoriaNaoCadastradaPesquisa,
-                                      idiomaEditor()));
+                                      idiomaDaJanela()));
                         e->setText(sub ? QStringLiteral("0") : QString());
                         e->setFocus();
                         return true;
@@ -387,14 +388,7 @@ void TfrmMovimentoConsultaPeriodo::ligaEditor()
             w->installEventFilter(teclas);
 
     // The description in upper case, its counter; the observation's limit.
-    connect(edt_MovimentoDescricao, &QLineEdit::textEdited, this, [this](const QString &t) {
-        const QString maiusculas = t.toUpper();
-        if (maiusculas != t) {
-            const int cursor = edt_MovimentoDescricao->cursorPosition();
-            edt_MovimentoDescricao->setText(maiusculas);
-            edt_MovimentoDescricao->setCursorPosition(cursor);
-        }
-    });
+    maiusculasAoDigitar(edt_MovimentoDescricao);
     connect(edt_MovimentoDescricao, &QLineEdit::textChanged, this,
             &TfrmMovimentoConsultaPeriodo::edt_MovimentoDescricaoChange);
     connect(rt_Observacao, &QTextEdit::textChanged, this, [this] {
@@ -413,6 +407,18 @@ void TfrmMovimentoConsultaPeriodo::ligaEditor()
     if (auto *b = findChild<QToolButton *>(QStringLiteral("sbt_RepeteValorPrevisto")))
         connect(b, &QToolButton::clicked, this, &TfrmMovimentoConsultaPeriodo::sbt_RepeteValorPrevistoClick);
     // The editor's lookup buttons are wired with the filter's.
+}
+
+void TfrmMovimentoConsultaPeriodo::maiusculasAoDigitar(QLineEdit *campo)
+{
+    connect(campo, &QLineEdit::textEdited, campo, [campo](const QString &t) {
+        const QString maiusculas = t.toUpper();
+        if (maiusculas != t) {
+            const int cursor = campo->cursorPosition();
+            campo->setText(maiusculas);
+            campo->setCursorPosition(cursor);
+        }
+    });
 }
 
 EditorPeriodo::Campos TfrmMovimentoConsultaPeriodo::camposDoEditor() const
@@ -437,55 +443,53 @@ EditorPeriodo::Campos TfrmMovimentoConsultaPeriodo::camposDoEditor() const
 
 void TfrmMovimentoConsultaPeriodo::MovimentoCREDITO()
 {
-    if (IndiceIdioma(IdiomaAtual) >= 0)
-        poeTexto(cbo_MovimentoDebCre, LancamentoTexts::Credito.em(IdiomaAtual));
+    poePalavra(cbo_MovimentoDebCre, LancamentoTexts::Credito);
 }
 
 void TfrmMovimentoConsultaPeriodo::MovimentoDEBITO()
 {
-    if (IndiceIdioma(IdiomaAtual) >= 0)
-        poeTexto(cbo_MovimentoDebCre, LancamentoTexts::Debito.em(IdiomaAtual));
+    poePalavra(cbo_MovimentoDebCre, LancamentoTexts::Debito);
 }
 
 void TfrmMovimentoConsultaPeriodo::BaixadoSIM()
 {
-    if (IndiceIdioma(IdiomaAtual) >= 0)
-        poeTexto(cbo_BaixadoSimNao, LancamentoTexts::Sim.em(IdiomaAtual));
+    poePalavra(cbo_BaixadoSimNao, LancamentoTexts::Sim);
 }
 
 void TfrmMovimentoConsultaPeriodo::BaixadoNAO()
 {
-    if (IndiceIdioma(IdiomaAtual) >= 0)
-        poeTexto(cbo_BaixadoSimNao, LancamentoTexts::Nao.em(IdiomaAtual));
+    poePalavra(cbo_BaixadoSimNao, LancamentoTexts::Nao);
+}
+
+void TfrmMovimentoConsultaPeriodo::propoePalavrasDoFiltro(bool vazias)
+{
+    const Filtros f = filtrosAtuais();
+    if (f.ligado(Filtros::VoltarConfiguracaoDebCred) || (vazias && cbo_MovimentoDebCre->currentText().isEmpty()))
+        f.creditoPadrao() ? MovimentoCREDITO() : MovimentoDEBITO();
+    if (f.ligado(Filtros::VoltarConfiguracaoBaixar) || (vazias && cbo_BaixadoSimNao->currentText().isEmpty()))
+        f.ligado(Filtros::BaixadoSimNao) ? BaixadoSIM() : BaixadoNAO();
 }
 
 // --- the buttons --------------------------------------------------------------------------
 
+void TfrmMovimentoConsultaPeriodo::abreEditor(const QString &modo, const QString &layout, const TextoIdiomas &rotulo)
+{
+    ModoLancamentoPeriodo = modo;
+    dbg_Resumos->setEnabled(false);
+    edt_MovimentoParcelas->setText(QStringLiteral("1"));
+    EscondeMostraParcelas(layout);
+    StatusBotoes(QStringLiteral("4"));
+    edt_ContaCodigo->setFocus();
+    const QString id = idiomaDaJanela();
+    if (id == QLatin1String("P"))
+        findChild<QLabel *>(QStringLiteral("lbl_BaixadoSimNao"))->setText(Texto(rotulo, id));
+}
+
 void TfrmMovimentoConsultaPeriodo::sbt_MovimentoIncluirClick()
 {
     LancamentoGravado = 0;
-    ModoLancamentoPeriodo = QStringLiteral("I");
-    dbg_Resumos->setEnabled(false);
-    edt_MovimentoParcelas->setText(QStringLiteral("1"));
-    EscondeMostraParcelas(QStringLiteral("1"));
-    StatusBotoes(QStringLiteral("4"));
-    edt_ContaCodigo->setFocus();
-    const QString id = idiomaEditor();
-    if (id == QLatin1String("P"))
-        findChild<QLabel *>(QStringLiteral("lbl_BaixadoSimNao"))->setText(Texto(EditorPeriodoTexts::RotuloBaixar, id));
-    const Filtros f = filtrosAtuais();
-    if (f.ligado(Filtros::VoltarConfiguracaoDebCred) || cbo_MovimentoDebCre->currentText().isEmpty()) {
-        if (f.creditoPadrao())
-            MovimentoCREDITO();
-        else
-            MovimentoDEBITO();
-    }
-    if (f.ligado(Filtros::VoltarConfiguracaoBaixar) || cbo_BaixadoSimNao->currentText().isEmpty()) {
-        if (f.ligado(Filtros::BaixadoSimNao))
-            BaixadoSIM();
-        else
-            BaixadoNAO();
-    }
+    abreEditor(QStringLiteral("I"), QStringLiteral("1"), EditorPeriodoTexts::RotuloBaixar);
+    propoePalavrasDoFiltro(true);
 }
 
 void TfrmMovimentoConsultaPeriodo::sbt_MovimentoEditarClick()
@@ -494,20 +498,12 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoEditarClick()
     // No row, nothing to change.
     if (!d->isActive() || d->isEmpty())
         return;
-    ModoLancamentoPeriodo = QStringLiteral("A");
-    dbg_Resumos->setEnabled(false);
-    edt_MovimentoParcelas->setText(QStringLiteral("1"));
-    EscondeMostraParcelas(QStringLiteral("0"));
-    StatusBotoes(QStringLiteral("4"));
-    edt_ContaCodigo->setFocus();
-    const QString id = idiomaEditor();
-    if (id == QLatin1String("P"))
-        findChild<QLabel *>(QStringLiteral("lbl_BaixadoSimNao"))->setText(Texto(EditorPeriodoTexts::RotuloBaixado, id));
+    abreEditor(QStringLiteral("A"), QStringLiteral("0"), EditorPeriodoTexts::RotuloBaixado);
 }
 
 void TfrmMovimentoConsultaPeriodo::EscondeMostraParcelas(const QString &layout)
 {
-    const QString id = idiomaEditor();
+    const QString id = idiomaDaJanela();
     const QString aba = LegendaAba(ModoLancamentoPeriodo, id);
     if (!aba.isNull())
         pg_MovimentoCadastra->setTabText(0, aba);
@@ -624,6 +620,14 @@ void TfrmMovimentoConsultaPeriodo::fechaEditor()
     dbg_MovimentoConsultaPeriodo->setEnabled(true);
 }
 
+void TfrmMovimentoConsultaPeriodo::encerraEdicao()
+{
+    ModoLancamentoPeriodo.clear();
+    StatusBotoes(QStringLiteral("1"));
+    fechaEditor();
+    dbg_MovimentoConsultaPeriodo->setFocus();
+}
+
 void TfrmMovimentoConsultaPeriodo::habilitaListagemVazia()
 {
     sbt_MovimentoIncluir->setEnabled(true);
@@ -646,13 +650,10 @@ void TfrmMovimentoConsultaPeriodo::CancelaEdicao()
     }
     fechaEditor();
     ModoLancamentoPeriodo.clear();
+    StatusBotoes(QStringLiteral("1"));
     const ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
-    if (!d->isActive() || d->isEmpty()) {
-        StatusBotoes(QStringLiteral("1"));
+    if (!d->isActive() || d->isEmpty())
         habilitaListagemVazia();
-    } else {
-        StatusBotoes(QStringLiteral("1"));
-    }
     dbg_MovimentoConsultaPeriodo->setFocus();
 }
 
@@ -670,7 +671,7 @@ bool TfrmMovimentoConsultaPeriodo::sbt_MovimentoGravarClick()
 {
     TdmPrincipal *dm = dmPrincipal;
     ClientDataSet *listagem = dm->cds_MovimentoConsulta;
-    const QString id = idiomaEditor();
+    const QString id = idiomaDaJanela();
     const QString modo = ModoLancamentoPeriodo;
     if (modo.isEmpty())
         return false;
@@ -706,10 +707,7 @@ bool TfrmMovimentoConsultaPeriodo::sbt_MovimentoGravarClick()
         return false;
     }
     if (v.resultado == Verificacao::NadaMudou) {
-        ModoLancamentoPeriodo.clear();
-        StatusBotoes(QStringLiteral("1"));
-        fechaEditor();
-        dbg_MovimentoConsultaPeriodo->setFocus();
+        encerraEdicao();
         if (gb_MaisMenos->isVisible())
             btn_ResumoNaConsultaClick();
         return false;
@@ -717,7 +715,7 @@ bool TfrmMovimentoConsultaPeriodo::sbt_MovimentoGravarClick()
     // 11.
     bool numero = false;
     if (modo == QLatin1String("I") && QuantidadeParcelas(campos.parcelas) > 1)
-        numero = CaixaMensagem(titulo(), quebras(Texto(EditorPeriodoTexts::PerguntaParcelas, id)), 36) == 6;
+        numero = CaixaMensagem(titulo(), quebrasDeLinha(Texto(EditorPeriodoTexts::PerguntaParcelas, id)), 36) == 6;
     // 12. and 13. every entry and the counter in one transaction
     const QList<Lancamento::Parcela> plano = Parcelas(campos, modo, numero, duplicacaoAtual.dataMovimento,
                                                       duplicacaoAtual.dataEfetivacao, id);
@@ -749,16 +747,9 @@ bool TfrmMovimentoConsultaPeriodo::sbt_MovimentoGravarClick()
         rt_Observacao->clear();
         edt_MovimentoValorPrevisto->setText(QStringLiteral("0,00"));
         edt_MovimentoValorRealizado->setText(QStringLiteral("0,00"));
-        const Filtros f = filtrosAtuais();
-        if (f.ligado(Filtros::VoltarConfiguracaoDebCred))
-            f.creditoPadrao() ? MovimentoCREDITO() : MovimentoDEBITO();
-        if (f.ligado(Filtros::VoltarConfiguracaoBaixar))
-            f.ligado(Filtros::BaixadoSimNao) ? BaixadoSIM() : BaixadoNAO();
+        propoePalavrasDoFiltro(false);
     } else if (modo == QLatin1String("A")) {
-        ModoLancamentoPeriodo.clear();
-        StatusBotoes(QStringLiteral("1"));
-        fechaEditor();
-        dbg_MovimentoConsultaPeriodo->setFocus();
+        encerraEdicao();
     }
     // 17.
     if (gb_MaisMenos->isVisible())
@@ -783,7 +774,7 @@ void TfrmMovimentoConsultaPeriodo::edt_ContaCodigoEnter()
 {
     const ChecagemCampo c = ChecaConta(edt_ContaCodigo->text(), ModoLancamentoPeriodo, edt_ContaCodigoInicial->text(),
                                        LinhaAtual(dmPrincipal->cds_MovimentoConsulta),
-                                       PesquisadorDoBanco(dmPrincipal), idiomaEditor());
+                                       PesquisadorDoBanco(dmPrincipal), idiomaDaJanela());
     if (!aplicaChecagem(*this, c, edt_ContaCodigo, QStringLiteral("sbt_ContaPesquisa")))
         return;
     // Leaving the account raises the filter's final account.
@@ -798,7 +789,7 @@ void TfrmMovimentoConsultaPeriodo::edt_MovimentoSubCategoriaEnter()
     const ChecagemCampo c =
         ChecaSubCategoria(edt_MovimentoSubCategoria->text(), ModoLancamentoPeriodo,
                           LinhaAtual(dmPrincipal->cds_MovimentoConsulta), PesquisadorDoBanco(dmPrincipal),
-                          idiomaEditor());
+                          idiomaDaJanela());
     if (!aplicaChecagem(*this, c, edt_MovimentoSubCategoria, QStringLiteral("sbt_SubCategoriaPesquisa")))
         return;
     edt_MovimentoCategoria->setFocus(Qt::TabFocusReason);
@@ -809,7 +800,7 @@ void TfrmMovimentoConsultaPeriodo::edt_MovimentoCategoriaEnter()
     const ChecagemCampo c =
         ChecaCategoria(edt_MovimentoCategoria->text(), ModoLancamentoPeriodo,
                        LinhaAtual(dmPrincipal->cds_MovimentoConsulta), edt_MovimentoDescricao->text(),
-                       PesquisadorDoBanco(dmPrincipal), idiomaEditor());
+                       PesquisadorDoBanco(dmPrincipal), idiomaDaJanela());
     if (!aplicaChecagem(*this, c, edt_MovimentoCategoria, QStringLiteral("sbt_CategoriaPesquisa")))
         return;
     if (!c.descricao.isNull())
@@ -838,9 +829,9 @@ void TfrmMovimentoConsultaPeriodo::dtp_MovimentoDataExit()
 {
     if (pg_MovimentoCadastra->isVisible() && rb_DataMovimento->isChecked()) {
         const QString aviso = AvisoPeriodo(true, dtp_MovimentoData->date(), dtp_DataInicial->date(),
-                                           dtp_DataFinal->date(), idiomaEditor());
+                                           dtp_DataFinal->date(), idiomaDaJanela());
         if (!aviso.isNull())
-            CaixaMensagem(Texto(EditorPeriodoTexts::TituloAvisoPeriodo, idiomaEditor()), quebras(aviso), 64);
+            CaixaMensagem(Texto(EditorPeriodoTexts::TituloAvisoPeriodo, idiomaDaJanela()), quebrasDeLinha(aviso), 64);
     }
     if (ModoLancamentoPeriodo == QLatin1String("I") && LancamentoGravado == 0
         && dtp_EfetivacaoData->date() < dtp_MovimentoData->date())
@@ -852,16 +843,16 @@ void TfrmMovimentoConsultaPeriodo::dtp_EfetivacaoDataExit()
     if (!pg_MovimentoCadastra->isVisible() || !rb_DataEfetivacao->isChecked())
         return;
     const QString aviso = AvisoPeriodo(false, dtp_EfetivacaoData->date(), dtp_DataInicial->date(),
-                                       dtp_DataFinal->date(), idiomaEditor());
+                                       dtp_DataFinal->date(), idiomaDaJanela());
     if (!aviso.isNull())
-        CaixaMensagem(Texto(EditorPeriodoTexts::TituloAvisoPeriodo, idiomaEditor()), quebras(aviso), 64);
+        CaixaMensagem(Texto(EditorPeriodoTexts::TituloAvisoPeriodo, idiomaDaJanela()), quebrasDeLinha(aviso), 64);
 }
 
 void TfrmMovimentoConsultaPeriodo::edt_MovimentoDescricaoClick()
 {
     edt_MovimentoDescricao->setToolTip(edt_MovimentoDescricao->text());
     if (edt_MovimentoCategoria->text().trimmed().isEmpty()) {
-        informa(Texto(EditorPeriodoTexts::CategoriaInvalida, idiomaEditor()));
+        informa(Texto(EditorPeriodoTexts::CategoriaInvalida, idiomaDaJanela()));
         edt_MovimentoCategoria->setFocus();
     }
 }
@@ -869,7 +860,7 @@ void TfrmMovimentoConsultaPeriodo::edt_MovimentoDescricaoClick()
 void TfrmMovimentoConsultaPeriodo::edt_MovimentoValorRealizadoClick()
 {
     if (edt_MovimentoDescricao->text().trimmed().isEmpty()) {
-        informa(Texto(EditorPeriodoTexts::DescricaoInvalida, idiomaEditor()));
+        informa(Texto(EditorPeriodoTexts::DescricaoInvalida, idiomaDaJanela()));
         edt_MovimentoDescricao->setFocus();
     }
 }
@@ -877,12 +868,12 @@ void TfrmMovimentoConsultaPeriodo::edt_MovimentoValorRealizadoClick()
 void TfrmMovimentoConsultaPeriodo::edt_MovimentoDescricaoChange()
 {
     if (auto *l = findChild<QLabel *>(QStringLiteral("lbl_MovimentoDescricao")))
-        l->setText(RotuloDescricao(edt_MovimentoDescricao->text(), idiomaEditor()));
+        l->setText(RotuloDescricao(edt_MovimentoDescricao->text(), idiomaDaJanela()));
 }
 
 void TfrmMovimentoConsultaPeriodo::edt_DescricaoSubstituirExit()
 {
-    const RotuloSubstituirPor r = RotuloSubstituir(edt_DescricaoSubstituir->text(), idiomaEditor());
+    const RotuloSubstituirPor r = RotuloSubstituir(edt_DescricaoSubstituir->text(), idiomaDaJanela());
     auto *rotulo = findChild<QLabel *>(QStringLiteral("lbl_DescricaoSubstituirPor"));
     auto *por = findChild<QLineEdit *>(QStringLiteral("edt_DescricaoSubstituirPor"));
     if (!rotulo || !por)

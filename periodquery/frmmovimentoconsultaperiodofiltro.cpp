@@ -41,17 +41,10 @@
 
 using namespace ConsultaPeriodoTexts;
 
+using ConsultaPeriodoTexts::idiomaDaJanela;
+using ConsultaPeriodoTexts::quebrasDeLinha;
+
 namespace {
-
-QString idiomaFiltro()
-{
-    return IndiceIdioma(IdiomaAtual) < 0 ? QStringLiteral("P") : IdiomaAtual;
-}
-
-QString linhasDe(QString s)
-{
-    return s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
 
 // The greyed colour of the tally's empty total.
 const QColor CorApagada(190, 190, 190);
@@ -276,9 +269,9 @@ void TfrmMovimentoConsultaPeriodo::ligaFiltro()
                                                                    : dmPrincipal->cds_CategoriaCadastra;
         FaixaCodigos f{ini->text(), fim->text()};
         const ResultadoFaixa r =
-            AplicaBotaoFaixa(e.tipo, lado, botao, f, Registro{dados, QLatin1String(e.campo)}, idiomaFiltro());
+            AplicaBotaoFaixa(e.tipo, lado, botao, f, Registro{dados, QLatin1String(e.campo)}, idiomaDaJanela());
         if (!r.ok) {
-            MostraErro(linhasDe(r.erro));
+            MostraErro(quebrasDeLinha(r.erro));
             return;
         }
         if (e.tipo == TipoFaixa::Conta)
@@ -344,7 +337,7 @@ void TfrmMovimentoConsultaPeriodo::ligaFiltro()
                 if (bp.todasContasN)
                     m_consulta.TodasContas = QStringLiteral("N");
                 OrigemPesquisa = QLatin1String(bp.origem);
-                ExibePesquisa(this, destino, dmPrincipal->cds_Pesquisa, texto(*bp.titulo, idiomaFiltro()),
+                ExibePesquisa(this, destino, dmPrincipal->cds_Pesquisa, texto(*bp.titulo, idiomaDaJanela()),
                               QLatin1String(bp.tipo));
                 if (bp.copiaPara)
                     if (auto *copia = findChild<QLineEdit *>(QLatin1String(bp.copiaPara)))
@@ -483,29 +476,13 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoCancelarClick()
     // 9. the saved defaults the switches ask for; each change runs its rule
     const Filtros filtros = Parametros(dm).filtros();
     if (filtros.ligado(Filtros::VoltarConfiguracaoMovimentoEfetivacaoPrevistoRealizado)) {
-        const std::pair<Filtros::Posicao, QRadioButton *> radios[] = {{Filtros::DataMovimento, rb_DataMovimento},
-                                                                     {Filtros::DataEfetivacao, rb_DataEfetivacao},
-                                                                     {Filtros::ValorPrevisto, rb_ValorPrevisto},
-                                                                     {Filtros::ValorRealizado, rb_ValorRealizado}};
-        for (const auto &[posicao, radio] : radios)
+        for (const auto &[posicao, radio] : radiosDosFiltros())
             marcaRadio(radio, filtros.ligado(posicao));
     }
-    if (filtros.ligado(Filtros::VoltarConfiguracaoConsiderarFiltros)) {
-        m_opcoes.marca(Opcao::SaldoAnterior, filtros.ligado(Filtros::PeriodoAnterior));
-        m_opcoes.marca(Opcao::SaldoPeriodo, filtros.ligado(Filtros::PeriodoAtual));
-    }
-    if (filtros.ligado(Filtros::VoltarConfiguracaoComSaldoAnterior)) {
-        const std::pair<Filtros::Posicao, Opcao> caixas[] = {
-            {Filtros::ComSaldoAnterior, Opcao::ComSaldoAnterior},
-            {Filtros::Credito, Opcao::Credito},
-            {Filtros::Baixados, Opcao::Baixados},
-            {Filtros::NaoBaixados, Opcao::NaoBaixados},
-            {Filtros::Debito, Opcao::Debito},
-            {Filtros::ConsiderarNaoBaixadosNoSaldoAnterior, Opcao::ConsiderarNaoBaixadosNoSaldoAnterior},
-            {Filtros::ConsiderarNaoBaixadosNoSaldoAtual, Opcao::ConsiderarNaoBaixadosNoSaldoAtual}};
-        for (const auto &[posicao, opcao] : caixas)
-            m_opcoes.marca(opcao, filtros.ligado(posicao));
-    }
+    if (filtros.ligado(Filtros::VoltarConfiguracaoConsiderarFiltros))
+        m_opcoes.marcaDosFiltros(filtros, Opcao::SaldoAnterior, Opcao::SaldoPeriodo);
+    if (filtros.ligado(Filtros::VoltarConfiguracaoComSaldoAnterior))
+        m_opcoes.marcaDosFiltros(filtros, Opcao::ComSaldoAnterior, Opcao::ConsiderarNaoBaixadosNoSaldoAtual);
     // 10.
     edt_ContaCodigoInicial->setFocus();
 }
@@ -550,7 +527,7 @@ void TfrmMovimentoConsultaPeriodo::btn_FixaContaClick()
     const int fim = edt_ContaCodigoFinal->text().trimmed().toInt(&okFim);
     if (!okIni || !okFim) {
         QLineEdit *ruim = okIni ? edt_ContaCodigoFinal : edt_ContaCodigoInicial;
-        MostraErro(texto(MensagemCodigoInvalido, idiomaFiltro()).arg(ruim->text()));
+        MostraErro(texto(MensagemCodigoInvalido, idiomaDaJanela()).arg(ruim->text()));
         ruim->setFocus();
         return;
     }
@@ -564,7 +541,7 @@ void TfrmMovimentoConsultaPeriodo::btn_FixaContaClick()
 void TfrmMovimentoConsultaPeriodo::btn_TodoMovimentoCadastradoClick()
 {
     ConsultaAtual &c = m_consulta;
-    const QString id = idiomaFiltro();
+    const QString id = idiomaDaJanela();
     // 1. a blank initial account takes the fixed range first
     if (edt_ContaCodigoInicial->text().trimmed().isEmpty())
         btn_ContaPrincipalClick();
@@ -581,7 +558,7 @@ void TfrmMovimentoConsultaPeriodo::btn_TodoMovimentoCadastradoClick()
     c.FimDeMesDataFinal = QStringLiteral("S");
     // 2. a reversed range is refused, and the query runs all the same
     if (fim < ini) {
-        MostraErro(linhasDe(texto(MensagensChecagem[2], id)));
+        MostraErro(quebrasDeLinha(texto(MensagensChecagem[2], id)));
         edt_ContaCodigoInicial->setFocus();
     } else {
         // 3. and 4. the first and the last date of the range's entries
@@ -707,7 +684,7 @@ void TfrmMovimentoConsultaPeriodo::btn_LimparClick()
     p.setColor(QPalette::WindowText, CorApagada);
     lbl_Valor->setPalette(p);
     if (const Componente *comp = componente(QStringLiteral("lbl_Valor")))
-        lbl_Valor->setText(texto(comp->legenda, idiomaFiltro()));
+        lbl_Valor->setText(texto(comp->legenda, idiomaDaJanela()));
     rt_Demonstrativo->clear();
 }
 
@@ -862,7 +839,7 @@ void TfrmMovimentoConsultaPeriodo::pesquisaConta(QLineEdit *edit)
         existe = q.open() && !q.isEmpty();
     }
     if (!existe) {
-        MostraErro(texto(MensagemContaNaoCadastrada, idiomaFiltro()));
+        MostraErro(texto(MensagemContaNaoCadastrada, idiomaDaJanela()));
         edit->clear();
         edit->setFocus();
         return;
@@ -909,7 +886,7 @@ void TfrmMovimentoConsultaPeriodo::saiCampo(QWidget *campo)
         // The fields without an exit of their own put back the prompt of
         // the editor's description.
         if (QWidget *d = findChild<QWidget *>(QStringLiteral("edt_MovimentoDescricao")))
-            d->setToolTip(texto(DicaDescricaoLancamento, idiomaFiltro()));
+            d->setToolTip(texto(DicaDescricaoLancamento, idiomaDaJanela()));
     }
 }
 

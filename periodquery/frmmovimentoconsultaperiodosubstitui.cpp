@@ -33,16 +33,14 @@
 using OpcaoSub = SubstituicaoPeriodo::Opcao;
 namespace T = SubstituicaoPeriodoTexts;
 
-namespace {
+using ConsultaPeriodoTexts::idiomaDaJanela;
+using ConsultaPeriodoTexts::quebrasDeLinha;
 
-QString idiomaSubstituicao()
-{
-    return IndiceIdioma(IdiomaAtual) < 0 ? QStringLiteral("P") : IdiomaAtual;
-}
+namespace {
 
 QString textoSubstituicao(const TextoIdiomas &t)
 {
-    return ConsultaPeriodoTexts::texto(t, idiomaSubstituicao()).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return quebrasDeLinha(ConsultaPeriodoTexts::texto(t, idiomaDaJanela()));
 }
 
 void avisa(const TextoIdiomas &t)
@@ -150,14 +148,7 @@ void TfrmMovimentoConsultaPeriodo::ligaSubstituicao()
     for (const char *nome : {"edt_DescricaoSubstituir", "edt_DescricaoSubstituirPor", "edt_ObservacaoSubstituir",
                              "edt_ObservacaoSubstituirPor"})
         if (auto *e = gb_Substituir->findChild<QLineEdit *>(QLatin1String(nome)))
-            connect(e, &QLineEdit::textEdited, this, [e](const QString &t) {
-                const QString maiusculas = t.toUpper();
-                if (maiusculas != t) {
-                    const int cursor = e->cursorPosition();
-                    e->setText(maiusculas);
-                    e->setCursorPosition(cursor);
-                }
-            });
+            maiusculasAoDigitar(e);
     // The popup's correction, in design order the seventh item.
     connect(itensPopup[6], &QAction::triggered, this,
             &TfrmMovimentoConsultaPeriodo::CorrigeDiferenaentreValorPrevistoeValorRealizado1Click);
@@ -193,7 +184,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_SubstituiDescricaoClick()
 void TfrmMovimentoConsultaPeriodo::escolheSubstituicao(int indice)
 {
     const OpcaoPainel &o = OpcoesPainel[indice];
-    const QString id = idiomaSubstituicao();
+    const QString id = idiomaDaJanela();
     if (auto *r = gb_Substituir->findChild<QRadioButton *>(QLatin1String(o.radio)))
         r->setChecked(true);
     StatusBotoes(QStringLiteral("3"));
@@ -507,10 +498,9 @@ void TfrmMovimentoConsultaPeriodo::Substituir()
     gg_RegistrosPeriodo->hide();
     // F9.4
     {
-        const QString id = idiomaSubstituicao();
-        QString texto = ConsultaPeriodoTexts::texto(T::Resultado, id).arg(plano.contagem);
-        CaixaMensagem(textoSubstituicao(ConsultaPeriodoTexts::TituloMensagem),
-                      texto.replace(QLatin1Char('\r'), QLatin1Char('\n')), 64);
+        const QString id = idiomaDaJanela();
+        const QString texto = ConsultaPeriodoTexts::texto(T::Resultado, id).arg(plano.contagem);
+        CaixaMensagem(textoSubstituicao(ConsultaPeriodoTexts::TituloMensagem), quebrasDeLinha(texto), 64);
     }
     // F9.5
     if (!d->isActive() || d->isEmpty()) {

@@ -6,6 +6,7 @@
 #include "core/idioma.h"
 #include "periodquery/acoesperiodo.h"
 #include "periodquery/acoesperiodotexts.h"
+#include "periodquery/consultaperiodotexts.h"
 #include "periodquery/editorperiodo.h"
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 
@@ -20,16 +21,14 @@
 
 QPointer<TfrmMovimentoExcluiPeriodo> frmMovimentoExcluiPeriodo;
 
-namespace {
+using ConsultaPeriodoTexts::idiomaDaJanela;
+using ConsultaPeriodoTexts::quebrasDeLinha;
 
-QString idiomaExclui()
-{
-    return IndiceIdioma(IdiomaAtual) < 0 ? QStringLiteral("P") : IdiomaAtual;
-}
+namespace {
 
 QString t(const TextoIdiomas &texto)
 {
-    return EditorPeriodo::Texto(texto, idiomaExclui());
+    return EditorPeriodo::Texto(texto, idiomaDaJanela());
 }
 
 QToolButton *botao(QWidget *pai, const char *nome, int x, QStyle::StandardPixmap icone)
@@ -96,7 +95,7 @@ void TfrmMovimentoExcluiPeriodo::FormShow()
 {
     using namespace AcoesPeriodoTexts;
     rb_RegistroAtual->setChecked(true);
-    const QString id = idiomaExclui();
+    const QString id = idiomaDaJanela();
     setWindowTitle(t(TituloExcluiPeriodo));
     rb_RegistroAtual->setText(t(RegistroAtual));
     rb_RegistrosDoPeriodo->setText(t(RegistrosDoPeriodo));
@@ -154,7 +153,7 @@ void TfrmMovimentoExcluiPeriodo::sbt_MovimentoExcluirClick()
         j->pg_MovimentoCadastra->hide();
         j->dbg_MovimentoConsultaPeriodo->resize(j->dbg_MovimentoConsultaPeriodo->width(), 397);
     } else {
-        const QString texto = t(PerguntaPeriodo).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        const QString texto = quebrasDeLinha(t(PerguntaPeriodo));
         if (CaixaMensagem(t(TituloPerguntaPeriodo), texto, 36) == 6)
             numeros = AcoesPeriodo::SequenciasListadas(listagem);
     }

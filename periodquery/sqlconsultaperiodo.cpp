@@ -33,6 +33,13 @@ public:
         m_destino.sql += QLatin1Char(':') + nome;
         return *this;
     }
+    // "between :a and :b " of two values.
+    Montador &entre(const QVariant &inicial, const QVariant &final)
+    {
+        *this << " between ";
+        valor(inicial) << " and ";
+        return valor(final) << " ";
+    }
     // A description word: cast so the engine refuses it neither for its
     // length (past the column's 100) nor for a character the database's
     // character set lacks; the description is compared in the same set.
@@ -68,22 +75,19 @@ const char *colunaData(const Filtro &f)
 void faixasClassificacao(Montador &m, const CodigosFiltro &c)
 {
     if (c.comSubcategoria) {
-        m << "and MOVIMENTO.MOV_SUBCAT between ";
-        m.valor(c.subCategoriaInicial) << " and ";
-        m.valor(c.subCategoriaFinal) << " ";
+        m << "and MOVIMENTO.MOV_SUBCAT";
+        m.entre(c.subCategoriaInicial, c.subCategoriaFinal);
     }
     if (c.comCategoria) {
-        m << "and MOVIMENTO.MOV_CODCAT between ";
-        m.valor(c.categoriaInicial) << " and ";
-        m.valor(c.categoriaFinal) << " ";
+        m << "and MOVIMENTO.MOV_CODCAT";
+        m.entre(c.categoriaInicial, c.categoriaFinal);
     }
 }
 
 void faixaContas(Montador &m, const CodigosFiltro &c)
 {
-    m << "MOVIMENTO.MOV_CODCON between ";
-    m.valor(c.contaInicial) << " and ";
-    m.valor(c.contaFinal) << " ";
+    m << "MOVIMENTO.MOV_CODCON";
+    m.entre(c.contaInicial, c.contaFinal);
 }
 
 // The debit/credit piece unless both sides are asked for.
@@ -93,21 +97,27 @@ void ladoDebitoCredito(Montador &m, const Filtro &f)
         m << (f.credito ? "and MOVIMENTO.MOV_DEBCRE = 'C' " : "and MOVIMENTO.MOV_DEBCRE = 'D' ");
 }
 
+// The date column between D1 and D2 (the listed period) or before D1 (the
+// previous balance).
+void condicaoData(Montador &m, const Filtro &f, bool periodoAtual)
+{
+    m << colunaData(f);
+    if (periodoAtual) {
+        m.entre(f.dataInicial, f.dataFinal);
+    } else {
+        m << " < ";
+        m.valor(f.dataInicial) << " ";
+    }
+}
+
 // Period: true for the listed period (between D1 and D2), false for the
 // previous balance (before D1). The group of words and alternatives and
 // the words to exclude, when the words apply to that period.
 void grupoPrincipal(Montador &m, const Filtro &f, const CodigosFiltro &c, bool todasContas, bool periodoAtual)
 {
     const bool comPalavras = periodoAtual ? f.palavrasNoPeriodoAtual : f.palavrasNoPeriodoAnterior;
-    m << "(" << colunaData(f);
-    if (periodoAtual) {
-        m << " between ";
-        m.valor(f.dataInicial) << " and ";
-        m.valor(f.dataFinal) << " ";
-    } else {
-        m << " < ";
-        m.valor(f.dataInicial) << " ";
-    }
+    m << "(";
+    condicaoData(m, f, periodoAtual);
     if (!todasContas) {
         m << "and ";
         faixaContas(m, c);
@@ -123,15 +133,8 @@ void grupoPrincipal(Montador &m, const Filtro &f, const CodigosFiltro &c, bool t
         for (const QString &w : palavras(f.ou)) {
             m << "or (";
             faixaContas(m, c);
-            m << "and " << colunaData(f);
-            if (periodoAtual) {
-                m << " between ";
-                m.valor(f.dataInicial) << " and ";
-                m.valor(f.dataFinal) << " ";
-            } else {
-                m << " < ";
-                m.valor(f.dataInicial) << " ";
-            }
+            m << "and ";
+            condicaoData(m, f, periodoAtual);
             faixasClassificacao(m, c);
             m << "and " DESCRICAO " like ";
             m.palavra(w) << ") ";
@@ -146,16 +149,16 @@ void grupoPrincipal(Montador &m, const Filtro &f, const CodigosFiltro &c, bool t
     ladoDebitoCredito(m, f);
 }
 
-bool inteiro32(const QString &texto, int *valor)
+} // namespace
+
+bool CodigoInteiro32(const QString &texto, int *valor)
 {
     bool ok = false;
-    const int v = texto.trimmed().toInt(&ok, 10);
-    if (ok)
+    const int v = texto.trimmed().toInt(&ok);
+    if (ok && valor)
         *valor = v;
     return ok;
 }
-
-} // namespace
 
 // --- InstrucaoSql ------------------------------------------------------------------
 
@@ -253,9 +256,9 @@ ChecagemFiltro ChecaFiltro(const Filtro &f, const QString &idioma, CodigosFiltro
     CodigosFiltro c;
     if (!(f.contaInicial > QLatin1String("0")))
         return falha(2, "edt_ContaCodigoInicial");
-    if (!inteiro32(f.contaInicial, &c.contaInicial))
+    if (!CodigoInteiro32(f.contaInicial, &c.contaInicial))
         return invalido(f.contaInicial, "edt_ContaCodigoInicial");
-    if (!inteiro32(f.contaFinal, &c.contaFinal))
+    if (!CodigoInteiro32(f.contaFinal, &c.contaFinal))
         return invalido(f.contaFinal, "edt_ContaCodigoFinal");
     if (c.contaFinal < c.contaInicial)
         return falha(3, "edt_ContaCodigoInicial");
@@ -267,16 +270,16 @@ ChecagemFiltro ChecaFiltro(const Filtro &f, const QString &idioma, CodigosFiltro
         return falha(6, "edt_CategoriaCodigoInicial");
     c.comSubcategoria = !f.subCategoriaInicial.trimmed().isEmpty();
     if (c.comSubcategoria) {
-        if (!inteiro32(f.subCategoriaInicial, &c.subCategoriaInicial))
+        if (!CodigoInteiro32(f.subCategoriaInicial, &c.subCategoriaInicial))
             return invalido(f.subCategoriaInicial, "edt_SubCategoriaCodigoInicial");
-        if (!inteiro32(f.subCategoriaFinal, &c.subCategoriaFinal))
+        if (!CodigoInteiro32(f.subCategoriaFinal, &c.subCategoriaFinal))
             return invalido(f.subCategoriaFinal, "edt_SubCategoriaCodigoFinal");
     }
     c.comCategoria = !f.categoriaInicial.trimmed().isEmpty();
     if (c.comCategoria) {
-        if (!inteiro32(f.categoriaInicial, &c.categoriaInicial))
+        if (!CodigoInteiro32(f.categoriaInicial, &c.categoriaInicial))
             return invalido(f.categoriaInicial, "edt_CategoriaCodigoInicial");
-        if (!inteiro32(f.categoriaFinal, &c.categoriaFinal))
+        if (!CodigoInteiro32(f.categoriaFinal, &c.categoriaFinal))
             return invalido(f.categoriaFinal, "edt_CategoriaCodigoFinal");
     }
     if (codigos)

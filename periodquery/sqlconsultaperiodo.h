@@ -30,6 +30,11 @@ struct InstrucaoSql
     QList<QVariant> valores() const;
 };
 
+// A code edit of the filter read as a whole number of 32 bits, outer
+// blanks allowed; the number goes to valor when it is one (valor may be
+// null).
+bool CodigoInteiro32(const QString &texto, int *valor);
+
 // The codes of the filter as numbers, once the checks passed.
 struct CodigosFiltro
 {

@@ -28,15 +28,7 @@ struct EdicaoTeste : ListagemTeste
         if (!criaLivro() || (antes && !antes()) || !m.executa(QStringLiteral("update PARAMETROS set SEQ_MOVIMENTO = 8"))
             || !Parametros(m.dm.get()).recarrega())
             return false;
-        j = mostra(QDate(2024, 3, 12), idioma);
-        for (QCheckBox *c : {j->chb_SaldoAnterior, j->chb_SaldoPeriodo, j->chb_ComSaldoAnterior, j->chb_Credito,
-                             j->chb_Debito, j->chb_Baixados, j->chb_NaoBaixados,
-                             j->chb_ConsiderarNaoBaixadosNoSaldoAnterior, j->chb_ConsiderarNaoBaixadosNoSaldoAtual})
-            j->marcaCaixa(c, true);
-        j->marcaRadio(j->rb_DataMovimento, true);
-        j->marcaRadio(j->rb_ValorRealizado, true);
-        j->edt_ContaCodigoInicial->setText(QStringLiteral("3"));
-        j->edt_ContaCodigoFinal->setText(QStringLiteral("8"));
+        j = mostraComFiltro(idioma);
         return consulta(QDate(2024, 3, 1), QDate(2024, 3, 31));
     }
 

@@ -18,6 +18,9 @@
 #include "periodquery/consultaperiodo.h"
 #include "tests/periodquery/consultaperiodoteste.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSqlQuery>
 
 struct ListagemTeste : ConsultaPeriodoTeste
@@ -71,6 +74,22 @@ struct ListagemTeste : ConsultaPeriodoTeste
                                         "MOV_BAIXADO) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                          {seq, conta, mov, efe.isValid() ? QVariant(efe) : QVariant(QMetaType(QMetaType::QDate)),
                           cat, sub, desc, pre, rea, dc, bx});
+    }
+
+    // The window on 12/03/2024 over the book, every box ticked, movement
+    // date and realised values, accounts 3 to 8.
+    TfrmMovimentoConsultaPeriodo *mostraComFiltro(const QString &idioma)
+    {
+        TfrmMovimentoConsultaPeriodo *j = mostra(QDate(2024, 3, 12), idioma);
+        for (QCheckBox *c : {j->chb_SaldoAnterior, j->chb_SaldoPeriodo, j->chb_ComSaldoAnterior, j->chb_Credito,
+                             j->chb_Debito, j->chb_Baixados, j->chb_NaoBaixados,
+                             j->chb_ConsiderarNaoBaixadosNoSaldoAnterior, j->chb_ConsiderarNaoBaixadosNoSaldoAtual})
+            j->marcaCaixa(c, true);
+        j->marcaRadio(j->rb_DataMovimento, true);
+        j->marcaRadio(j->rb_ValorRealizado, true);
+        j->edt_ContaCodigoInicial->setText(QStringLiteral("3"));
+        j->edt_ContaCodigoFinal->setText(QStringLiteral("8"));
+        return j;
     }
 
     // The filter of March 2024 on account 3, every box ticked, realised values.

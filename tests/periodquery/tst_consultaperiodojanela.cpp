@@ -55,16 +55,7 @@ TfrmMovimentoConsultaPeriodo *prepara(ListagemTeste &t, const QString &idioma = 
 {
     if (!t.criaLivro())
         return nullptr;
-    TfrmMovimentoConsultaPeriodo *j = t.mostra(QDate(2024, 3, 12), idioma);
-    for (QCheckBox *c : {j->chb_SaldoAnterior, j->chb_SaldoPeriodo, j->chb_ComSaldoAnterior, j->chb_Credito,
-                         j->chb_Debito, j->chb_Baixados, j->chb_NaoBaixados,
-                         j->chb_ConsiderarNaoBaixadosNoSaldoAnterior, j->chb_ConsiderarNaoBaixadosNoSaldoAtual})
-        j->marcaCaixa(c, true);
-    j->marcaRadio(j->rb_DataMovimento, true);
-    j->marcaRadio(j->rb_ValorRealizado, true);
-    j->edt_ContaCodigoInicial->setText(QStringLiteral("3"));
-    j->edt_ContaCodigoFinal->setText(QStringLiteral("8"));
-    return j;
+    return t.mostraComFiltro(idioma);
 }
 
 QColor cor(QLabel *l)

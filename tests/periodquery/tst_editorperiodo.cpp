@@ -99,6 +99,22 @@ Linha linhaDoLivro()
     return l;
 }
 
+// The text field a test row names by its key; null for another key.
+QString *campoDaLinha(Campos &c, const QString &chave)
+{
+    const std::pair<const char *, QString Campos::*> campos[] = {
+        {"conta", &Campos::conta},          {"parcelas", &Campos::parcelas},
+        {"sub", &Campos::subCategoria},     {"cat", &Campos::categoria},
+        {"desc", &Campos::descricao},       {"dc", &Campos::debitoCredito},
+        {"dcI", &Campos::debitoCredito},    {"bx", &Campos::baixado},
+        {"pre", &Campos::valorPrevisto},    {"rea", &Campos::valorRealizado},
+        {"obs", &Campos::observacao}};
+    for (const auto &[nome, membro] : campos)
+        if (chave == QLatin1String(nome))
+            return &(c.*membro);
+    return nullptr;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Verificacao::Resultado)
@@ -168,20 +184,8 @@ void TstEditorPeriodo::verificaGravacao()
     QFETCH(Campo, foco);
 
     Campos c = validos(idioma);
-    if (campo == QLatin1String("conta"))
-        c.conta = valor;
-    else if (campo == QLatin1String("parcelas"))
-        c.parcelas = valor;
-    else if (campo == QLatin1String("sub"))
-        c.subCategoria = valor;
-    else if (campo == QLatin1String("cat"))
-        c.categoria = valor;
-    else if (campo == QLatin1String("desc"))
-        c.descricao = valor;
-    else if (campo == QLatin1String("dc"))
-        c.debitoCredito = valor;
-    else if (campo == QLatin1String("bx"))
-        c.baixado = valor;
+    if (QString *texto = campoDaLinha(c, campo))
+        *texto = valor;
     Cadastros cadastros;
     // A new entry: no current row to lean on.
     const Verificacao v = VerificaGravacao(c, QStringLiteral("I"), Linha(), cadastros.pesquisador(), idioma);
@@ -232,20 +236,8 @@ void TstEditorPeriodo::alteracao()
 
     Linha l = linhaDoLivro();
     Campos c = CamposDaLinha(l, QStringLiteral("P"));
-    if (campo == QLatin1String("pre"))
-        c.valorPrevisto = valor;
-    else if (campo == QLatin1String("rea"))
-        c.valorRealizado = valor;
-    else if (campo == QLatin1String("dcI"))
-        c.debitoCredito = valor;
-    else if (campo == QLatin1String("obs"))
-        c.observacao = valor;
-    else if (campo == QLatin1String("desc"))
-        c.descricao = valor;
-    else if (campo == QLatin1String("dc"))
-        c.debitoCredito = valor;
-    else if (campo == QLatin1String("bx"))
-        c.baixado = valor;
+    if (QString *texto = campoDaLinha(c, campo))
+        *texto = valor;
     else if (campo == QLatin1String("data"))
         c.dataEfetivacao = c.dataEfetivacao.addDays(1);
     else if (campo == QLatin1String("contaPropria")) {
