@@ -10,7 +10,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp");
     CaixaMensagemRoteirizada caixa;
-    for (const QString idioma : {QStringLiteral("P"), QStringLiteral("T"), QStringLiteral("E")}) {
+    for (const QString &idioma : {QStringLiteral("P"), QStringLiteral("T"), QStringLiteral("E")}) {
         ConsultaPeriodoTeste t;
         if (!t.cria())
             return 1;

@@ -15,7 +15,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp");
     CaixaMensagemRoteirizada caixa;
-    for (const QString idioma : {QStringLiteral("P"), QStringLiteral("I")}) {
+    for (const QString &idioma : {QStringLiteral("P"), QStringLiteral("I")}) {
         ListagemTeste t;
         if (!t.criaLivro())
             return 1;

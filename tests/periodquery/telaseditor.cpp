@@ -16,7 +16,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp");
     CaixaMensagemRoteirizada caixa;
-    for (const QString idioma : {QStringLiteral("P"), QStringLiteral("I"), QStringLiteral("F")}) {
+    for (const QString &idioma : {QStringLiteral("P"), QStringLiteral("I"), QStringLiteral("F")}) {
         EdicaoTeste t;
         if (!t.prepara(idioma))
             return 1;

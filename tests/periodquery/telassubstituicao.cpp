@@ -14,7 +14,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp");
     CaixaMensagemRoteirizada caixa;
-    for (const QString idioma : {QStringLiteral("P"), QStringLiteral("I")}) {
+    for (const QString &idioma : {QStringLiteral("P"), QStringLiteral("I")}) {
         EdicaoTeste t;
         if (!t.prepara(idioma))
             return 1;

@@ -305,7 +305,7 @@ void TstConsultaPeriodoJanela::erroDoBanco()
 void TstConsultaPeriodoJanela::gradeTitulosEWidths()
 {
     CaixaMensagemRoteirizada caixa;
-    for (const QString idioma : {QStringLiteral("P"), QStringLiteral("I")}) {
+    for (const QString &idioma : {QStringLiteral("P"), QStringLiteral("I")}) {
         ListagemTeste t;
         TfrmMovimentoConsultaPeriodo *j = prepara(t, idioma);
         QVERIFY(j);
