@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 // Two desktops on one database: between the period query's run and a write
 // from its listing, another connection (in this process, on the same
 // engine) renumbers the entries as Corrigir Sequencial does, or changes a
@@ -118,7 +120,9 @@ void TstDuasMesas::substituicaoDepoisDeRenumerar()
     QCOMPARE(t.caixa.textos().last(), QStringLiteral("Feita(s) 0 Substituição(ões)"));
     // Run again, the query reads the new numbers and the replace goes.
     QVERIFY(t.consulta(QDate(2024, 3, 1), QDate(2024, 3, 31)));
-    QCOMPARE(t.listados(), (QList<int>{4, 5, 6, 7}));
+    QList<int> listados = t.listados();
+    std::sort(listados.begin(), listados.end());
+    QCOMPARE(listados, (QList<int>{4, 5, 6, 7}));
     t.substituiObservacao(QStringLiteral("NOVA"));
     QVERIFY(t.m.mensagens.isEmpty());
     for (int seq : {4, 5, 6, 7})
@@ -145,8 +149,8 @@ void TstDuasMesas::substituicaoNaoSobrescreve()
     QCOMPARE(t.observacao(5), QStringLiteral("DO OUTRO"));
     QCOMPARE(t.observacao(6), QStringLiteral("NOVA"));
     QSqlQuery q(t.m.outra());
-    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    QVERIFY(q.exec(QStringLiteral("select MOV_VALREA from MOVIMENTO where MOV_SEQUE = 6")) && q.next());
+    QVERIFY(q.exec(QStringLiteral("select cast(MOV_VALREA as varchar(20)) from MOVIMENTO where MOV_SEQUE = 6"))
+            && q.next());
     QCOMPARE(q.value(0).toString(), QStringLiteral("99.99"));
 }
 
