@@ -38,21 +38,27 @@ int runKrv(QApplication &app, const KrvRun &run)
             frmPrincipal->close();
     });
     // Made before the data module, so the handlers outlive the connection:
-    // a signal while the database closes is taken and ignored.
+    // a signal while the database closes is taken and ignored. Taken from
+    // the start, so that the program ends on them at any moment.
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::received, &quit, &OrderlyQuit::request);
+    if (!quitSignals.install())
+        qWarning("The program cannot be ended by signals: %s", qPrintable(quitSignals.errorString()));
 
     TdmPrincipal dm;
     dmPrincipal = &dm;
-    dm.setMessageSink([](const QString &title, const QString &text, int type) {
+    // The client library takes the signals at its first attach, also one
+    // that fails: ours go back before any message of the start-up shows
+    // (the connection's error among them), and again once it is done.
+    dm.setMessageSink([&quitSignals](const QString &title, const QString &text, int type) {
+        quitSignals.reclaim();
         return CaixaMensagem(title, text, type);
     });
-    if (!dm.create())
-        return 1;
-    // Now that the database is attached, the client library has installed
-    // its own handlers, which let the program go on: ours replace them.
-    if (!quitSignals.install())
+    const bool conectado = dm.create();
+    if (quitSignals.isInstalled() && !quitSignals.reclaim())
         qWarning("The program cannot be ended by signals: %s", qPrintable(quitSignals.errorString()));
+    if (!conectado)
+        return 1;
     LigaCaixaMensagemAoBanco();
     dm.SiteFabricante = Instalacao::le(PastaPrograma).siteFabricante;
 

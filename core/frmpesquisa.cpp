@@ -1,5 +1,6 @@
 #include "core/frmpesquisa.h"
 
+#include "core/caixamensagem.h"
 #include "core/direitos.h"
 #include "core/coredicao.h"
 #include "core/dmprincipal.h"
@@ -7,6 +8,7 @@
 #include "core/globals.h"
 #include "core/janelaprincipal.h"
 #include "core/pesquisatexts.h"
+#include "core/tiposmensagem.h"
 #include "platform/clientdataset.h"
 #include "platform/datasetmodel.h"
 
@@ -132,7 +134,9 @@ void TfrmPesquisa::consulta()
     m_consulta->close();
     // What the user typed is a bound parameter, never part of the statement.
     m_consulta->setParam(QStringLiteral("N"), edt_PesquisaNome->text() + QLatin1Char('%'));
-    m_consulta->open();
+    if (!m_consulta->open())
+        CaixaMensagem(TituloMensagem(IdiomaAtual),
+                      TextoNoIdioma(PesquisaTexts::pesquisaRecusada, IdiomaAtual) + m_consulta->lastError(), 64);
 }
 
 void TfrmPesquisa::edt_PesquisaNomeChange()

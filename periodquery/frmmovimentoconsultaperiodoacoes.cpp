@@ -13,6 +13,7 @@
 #include "core/idioma.h"
 #include "core/instalacao.h"
 #include "entries/frmindicadatamovimentodataefetivacaoduplicar.h"
+#include "entries/gravacaoconferida.h"
 #include "entries/frmvinculaimagenslancamento.h"
 #include "periodquery/acoesperiodo.h"
 #include "periodquery/acoesperiodotexts.h"
@@ -164,14 +165,18 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoBaixarClick()
     SequencialRetorno = int(d->asInteger(QStringLiteral("MOV_SEQUE")));
     const QList<qint64> numeros = sequenciasEscolhidas();
     QString erro;
+    QList<qint64> deixados;
     const bool ok = sobAmpulheta([&] {
-        return AcoesPeriodo::AlteraBaixado(dm, d, numeros, EstornaBaixa != QLatin1String("S"), idiomaDaJanela(), &erro);
+        return AcoesPeriodo::AlteraBaixado(dm, d, numeros, EstornaBaixa != QLatin1String("S"), idiomaDaJanela(), &erro,
+                                           &deixados);
     });
     dbg_MovimentoConsultaPeriodo->clearSelection();
     if (!ok) {
         gravacaoRecusada(erro);
         return;
     }
+    if (!deixados.isEmpty())
+        MostraErro(GravacaoConferida::TextoDeixados(int(deixados.size()), idiomaDaJanela()));
     if (numeros.isEmpty()) {
         VaiParaRegistro();
         return;
@@ -212,7 +217,7 @@ void TfrmMovimentoConsultaPeriodo::ExcluirLancamentosSelecionados1Click()
     if (pergunta(AcoesPeriodoTexts::PerguntaExcluiSelecionados) && d->isActive() && !d->isEmpty()) {
         const QList<qint64> numeros = sequenciasEscolhidas();
         QString erro;
-        const bool ok = sobAmpulheta([&] { return AcoesPeriodo::Exclui(dm, d, numeros, &erro); });
+        const bool ok = sobAmpulheta([&] { return AcoesPeriodo::Exclui(dm, d, numeros, idiomaDaJanela(), &erro); });
         dbg_MovimentoConsultaPeriodo->clearSelection();
         if (!ok) {
             gravacaoRecusada(erro);
@@ -242,7 +247,7 @@ void TfrmMovimentoConsultaPeriodo::ExcluiImagensdosLancamentos1Click()
         return;
     const QList<qint64> numeros = AcoesPeriodo::SequenciasComImagem(d, AcoesPeriodo::SequenciasListadas(d));
     QString erro;
-    const bool ok = sobAmpulheta([&] { return AcoesPeriodo::ExcluiImagens(dm, numeros, &erro); });
+    const bool ok = sobAmpulheta([&] { return AcoesPeriodo::ExcluiImagens(dm, d, numeros, idiomaDaJanela(), &erro); });
     if (!ok) {
         gravacaoRecusada(erro);
         return;

@@ -1359,7 +1359,7 @@ ClientDataSet::ChangePlan ClientDataSet::planChange(int r, QByteArray &shape) co
     auto findsBy = [&](int i) {
         const FieldDef &def = m_fields.at(i);
         return def.written && def.kind != FieldKind::Blob
-               && (m_updateMode == UpdateMode::WhereAll || def.key);
+               && (m_updateMode == UpdateMode::WhereAll || def.key || def.identifies);
     };
     auto sameValue = [](const QVariant &a, const QVariant &b) {
         return isEmptyValue(a) ? isEmptyValue(b) : (!isEmptyValue(b) && a == b);
@@ -1449,6 +1449,7 @@ bool ClientDataSet::bindAndRun(Statement &st, int r, QString *error)
         return false;
     }
     if (st.expectOneRow && st.query.numRowsAffected() != 1) {
+        m_lastApplyRowMissing = true;
         *error = QStringLiteral("Record not found or changed by another user");
         return false;
     }
@@ -1458,6 +1459,7 @@ bool ClientDataSet::bindAndRun(Statement &st, int r, QString *error)
 int ClientDataSet::applyUpdates(int maxErrors)
 {
     m_lastApplyError.clear();
+    m_lastApplyRowMissing = false;
     if (m_state == State::Edit || m_state == State::Insert) {
         if (!post()) {
             m_lastApplyError = m_lastError;
