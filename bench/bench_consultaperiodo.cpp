@@ -12,7 +12,7 @@
 //   balances stored by an untimed run), against the same two statements
 //   with the same values prepared, forward-only, every column read by index;
 //   the same first call on stale balances: every balance of the year made
-//   to differ (untimed, in the child) so that the run stores them all, as
+//   to differ (untimed, in a process before) so that the run stores them all, as
 //   after any change of an earlier entry, against the same bare read;
 //   write-back: every stored balance of the all-accounts year differing
 //   (reset untimed), our run less the same run with nothing to write,
@@ -20,7 +20,9 @@
 //   rows and values in one transaction.
 //
 // The program runs itself for the fresh-process figures:
-//   bench_consultaperiodo --first <one|all> <bare|ours|stale> <database>
+//   bench_consultaperiodo --first <one|all> <bare|ours|reset|stale|sweep> <database>
+// Before each, a process of its own reads every row once, which collects
+// the old versions earlier runs left.
 // With --ledger (after the rows, and the database when given) it compares
 // with Debian's ledger instead (bench/install-ledger.sh installs it): the
 // same entries as a journal, the same question; the row count and the last
@@ -143,9 +145,19 @@ int primeira(const QString &caso, const QString &lado, const QString &path)
         return 1;
     const Instrucoes i = instrucoes(caso == QLatin1String("all"));
     qint64 sink = 0;
-    if (lado == QLatin1String("stale")) {
-        // The balances made stale, untimed; then the run that stores them.
+    if (lado == QLatin1String("reset")) {
         envelheceSaldos(dm->database());
+        return 0;
+    }
+    if (lado == QLatin1String("sweep")) {
+        // Reading every row once collects the old versions earlier runs
+        // left behind.
+        QSqlQuery q(dm->database());
+        q.exec(QStringLiteral("select count(*), max(MOV_SALDO) from MOVIMENTO"));
+        return 0;
+    }
+    if (lado == QLatin1String("stale")) {
+        // The run that stores them all again.
         ResultadoListagem r;
         const double ms = nossa(dm.get(), i, &r);
         std::printf("%d\n%.3f\n", r.alterados, ms);
@@ -158,6 +170,13 @@ int primeira(const QString &caso, const QString &lado, const QString &path)
 
 double filho(const QString &caso, const QString &lado, const QString &path)
 {
+    // What earlier runs left behind (old versions of the rows they wrote)
+    // is collected untimed, so that no timed run pays for another's.
+    if (lado != QLatin1String("sweep")) {
+        QProcess v;
+        v.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first"), caso, QStringLiteral("sweep"), path});
+        v.waitForFinished(-1);
+    }
     QProcess p;
     p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first"), caso, lado, path});
     p.waitForFinished(-1);
@@ -181,6 +200,8 @@ void caso(const QString &nome, const QString &path, double alvo, double alvoVelh
     for (int k = 0; k < 3; ++k) {
         primeirasCruas.push_back(filho(nome, QStringLiteral("bare"), path));
         primeirasNossas.push_back(filho(nome, QStringLiteral("ours"), path));
+        // The balances made stale in a process of their own, untimed.
+        filho(nome, QStringLiteral("reset"), path);
         primeirasVelhas.push_back(filho(nome, QStringLiteral("stale"), path));
     }
     // The stale runs stored the balances again: the next ones find them.
