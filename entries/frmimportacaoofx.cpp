@@ -316,7 +316,7 @@ void TfrmImportacaoOFX::sbt_MovimentoContaPesquisaClick()
     }
     const ImportacaoOFX::SituacaoConta s = procuraConta(conta);
     if (s == ImportacaoOFX::SituacaoConta::Cadastrada) {
-        edt_ArquivoOFX->setFocus();
+        PassaParaCampo(edt_ArquivoOFX);
         return;
     }
     if (s == ImportacaoOFX::SituacaoConta::NaoCadastrada)
@@ -543,4 +543,10 @@ bool TfrmImportacaoOFX::eventFilter(QObject *objeto, QEvent *evento)
         break;
     }
     return QDialog::eventFilter(objeto, evento);
+}
+
+void TfrmImportacaoOFX::closeEvent(QCloseEvent *event)
+{
+    if (!SaiPeloBotao(event, sbt_ImportacaoOFXSair))
+        QDialog::closeEvent(event);
 }
