@@ -1,5 +1,6 @@
 #include "core/componentesjanela.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -86,4 +87,15 @@ bool SaiPeloBotao(QCloseEvent *evento, QAbstractButton *sair)
     if (sair && sair->isEnabled())
         QMetaObject::invokeMethod(sair, &QAbstractButton::click, Qt::QueuedConnection);
     return true;
+}
+
+void FechaPopupsRestantes()
+{
+    QWidget *anterior = nullptr;
+    while (QWidget *popup = QApplication::activePopupWidget()) {
+        if (popup == anterior)
+            break;  // one that refuses to close
+        anterior = popup;
+        popup->close();
+    }
 }

@@ -47,3 +47,9 @@ void Maiusculas(QLineEdit *campo);
 // close (the caller's close handler then returns); false for a close made
 // by the program itself (the exit button's own), left to the caller.
 bool SaiPeloBotao(QCloseEvent *evento, QAbstractButton *sair);
+
+// Closes the popups a dialog that has closed left open: the completion list
+// of a file dialog whose file was typed and chosen by Enter stays open
+// after the dialog, and would swallow the next click (on any button) to
+// close itself.
+void FechaPopupsRestantes();

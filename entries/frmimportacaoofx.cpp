@@ -348,7 +348,9 @@ ImportacaoOFX::SituacaoConta TfrmImportacaoOFX::procuraConta(const QString &cont
 
 void TfrmImportacaoOFX::sbt_EscolheArquivoOFXClick()
 {
-    if (OpdOFX->exec() == QDialog::Accepted && !OpdOFX->selectedFiles().isEmpty())
+    const bool escolheu = OpdOFX->exec() == QDialog::Accepted;
+    FechaPopupsRestantes();
+    if (escolheu && !OpdOFX->selectedFiles().isEmpty())
         edt_ArquivoOFX->setText(OpdOFX->selectedFiles().constFirst());
 }
 

@@ -810,13 +810,13 @@ void TestFrmCadastro::fechaPelaBarraDeTitulo()
     };
     f->sbt_Incluir->click();
     fechaPelaBarra();
-    QVERIFY(f && f->isVisible());
+    QVERIFY(f.f && f->isVisible());
     QVERIFY(!principal.habilitado(d.botaoPrincipal));
     f->sbt_Cancelar->click();
     fechaPelaBarra();
     QVERIFY(principal.habilitado(d.botaoPrincipal));
     QVERIFY(!CadastroAberto(tipo));
-    QVERIFY(!f || !f->isVisible());
+    QVERIFY(!f.f || !f->isVisible());
 }
 
 void TestFrmCadastro::sairSemDireito()
