@@ -18,6 +18,7 @@
 #include "receipts/frmdadosrecibo.h"
 #include "receipts/frmreciboconsulta.h"
 #include "platform/closerequest.h"
+#include "platform/titlebarbuttons.h"
 #include "platform/orderlyquit.h"
 #include "platform/quitsignals.h"
 
@@ -88,6 +89,9 @@ void RegistraJanelas()
 
 int runKrv(QApplication &app, const KrvRun &run)
 {
+    // Every window shows only the title-bar buttons it names.
+    TitleBarButtons titleBarButtons;
+    app.installEventFilter(&titleBarButtons);
     QPointer<TfrmPrincipal> frmPrincipal;
     OrderlyQuit quit([&] {
         if (frmPrincipal)
