@@ -266,7 +266,7 @@ void TfrmPrincipal::devolveFocoDoMenu()
     // The bar keeps the focus it took for its keys (Esc closing a menu
     // hands it over) even when nothing had the focus before; the window
     // takes it back.
-    if (MainMenu1->hasFocus())
+    if (focusWidget() == MainMenu1)
         MainMenu1->clearFocus();
     if (isActiveWindow() && !QApplication::focusWidget())
         setFocus(Qt::OtherFocusReason);

@@ -438,14 +438,16 @@ private slots:
         j->edt_ContaCodigo->setText(QStringLiteral("3"));
         bool lista = false;
         QTimer::singleShot(0, j.f, [&j, &lista, this] {
-            auto *nome = j->OpdOFX->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            if (!nome) {
-                j->OpdOFX->reject();
+            QFileDialog *escolha = j->OpdOFX;
+            // Whatever happens, the test goes on.
+            QTimer::singleShot(5000, escolha, [escolha] { escolha->reject(); });
+            auto *nome = escolha->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!nome || !QTest::qWaitForWindowExposed(escolha))
                 return;
-            }
+            QApplication::setActiveWindow(escolha);
             nome->setFocus();
             QTest::keyClicks(nome, extrato.chopped(1));
-            QTest::qWait(100);
+            QTest::qWait(200);
             lista = QApplication::activePopupWidget() != nullptr;   // the completion list is up
             QWidget *teclas = lista ? QApplication::activePopupWidget() : nome;
             QTest::keyClicks(teclas, extrato.right(1));

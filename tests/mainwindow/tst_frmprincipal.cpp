@@ -793,6 +793,9 @@ void TestFrmPrincipal::escDepoisDoMenu()
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, QPoint(-20, menu->height() + 20));
     QTRY_VERIFY(!menu->isVisible());
     QCoreApplication::processEvents();
+    // The window system gives the window back its activation.
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
     QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : w;
     QTest::keyClick(alvo, Qt::Key_Escape);
     QTRY_VERIFY(!p.janela);
