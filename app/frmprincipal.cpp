@@ -226,6 +226,9 @@ void TfrmPrincipal::criaMenu()
         if (!linha.pai) {
             QMenu *menu = MainMenu1->addMenu(legenda);
             menu->setObjectName(nome);
+            // After the menu is gone (another one may have opened meanwhile).
+            connect(menu, &QMenu::aboutToHide, this,
+                    [this] { QTimer::singleShot(0, this, &TfrmPrincipal::devolveFocoDoMenu); });
             menu->menuAction()->setObjectName(nome);
             m_menus.insert(nome, menu);
             m_itens.insert(nome, menu->menuAction());
@@ -254,6 +257,19 @@ void TfrmPrincipal::criaMenu()
         else
             connect(acao, &QAction::triggered, this, [this, nome] { ItemClick(nome, false); });
     }
+}
+
+void TfrmPrincipal::devolveFocoDoMenu()
+{
+    if (QApplication::activePopupWidget())
+        return;
+    // The bar keeps the focus it took for its keys (Esc closing a menu
+    // hands it over) even when nothing had the focus before; the window
+    // takes it back.
+    if (focusWidget() == MainMenu1)
+        MainMenu1->clearFocus();
+    if (isActiveWindow() && !QApplication::focusWidget())
+        setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmPrincipal::criaBotoes()

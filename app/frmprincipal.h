@@ -95,6 +95,9 @@ protected:
 
 private:
     void criaMenu();
+    // Once a menu of the bar has closed, the keys go to the window again
+    // (Esc closes it), not to the menu bar.
+    void devolveFocoDoMenu();
     void criaBotoes();
     void aplicaDireitos();
     void escreveBarraStatus();

@@ -10,6 +10,7 @@
 #include "periodquery/janelasperiodo.h"
 #include "receipts/janelasrecibos.h"
 #include "platform/closerequest.h"
+#include "platform/titlebarbuttons.h"
 #include "platform/orderlyquit.h"
 #include "platform/quitsignals.h"
 
@@ -32,6 +33,9 @@ void RegistraJanelas()
 
 int runKrv(QApplication &app, const KrvRun &run)
 {
+    // Every window shows only the title-bar buttons it names.
+    TitleBarButtons titleBarButtons;
+    app.installEventFilter(&titleBarButtons);
     QPointer<TfrmPrincipal> frmPrincipal;
     OrderlyQuit quit([&] {
         if (frmPrincipal)

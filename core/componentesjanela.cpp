@@ -1,5 +1,7 @@
 #include "core/componentesjanela.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,4 +75,27 @@ QLineEdit *CampoTexto(QWidget *pai, const char *objeto, int maximo, bool maiuscu
     if (maiusculo)
         Maiusculas(e);
     return e;
+}
+
+bool SaiPeloBotao(QCloseEvent *evento, QAbstractButton *sair)
+{
+    if (!evento->spontaneous())
+        return false;
+    evento->ignore();
+    // The exit closes the window itself, which it cannot do from inside
+    // the close being refused here.
+    if (sair && sair->isEnabled())
+        QMetaObject::invokeMethod(sair, &QAbstractButton::click, Qt::QueuedConnection);
+    return true;
+}
+
+void FechaPopupsRestantes()
+{
+    QWidget *anterior = nullptr;
+    while (QWidget *popup = QApplication::activePopupWidget()) {
+        if (popup == anterior)
+            break;  // one that refuses to close
+        anterior = popup;
+        popup->close();
+    }
 }

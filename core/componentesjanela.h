@@ -3,7 +3,9 @@
 #include <QAbstractItemView>
 #include <QStyle>
 
+class QAbstractButton;
 class QAbstractItemModel;
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -37,3 +39,17 @@ QLineEdit *CampoTexto(QWidget *pai, const char *objeto, int maximo, bool maiuscu
 // Makes an input hold upper case whatever way its text came: typed, pasted
 // or set by the program; the cursor stays where it was.
 void Maiusculas(QLineEdit *campo);
+
+// A close that the window manager asks for (the title bar's close button,
+// Alt+F4) leaves a window the way its exit button does, with the same
+// checks: the button is pressed, once the close event is over, when it is
+// enabled; the window stays otherwise. True when the event was such a
+// close (the caller's close handler then returns); false for a close made
+// by the program itself (the exit button's own), left to the caller.
+bool SaiPeloBotao(QCloseEvent *evento, QAbstractButton *sair);
+
+// Closes the popups a dialog that has closed left open: the completion list
+// of a file dialog whose file was typed and chosen by Enter stays open
+// after the dialog, and would swallow the next click (on any button) to
+// close itself.
+void FechaPopupsRestantes();

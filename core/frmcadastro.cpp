@@ -1,7 +1,9 @@
 #include "core/frmcadastro.h"
 
 #include "core/caixamensagem.h"
+#include "core/componentesjanela.h"
 #include "core/cadastrotexts.h"
+#include "core/coredicao.h"
 #include "core/direitos.h"
 #include "core/coredicao.h"
 #include "core/dmprincipal.h"
@@ -399,6 +401,8 @@ void TfrmCadastro::FormShow()
 
 void TfrmCadastro::closeEvent(QCloseEvent *event)
 {
+    if (SaiPeloBotao(event, sbt_Sair))
+        return;
     if (!m_fechado)
         FormClose();
     // Not QDialog's: it would go through reject(), which does nothing here.
@@ -841,7 +845,7 @@ bool TfrmCadastro::eventFilter(QObject *objeto, QEvent *evento)
 
     if (objeto == edt_Codigo) {
         if (enter) {
-            edt_Nome->setFocus();
+            PassaParaCampo(edt_Nome);
             return true;
         }
         if (k == Qt::Key_Escape) {

@@ -316,7 +316,7 @@ void TfrmImportacaoOFX::sbt_MovimentoContaPesquisaClick()
     }
     const ImportacaoOFX::SituacaoConta s = procuraConta(conta);
     if (s == ImportacaoOFX::SituacaoConta::Cadastrada) {
-        edt_ArquivoOFX->setFocus();
+        PassaParaCampo(edt_ArquivoOFX);
         return;
     }
     if (s == ImportacaoOFX::SituacaoConta::NaoCadastrada)
@@ -348,7 +348,9 @@ ImportacaoOFX::SituacaoConta TfrmImportacaoOFX::procuraConta(const QString &cont
 
 void TfrmImportacaoOFX::sbt_EscolheArquivoOFXClick()
 {
-    if (OpdOFX->exec() == QDialog::Accepted && !OpdOFX->selectedFiles().isEmpty())
+    const bool escolheu = OpdOFX->exec() == QDialog::Accepted;
+    FechaPopupsRestantes();
+    if (escolheu && !OpdOFX->selectedFiles().isEmpty())
         edt_ArquivoOFX->setText(OpdOFX->selectedFiles().constFirst());
 }
 
@@ -543,4 +545,10 @@ bool TfrmImportacaoOFX::eventFilter(QObject *objeto, QEvent *evento)
         break;
     }
     return QDialog::eventFilter(objeto, evento);
+}
+
+void TfrmImportacaoOFX::closeEvent(QCloseEvent *event)
+{
+    if (!SaiPeloBotao(event, sbt_ImportacaoOFXSair))
+        QDialog::closeEvent(event);
 }

@@ -81,6 +81,8 @@ public slots:
     void reject() override {}
 
 protected:
+    // The title bar's close leaves as the exit button does.
+    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 

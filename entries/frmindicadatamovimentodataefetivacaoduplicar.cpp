@@ -1,5 +1,6 @@
 #include "entries/frmindicadatamovimentodataefetivacaoduplicar.h"
 
+#include "core/componentesjanela.h"
 #include "core/coredicao.h"
 #include "core/dmprincipal.h"
 #include "core/globals.h"
@@ -214,7 +215,7 @@ bool TfrmIndicaDataMovimentoDataEfetivacaoDuplicar::teclaValor(MoneyEdit *campo,
     FormataValorEdit(campo);
     if (campo == edt_ValorPrevistoParaDuplicar) {
         edt_ValorRealizadoParaDuplicar->setText(edt_ValorPrevistoParaDuplicar->text());
-        edt_ValorRealizadoParaDuplicar->setFocus();
+        PassaParaCampo(edt_ValorRealizadoParaDuplicar);
     } else {
         sbt_ConfirmaDatasClick();
     }
@@ -250,4 +251,10 @@ bool TfrmIndicaDataMovimentoDataEfetivacaoDuplicar::eventFilter(QObject *objeto,
         }
     }
     return QDialog::eventFilter(objeto, evento);
+}
+
+void TfrmIndicaDataMovimentoDataEfetivacaoDuplicar::closeEvent(QCloseEvent *event)
+{
+    if (!SaiPeloBotao(event, sbt_DuplicarCancelar))
+        QDialog::closeEvent(event);
 }

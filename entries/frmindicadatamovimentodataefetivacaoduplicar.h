@@ -50,6 +50,8 @@ public:
     void sbt_DuplicarCancelarClick();
 
 protected:
+    // The title bar's close leaves as the exit button does.
+    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 

@@ -557,6 +557,8 @@ void TfrmMovimentoCadastra::FormShow()
 
 void TfrmMovimentoCadastra::closeEvent(QCloseEvent *event)
 {
+    if (SaiPeloBotao(event, sbt_MovimentoSair))
+        return;
     if (!m_fechado)
         FormClose();
     event->accept();
@@ -1140,7 +1142,7 @@ TfrmMovimentoCadastra::ResultadoGravacao TfrmMovimentoCadastra::sbt_MovimentoGra
     const int n = *Lancamento::QuantidadeParcelas(c.parcelas);
     bool numero = false;
     if (n > 1)
-        numero = CaixaMensagem(TituloMensagem(IdiomaAtual), txt(PerguntaNumeroParcela), TipoPergunta, 0, 1)
+        numero = CaixaMensagem(TituloMensagem(IdiomaAtual), txt(PerguntaNumeroParcela), TipoPergunta, 0, 0)
                  == RespostaSim;
 
     Lancamento::Gravacao g;
@@ -1219,7 +1221,7 @@ bool TfrmMovimentoCadastra::campoEditor(QObject *objeto) const
     return false;
 }
 
-void TfrmMovimentoCadastra::proximoCampo(QWidget *campo, bool anterior)
+void TfrmMovimentoCadastra::proximoCampo(QWidget *campo, bool anterior, bool seleciona)
 {
     int i = int(m_ordemEditor.indexOf(campo));
     if (i < 0)
@@ -1227,7 +1229,11 @@ void TfrmMovimentoCadastra::proximoCampo(QWidget *campo, bool anterior)
     do {
         i += anterior ? -1 : 1;
     } while (i >= 0 && i < m_ordemEditor.size() && !m_ordemEditor.at(i)->isVisible());
-    if (i >= 0 && i < m_ordemEditor.size())
+    if (i < 0 || i >= m_ordemEditor.size())
+        return;
+    if (seleciona)
+        PassaParaCampo(m_ordemEditor.at(i));
+    else
         m_ordemEditor.at(i)->setFocus();
 }
 
@@ -1283,9 +1289,10 @@ bool TfrmMovimentoCadastra::enterCategoria()
         }
         nome = q->value(QStringLiteral("CAT_NOME")).toString();
     }
-    proximoCampo(edt_MovimentoCategoria);
+    // The name goes in first, so that the description is reached selected.
     if (edt_MovimentoDescricao->text().isEmpty())
         edt_MovimentoDescricao->setText(t == QLatin1String("0") ? txt(SemCategoria) : nome.left(100));
+    proximoCampo(edt_MovimentoCategoria);
     return true;
 }
 
@@ -1357,7 +1364,7 @@ bool TfrmMovimentoCadastra::teclaEditor(QWidget *campo, QKeyEvent *k)
     if (campo == edt_MovimentoParceLas) {
         if (enter && edt_MovimentoParceLas->text().isEmpty()) {
             edt_MovimentoParceLas->setText(QStringLiteral("1"));
-            edt_MovimentoSubCategoria->setFocus();
+            PassaParaCampo(edt_MovimentoSubCategoria);
             return true;
         }
         if (TeclaNaoDigito(k) && !enter)
@@ -1423,7 +1430,7 @@ void TfrmMovimentoCadastra::soltaTeclaEditor(QWidget *campo, QKeyEvent *k)
             move = e->cursorPosition() == 0 || (valor && e->text() == QLatin1String("0,00"));
     }
     if (move)
-        proximoCampo(campo, !direita);
+        proximoCampo(campo, !direita, false);
 }
 
 // ---------------------------------------------------------------------------

@@ -250,7 +250,9 @@ private:
     void saiCampo(QWidget *campo);
     void entraCampo(QWidget *campo);
     void cliqueCampo(QWidget *campo);
-    void proximoCampo(QWidget *campo, bool anterior = false);
+    // The next (or previous) shown field of the editor gets the focus; Enter
+    // moves on with the field's text selected, the arrow walk without.
+    void proximoCampo(QWidget *campo, bool anterior = false, bool seleciona = true);
     bool enterSubCategoria();
     bool enterCategoria();
     void esc();

@@ -86,7 +86,7 @@ void TfrmMovimentoCadastra::sbt_MovimentoExcluirClick()
     } else {
         ModoLancamento = QStringLiteral("E");
         const qint64 numero = m_lista->asInteger(QStringLiteral("MOV_SEQUE"));
-        if (CaixaMensagem(TituloMensagem(IdiomaAtual), txt(ConfirmaExclusao), TipoPergunta, 0, 1) == RespostaSim) {
+        if (CaixaMensagem(TituloMensagem(IdiomaAtual), txt(ConfirmaExclusao), TipoPergunta, 0, 0) == RespostaSim) {
             QString erro;
             m_lista->disableControls();
             const bool ok = AcoesLancamentos::Exclui(dmPrincipal, {numero}, &erro);
@@ -119,7 +119,7 @@ void TfrmMovimentoCadastra::botoesListaVazia()
 void TfrmMovimentoCadastra::ExcluirLancamentosSelecionados1Click()
 {
     using namespace AcoesLancamentosTexts;
-    if (CaixaMensagem(TituloMensagem(IdiomaAtual), txt(ConfirmaExclusaoSelecionados), TipoPergunta, 0, 1)
+    if (CaixaMensagem(TituloMensagem(IdiomaAtual), txt(ConfirmaExclusaoSelecionados), TipoPergunta, 0, 0)
         != RespostaSim)
         return;
     const QList<qint64> numeros = sequenciasMarcadas();

@@ -204,8 +204,7 @@ bool TfrmMovimentoCadastra::ContinuaBuscaSimOuNao(int linha)
         m_lista->enableControls();
     sincronizaGrade();
     marcaLinhaAtual();
-    return CaixaMensagem(TituloMensagem(IdiomaAtual), txt(AcoesLancamentosTexts::ContinuaPesquisa), TipoPergunta, 0,
-                         1)
+    return CaixaMensagem(TituloMensagem(IdiomaAtual), txt(AcoesLancamentosTexts::ContinuaPesquisa), TipoPergunta)
            != RespostaNao;
 }
 
@@ -408,7 +407,7 @@ bool TfrmMovimentoCadastra::eventoPesquisa(QWidget *campo, QEvent *evento)
     if (!enter)
         return false;
     if (campo == edt_MovimentoPesquisaPorValorInicial) {
-        edt_MovimentoPesquisaPorValorFinal->setFocus();
+        PassaParaCampo(edt_MovimentoPesquisaPorValorFinal);
         return true;
     }
     if (campo == edt_MovimentoPesquisaPorValorFinal) {

@@ -818,3 +818,9 @@ void TfrmVinculaImagensLancamento::bbt_DeslocamentoDireitaMaximoClick()
     qr_Imagem5->move(tamanhoJanela().width() - qr_Imagem5->width(), qr_Imagem5->y());
     panHorizontal().noFim();
 }
+
+void TfrmVinculaImagensLancamento::closeEvent(QCloseEvent *event)
+{
+    if (!SaiPeloBotao(event, sbt_ImagemSair))
+        QDialog::closeEvent(event);
+}

@@ -136,6 +136,8 @@ public:
     static constexpr int LarguraRetrato = 400;
 
 protected:
+    // The title bar's close leaves as the exit button does.
+    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 public slots:

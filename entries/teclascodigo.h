@@ -10,7 +10,8 @@ class QLineEdit;
 bool TeclaEnter(const QKeyEvent *k);
 
 // A key that types a character other than a digit: the field swallows it.
-// Keys that type nothing, Backspace and Tab pass.
+// Keys that type nothing, Backspace, Tab and the Ctrl keys (select all,
+// copy, paste) pass.
 bool TeclaNaoDigito(const QKeyEvent *k);
 
 // A change that leaves a last character other than a digit (a paste)

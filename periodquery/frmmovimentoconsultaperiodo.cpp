@@ -1,6 +1,7 @@
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 
 #include "core/caixamensagem.h"
+#include "core/componentesjanela.h"
 #include "core/coredicao.h"
 #include "core/datas.h"
 #include "core/direitos.h"
@@ -1049,6 +1050,8 @@ void TfrmMovimentoConsultaPeriodo::FormShow()
 
 void TfrmMovimentoConsultaPeriodo::closeEvent(QCloseEvent *event)
 {
+    if (SaiPeloBotao(event, sbt_MovimentoSair))
+        return;
     if (!m_fechado)
         FormClose();
     event->accept();

@@ -1,5 +1,6 @@
 #include "periodquery/frmmovimentoexcluiperiodo.h"
 
+#include "core/componentesjanela.h"
 #include "core/caixamensagem.h"
 #include "core/dmprincipal.h"
 #include "core/globals.h"
@@ -181,4 +182,10 @@ void TfrmMovimentoExcluiPeriodo::sbt_MovimentoExcluirClick()
     // nothing was deleted.
     dm->AjustaSequencialMovimento();
     done(QDialog::Accepted);
+}
+
+void TfrmMovimentoExcluiPeriodo::closeEvent(QCloseEvent *event)
+{
+    if (!SaiPeloBotao(event, sbt_PeriodoImpressaoSair))
+        QDialog::closeEvent(event);
 }

@@ -365,3 +365,9 @@ bool TfrmDadosRecibo::eventFilter(QObject *objeto, QEvent *evento)
     }
     return QDialog::eventFilter(objeto, evento);
 }
+
+void TfrmDadosRecibo::closeEvent(QCloseEvent *event)
+{
+    if (!SaiPeloBotao(event, sbt_ReciboSair))
+        QDialog::closeEvent(event);
+}

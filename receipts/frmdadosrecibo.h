@@ -64,6 +64,8 @@ public:
     static constexpr int Altura = 440;
 
 protected:
+    // The title bar's close leaves as the exit button does.
+    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 

@@ -539,6 +539,8 @@ void TfrmReciboConsulta::FormShow()
 
 void TfrmReciboConsulta::closeEvent(QCloseEvent *event)
 {
+    if (SaiPeloBotao(event, sbt_ReciboSair))
+        return;
     if (!m_fechado)
         FormClose();
     event->accept();

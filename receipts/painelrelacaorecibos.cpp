@@ -303,7 +303,7 @@ bool TgbImprimeRelacaoRecibos::eventFilter(QObject *objeto, QEvent *evento)
         if (!enter || w == dtp_DataInicialImpressaoRecibo)
             break;
         if (w == edt_ValorInicialImpressaoRecibo) {
-            edt_ValorFinalImpressaoRecibo->setFocus();
+            PassaParaCampo(edt_ValorFinalImpressaoRecibo);
             return true;
         }
         ImprimeOuPlanilhaExcel();

@@ -320,6 +320,15 @@ bool GravaLinha(TdmPrincipal *dm, ClientDataSet *cds, qint64 numero)
             cds->cancel();
         return false;
     }
+    // Without a sort index the rows stand as they were read, newest number
+    // first, and a row just added would stand last: that same order as an
+    // index puts it in its place, as reading the register again shows it.
+    if (cds->indexName().isEmpty()) {
+        const QString ordemLida = QLatin1String(REC_SEQUEN) + QStringLiteral("_DESC");
+        if (!cds->hasIndex(ordemLida))
+            cds->addIndex(ordemLida, QLatin1String(REC_SEQUEN), true);
+        cds->setIndexName(ordemLida);
+    }
     cds->locate(QLatin1String(REC_SEQUEN), int(numero));
     return true;
 }

@@ -146,7 +146,9 @@ std::optional<qint64> Grava(TdmPrincipal *dm, ClientDataSet *cds, Modo modo, con
 std::optional<qint64> NovoNumero(TdmPrincipal *dm);
 // Stores the row being appended or edited. A refused store is told (by the
 // data module), the row's changes are dropped and it gives false; otherwise
-// the dataset then stands on the receipt of that number.
+// the dataset then stands on the receipt of that number, which is in its
+// place in the current order (the order read, newest first, without a sort
+// index).
 bool GravaLinha(TdmPrincipal *dm, ClientDataSet *cds, qint64 numero);
 
 // The current row's values as the editor takes them (REC_VALOR as

@@ -325,12 +325,13 @@ private slots:
     // The delete of the current entry: the editor shows the whole entry
     // under "Exclui Lançamento" while the question (type 36, No default) is
     // open; Yes deletes it and the next row becomes current without a
-    // re-read; No changes nothing.
+    // re-read; No, or Enter, changes nothing.
     void excluiUm_data()
     {
-        QTest::addColumn<int>("resposta");
+        QTest::addColumn<int>("resposta");   // 0: Enter, the focused button
         QTest::newRow("sim") << int(RespostaSim);
         QTest::newRow("nao") << int(RespostaNao);
+        QTest::newRow("Enter") << 0;
     }
 
     void excluiUm()
@@ -362,11 +363,11 @@ private slots:
                   << j->edt_MovimentoValorPrevisto->text() << j->cbo_MovimentoDebCre->currentText()
                   << j->cbo_BaixadoSimNao->currentText() << j->rt_Observacao->toPlainText()
                   << QString::number(j->edt_MovimentoParceLas->isVisible());
-            return resposta;
+            return resposta ? resposta : c.formato.resultadoPadrao();
         });
         j->sbt_MovimentoExcluirClick();
         DefineRoteiroCaixaMensagem({});
-        QCOMPARE(visto, (QStringList{"Confirma a Exclusão ?", "36", "1", "Exclui Lançamento", "1", "08/05/2026",
+        QCOMPARE(visto, (QStringList{"Confirma a Exclusão ?", "36", "0", "Exclui Lançamento", "1", "08/05/2026",
                                      "SEGUNDO", "4", "1234,50", "DÉBITO", "SIM", "PAGO NO CAIXA", "0"}));
         QVERIFY(!j->pg_MovimentoCadastra->isVisible());
         QVERIFY(ModoLancamento.isEmpty());
@@ -430,8 +431,17 @@ private slots:
         QCOMPARE(t.contadorArmazenado(), qint64(4));
     }
 
+    // No, or Enter (No has the focus), deletes none of the marked entries.
+    void naoNaPerguntaNaoExclui_data()
+    {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("Não") << false;
+        QTest::newRow("Enter") << true;
+    }
+
     void naoNaPerguntaNaoExclui()
     {
+        QFETCH(bool, enter);
         LancamentoTeste t;
         QVERIFY(t.cria());
         QVERIFY(cincoLancamentos(t, QStringLiteral("N")));
@@ -439,9 +449,11 @@ private slots:
         JanelaLancamentos j;
         j.carrega();
         j.marca({2, 3});
-        CaixaMensagemRoteirizada caixa;
-        caixa.responde(RespostaNao);
+        CaixaMensagemRoteirizada caixa;   // with nothing queued it answers as Enter
+        if (!enter)
+            caixa.responde(RespostaNao);
         j->ExcluirLancamentosSelecionados1Click();
+        QCOMPARE(textosDe(caixa), QStringList{"Confirma a Exclusão \rdo(s) Lançamento(s) Selecionado(s) ?"});
         QCOMPARE(t.armazenados(), antes);
         QCOMPARE(j.numeros().size(), 5);
         QCOMPARE(j.marcadas(), (QList<qint64>{2, 3}));

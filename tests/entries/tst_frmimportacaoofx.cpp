@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -423,6 +424,46 @@ private slots:
         });
         j->sbt_EscolheArquivoOFXClick();
         QCOMPARE(j->edt_ArquivoOFX->text(), extrato);
+    }
+
+    // A file typed into the chooser and taken by Enter: its completion
+    // list leaves with the chooser, and the first click on Importar imports.
+    void arquivoDigitadoUmCliqueImporta()
+    {
+        LancamentoTeste l;
+        QVERIFY(prepara(l));
+        Janela j;
+        QApplication::setActiveWindow(j.f);
+        QVERIFY(QTest::qWaitForWindowActive(j.f));
+        j->edt_ContaCodigo->setText(QStringLiteral("3"));
+        bool lista = false;
+        QTimer::singleShot(0, j.f, [&j, &lista, this] {
+            QFileDialog *escolha = j->OpdOFX;
+            // Whatever happens, the test goes on.
+            QTimer::singleShot(5000, escolha, [escolha] { escolha->reject(); });
+            auto *nome = escolha->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!nome || !QTest::qWaitForWindowExposed(escolha))
+                return;
+            QApplication::setActiveWindow(escolha);
+            nome->setFocus();
+            QTest::keyClicks(nome, extrato.chopped(1));
+            QTest::qWait(200);
+            lista = QApplication::activePopupWidget() != nullptr;   // the completion list is up
+            QWidget *teclas = lista ? QApplication::activePopupWidget() : nome;
+            QTest::keyClicks(teclas, extrato.right(1));
+            QTest::keyClick(teclas, Qt::Key_Return);
+        });
+        j->sbt_EscolheArquivoOFXClick();
+        QVERIFY(!j->OpdOFX->isVisible());
+        QCOMPARE(j->edt_ArquivoOFX->text(), extrato);
+        QVERIFY(lista);
+        QVERIFY(!QApplication::activePopupWidget());
+        // A click as the window system brings it, through the window.
+        QPushButton *importar = j->btn_ImportaArquivoOFX;
+        QTest::mouseClick(j->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          importar->mapTo(j.f.data(), importar->rect().center()));
+        QTRY_COMPARE(j->estado(), Estado::Listado);
+        QVERIFY(j.linhas() > 0);
     }
 
     void cancelaESai()

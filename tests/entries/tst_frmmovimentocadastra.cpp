@@ -17,6 +17,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -472,6 +473,46 @@ private slots:
         QVERIFY(frmMovimentoCadastra.isNull());
     }
 
+    // The title bar's close (Alt+F4, the window manager) leaves as Sair
+    // does, giving the main window's button back; while Sair is off (an
+    // entry being edited) the window stays.
+    void fechamentoPelaBarraDeTitulo()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.lancamento(1, 5, -3, QStringLiteral("UM")));
+        QWidget principal;
+        auto *botao = new QToolButton(&principal);
+        botao->setObjectName(QStringLiteral("sbt_Lancamentos"));
+        botao->setEnabled(false);
+        DefineJanelaPrincipal(&principal);
+        auto *janela = new TfrmMovimentoCadastra(&principal);
+        // The close the window manager sends reaches the window's QWindow.
+        const auto fechaPelaBarra = [janela] {
+            QCloseEvent fecha;
+            QCoreApplication::sendEvent(janela->windowHandle(), &fecha);
+        };
+        bool ficouEditando = false;
+        QTimer::singleShot(0, janela, [&] {
+            janela->edt_ContaCodigo->setText(QStringLiteral("5"));
+            janela->sbt_MovimentoContaPesquisaClick();
+            janela->sbt_MovimentoIncluirClick();
+            fechaPelaBarra();
+            QCoreApplication::processEvents();
+            ficouEditando = janela->isVisible() && !botao->isEnabled();
+            janela->sbt_MovimentoCancelarClick();
+            fechaPelaBarra();
+        });
+        QCOMPARE(janela->exec(), int(QDialog::Accepted));
+        QVERIFY(ficouEditando);
+        QVERIFY(!janela->isVisible());
+        QVERIFY(botao->isEnabled());
+        QVERIFY(frmMovimentoCadastra.isNull());
+        QVERIFY(ModoLancamento.isEmpty());
+        delete janela;
+        DefineJanelaPrincipal(nullptr);
+    }
+
     // Include through the editor and Enter in the posted field.
     void inclusaoPeloEditor()
     {
@@ -747,6 +788,57 @@ private slots:
         j->edt_MovimentoDescricao->setFocus();
         QCOMPARE(j->edt_MovimentoValorPrevisto->text(), QStringLiteral("1234,50"));
         QCOMPARE(j->edt_MovimentoValorRealizado->text(), QStringLiteral("1234,50"));
+    }
+
+    // Enter moves on with the next field's text selected, so typing
+    // replaces it: the instalments' 1, the description filled with the
+    // category's name. Ctrl+A selects a code field's text. The instalment
+    // question has No focused: Enter there keeps the numbers out of the
+    // descriptions.
+    void enterSelecionaOProximoCampo()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.contador(10));
+        CaixaMensagemRoteirizada caixa;   // answers as Enter would
+        Janela j;
+        QApplication::setActiveWindow(j.f);
+        QVERIFY(QTest::qWaitForWindowActive(j.f));
+        j.carrega(QStringLiteral("5"));
+        j->sbt_MovimentoIncluirClick();
+        const auto tecla = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), m);
+        };
+        const auto digita = [](const QString &s) { QTest::keyClicks(QApplication::focusWidget(), s); };
+        QVERIFY(j->dtp_MovimentoData->isAncestorOf(QApplication::focusWidget())
+                || QApplication::focusWidget() == j->dtp_MovimentoData);
+        tecla(Qt::Key_Return);
+        tecla(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), j->edt_MovimentoParceLas);
+        QCOMPARE(j->edt_MovimentoParceLas->selectedText(), QStringLiteral("1"));
+        digita(QStringLiteral("3"));
+        QCOMPARE(j->edt_MovimentoParceLas->text(), QStringLiteral("3"));
+        tecla(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), j->edt_MovimentoSubCategoria);
+        digita(QStringLiteral("3"));
+        QCOMPARE(j->edt_MovimentoSubCategoria->text(), QStringLiteral("3"));
+        tecla(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), j->edt_MovimentoCategoria);
+        digita(QStringLiteral("7"));
+        tecla(Qt::Key_End);
+        tecla(Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(j->edt_MovimentoCategoria->selectedText(), QStringLiteral("7"));
+        tecla(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), j->edt_MovimentoDescricao);
+        QCOMPARE(j->edt_MovimentoDescricao->selectedText(), QStringLiteral("ALUGUEL"));
+        digita(QStringLiteral("CASA"));
+        QCOMPARE(j->edt_MovimentoDescricao->text(), QStringLiteral("CASA"));
+        tecla(Qt::Key_F3);
+        QCOMPARE(textos(caixa), QStringList{"Deseja Que Grave\ro Número da Parcela \rna Descrição do Lançamento ? "});
+        const QStringList r = t.armazenados();
+        QCOMPARE(r.size(), 3);
+        for (const QString &linha : r)
+            QCOMPARE(linha.section(QLatin1Char('|'), 3, 3), QStringLiteral("CASA"));
     }
 
     void f3GravaDeQualquerCampo()

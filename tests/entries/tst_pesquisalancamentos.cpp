@@ -51,7 +51,7 @@ struct Roteiro
 {
     JanelaLancamentos &j;
     QStringList eventos;
-    QList<int> respostas;   // of the questions; Yes when none is left
+    QList<int> respostas;   // of the questions (0: Enter); Yes when none is left
     QStringList falhas;
 
     explicit Roteiro(JanelaLancamentos &janela) : j(janela)
@@ -59,13 +59,16 @@ struct Roteiro
         DefineRoteiroCaixaMensagem([this](const ChamadaCaixaMensagem &c) {
             if (c.tipo == TipoPergunta) {
                 eventos << QStringLiteral("?%1").arg(j.atual());
-                if (c.texto != QLatin1String("Continua a Pesquisa ? ") || c.botaoPadrao != 1)
+                if (c.texto != QLatin1String("Continua a Pesquisa ? ") || c.formato.resultadoPadrao() != RespostaNao)
                     falhas << QStringLiteral("question ") + c.texto;
                 if (j.lista()->controlsDisabled())
                     falhas << QStringLiteral("display held at the match");
                 if (j.marcadas() != QList<qint64>{j.atual()})
                     falhas << QStringLiteral("match not the only marked row");
-                return respostas.isEmpty() ? int(RespostaSim) : respostas.takeFirst();
+                if (respostas.isEmpty())
+                    return int(RespostaSim);
+                const int resposta = respostas.takeFirst();
+                return resposta ? resposta : c.formato.resultadoPadrao();
             }
             if (c.tipo != TipoInformacao)
                 falhas << QStringLiteral("type %1").arg(c.tipo);
@@ -233,9 +236,18 @@ private slots:
         QCOMPARE(j.lista()->changeCount(), 0);
     }
 
-    // No at a match leaves the panel on that entry, current and marked.
+    // No at a match, or Enter (No has the focus), leaves the panel on that
+    // entry, current and marked.
+    void naoNaOcorrencia_data()
+    {
+        QTest::addColumn<int>("resposta");
+        QTest::newRow("Não") << int(RespostaNao);
+        QTest::newRow("Enter") << 0;
+    }
+
     void naoNaOcorrencia()
     {
+        QFETCH(int, resposta);
         LancamentoTeste t;
         QVERIFY(t.cria());
         QVERIFY(cincoLancamentos(t));
@@ -243,7 +255,7 @@ private slots:
         abrePainelEm(j, QStringLiteral("Descricao"));
         j->edt_MovimentoPesquisaPorDescricao->setText(QStringLiteral("LUZ"));
         Roteiro r(j);
-        r.respostas = {RespostaSim, RespostaNao};
+        r.respostas = {RespostaSim, resposta};
         j->sbt_MovimentoPesquisaDataDescricaoValorClick();
         QCOMPARE(r.eventos, (QStringList{"?1", "?3"}));
         QVERIFY(!j->gb_MovimentoPesquisa->isVisible());

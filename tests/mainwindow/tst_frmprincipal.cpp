@@ -5,6 +5,7 @@
 #include "principalfixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,8 @@ private slots:
     void recibos();
     void manualERestauracao();
     void escNadaGrava();
+    void escDepoisDoMenu_data();
+    void escDepoisDoMenu();
     void chamadasDeOutrasJanelas();
     void cadastroDeUsuarios();
     void trocarSenhaPeloMenu();
@@ -760,6 +763,41 @@ void TestFrmPrincipal::escNadaGrava()
     w = p.inicia();
     QVERIFY(w);
     w->botao(QStringLiteral("sbt_Sair"))->click();
+    QTRY_VERIFY(!p.janela);
+}
+
+void TestFrmPrincipal::escDepoisDoMenu_data()
+{
+    QTest::addColumn<bool>("pelaTecla");
+    QTest::newRow("menu closed by Esc") << true;
+    QTest::newRow("menu closed by a click beside it") << false;
+}
+
+// Once a menu of the bar has closed, the next Esc closes the window: the
+// bar does not keep the keys.
+void TestFrmPrincipal::escDepoisDoMenu()
+{
+    QFETCH(bool, pelaTecla);
+    ProgramaPrincipal p;
+    QVERIFY(p.prepara());
+    TfrmPrincipal *w = p.inicia();
+    QVERIFY(w);
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QMenu *menu = w->MainMenu1->actions().constFirst()->menu();
+    w->MainMenu1->setActiveAction(menu->menuAction());
+    QTRY_VERIFY(menu->isVisible());
+    if (pelaTecla)
+        QTest::keyClick(menu, Qt::Key_Escape);
+    else
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, QPoint(-20, menu->height() + 20));
+    QTRY_VERIFY(!menu->isVisible());
+    QCoreApplication::processEvents();
+    // The window system gives the window back its activation.
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    QTest::keyClick(alvo, Qt::Key_Escape);
     QTRY_VERIFY(!p.janela);
 }
 

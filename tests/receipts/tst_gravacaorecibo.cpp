@@ -15,6 +15,7 @@ class TstGravacaoRecibo : public QObject
 private slots:
     void numeracaoInclusaoDuplicacaoAlteracaoExclusao();
     void numeroJaUsadoRecusaEContinua();
+    void novoNoLugarDaOrdem();
     void larguraDasColunasPreservada();
     void extensoPorIdioma();
     void exclusaoDeSelecionados();
@@ -76,6 +77,38 @@ void TstGravacaoRecibo::numeracaoInclusaoDuplicacaoAlteracaoExclusao()
     const QStringList s = t.armazenados();
     QCOMPARE(s.at(0).section('|', 2, 3), QStringLiteral("1234.56|ANA MARIA"));
     QVERIFY(t.m.mensagens.isEmpty());
+}
+
+// A receipt included or duplicated stands in its place in the current
+// order: read, the newest number first; or by a sort index.
+void TstGravacaoRecibo::novoNoLugarDaOrdem()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    for (int n = 1; n <= 3; ++n)
+        QVERIFY(t.recibo(n, ReciboTeste::hoje().addDays(-n), QStringLiteral("%1.00").arg(n), QStringLiteral("R%1").arg(n)));
+    QVERIFY(t.contador(3));
+    ClientDataSet *c = abre(t);
+    TdmPrincipal *dm = t.m.dm.get();
+    const auto numeros = [c] {
+        QList<qint64> r;
+        for (int i = 0; i < c->recordCount(); ++i)
+            r << c->valueAt(i, c->fieldIndex(QStringLiteral("REC_SEQUEN"))).toLongLong();
+        return r;
+    };
+    QCOMPARE(numeros(), (QList<qint64>{3, 2, 1}));
+    QCOMPARE(Recibo::Grava(dm, c, Recibo::Modo::Inclui, dados("5", "NOVO"), "P"), std::optional<qint64>(4));
+    QCOMPARE(numeros(), (QList<qint64>{4, 3, 2, 1}));
+    QCOMPARE(c->recNo(), 0);
+    QCOMPARE(Recibo::Duplica(dm, c, {2}, ReciboTeste::hoje(), "P", {}), QList<qint64>{5});
+    QCOMPARE(numeros(), (QList<qint64>{5, 4, 3, 2, 1}));
+    QCOMPARE(c->asInteger(QStringLiteral("REC_SEQUEN")), 5);
+    // Sorted by value, ascending: the new one among the others by its value.
+    c->addIndex(QStringLiteral("REC_VALOR_ASC"), QStringLiteral("REC_VALOR"));
+    QVERIFY(c->setIndexName(QStringLiteral("REC_VALOR_ASC")));
+    QCOMPARE(Recibo::Grava(dm, c, Recibo::Modo::Inclui, dados("2,50", "MEIO"), "P"), std::optional<qint64>(6));
+    QCOMPARE(numeros(), (QList<qint64>{1, 2, 5, 6, 3, 4}));
+    QCOMPARE(c->recNo(), 3);
 }
 
 void TstGravacaoRecibo::numeroJaUsadoRecusaEContinua()

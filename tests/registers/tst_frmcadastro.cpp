@@ -11,6 +11,7 @@
 #include "platform/clientdataset.h"
 #include "platform/report/report.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -110,6 +111,8 @@ private slots:
     void sair_data() { colunaCadastros(); }
     void sair();
     void sairSemDireito();
+    void fechaPelaBarraDeTitulo_data() { colunaCadastros(); }
+    void fechaPelaBarraDeTitulo();
     void abreModal();
     void textosPorIdioma();
 };
@@ -785,6 +788,35 @@ void TestFrmCadastro::sair()
     QCOMPARE(pesquisa->recordCount(), antes + 1);
     QCOMPARE(c.m.dm->qry_MovimentoExclusao->isEmpty(), d.fechaMovimentoExclusao);
     QVERIFY(!CadastroAberto(tipo));
+}
+
+// The title bar's close (Alt+F4, the window manager) leaves as Sair does:
+// the main window's button given back, the window gone; while Sair is off
+// (a row being edited) the window stays.
+void TestFrmCadastro::fechaPelaBarraDeTitulo()
+{
+    QFETCH(int, registro);
+    const TipoCadastro tipo = TipoCadastro(registro);
+    const DiferencasCadastro &d = Diferencas(tipo);
+    CadastroTeste c;
+    QVERIFY(c.criaComLancamentos());
+    JanelaPrincipalTeste principal;
+    Aberto f(tipo);
+    // The close the window manager sends reaches the window's QWindow.
+    const auto fechaPelaBarra = [&f] {
+        QCloseEvent fecha;
+        QCoreApplication::sendEvent(f->windowHandle(), &fecha);
+        QCoreApplication::processEvents();
+    };
+    f->sbt_Incluir->click();
+    fechaPelaBarra();
+    QVERIFY(f.f && f->isVisible());
+    QVERIFY(!principal.habilitado(d.botaoPrincipal));
+    f->sbt_Cancelar->click();
+    fechaPelaBarra();
+    QVERIFY(principal.habilitado(d.botaoPrincipal));
+    QVERIFY(!CadastroAberto(tipo));
+    QVERIFY(!f.f || !f->isVisible());
 }
 
 void TestFrmCadastro::sairSemDireito()
