@@ -4,6 +4,7 @@
 #include "core/cadastrotexts.h"
 #include "core/direitos.h"
 #include "core/dmprincipal.h"
+#include "core/fontejanela.h"
 #include "core/globals.h"
 #include "core/janelaprincipal.h"
 #include "core/listagemcadastro.h"
@@ -140,7 +141,7 @@ TfrmCadastro::TfrmCadastro(TipoCadastro tipo, QWidget *parent)
     setObjectName(QLatin1String(d.formulario));
     // No buttons in the title bar: the window is left through Sair.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QFont fonte(QStringLiteral("Liberation Sans"));
+    QFont fonte(FamiliaJanelas());
     fonte.setPointSize(8);
     setFont(fonte);
     montaComponentes();

@@ -4,6 +4,7 @@
 #include "core/conexaointernet.h"
 #include "core/direitos.h"
 #include "core/dmprincipal.h"
+#include "core/fontejanela.h"
 #include "core/frmlogin.h"
 #include "core/frmprincipaltexts.h"
 #include "core/globals.h"
@@ -129,7 +130,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget *parent) : QMainWindow(parent)
     setMinimumSize(800, 560);
     m_instalacao = Instalacao::le(PastaPrograma);
 
-    QFont fonte(QStringLiteral("DejaVu Sans"));
+    QFont fonte(FamiliaJanelas());
     fonte.setPixelSize(11);
     setFont(fonte);
 

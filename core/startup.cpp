@@ -2,6 +2,7 @@
 
 #include "core/caixamensagem.h"
 #include "core/dmprincipal.h"
+#include "core/fontejanela.h"
 #include "core/frmbackup.h"
 #include "core/frmcadastro.h"
 #include "core/frmconfiguracoes.h"
@@ -11,6 +12,7 @@
 #include "core/globals.h"
 #include "core/instalacao.h"
 #include "core/parametros.h"
+#include "core/traducoesqt.h"
 #include "entries/frmimportacaoofx.h"
 #include "entries/frmmovimentocadastra.h"
 #include "entries/frmvinculaimagenslancamento.h"
@@ -98,6 +100,10 @@ int runKrv(QApplication &app, const KrvRun &run)
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::received, &quit, &OrderlyQuit::request);
 
+    // The windows' font before the first window, the start-up's message box
+    // included.
+    DefineFonteJanelas();
+
     TdmPrincipal dm;
     dmPrincipal = &dm;
     dm.setMessageSink([](const QString &title, const QString &text, int type) {
@@ -110,6 +116,8 @@ int runKrv(QApplication &app, const KrvRun &run)
     if (!quitSignals.install())
         qWarning("The program cannot be ended by signals: %s", qPrintable(quitSignals.errorString()));
     LigaCaixaMensagemAoBanco();
+    // The language is known now: Qt's own dialogs speak it too.
+    CarregaTraducoesQt(IdiomaAtual);
     dm.SiteFabricante = Instalacao::le(PastaPrograma).siteFabricante;
 
     RegistraJanelas();

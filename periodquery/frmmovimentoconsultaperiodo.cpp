@@ -5,6 +5,7 @@
 #include "core/datas.h"
 #include "core/direitos.h"
 #include "core/dmprincipal.h"
+#include "core/fontejanela.h"
 #include "core/globals.h"
 #include "core/janelaprincipal.h"
 #include "core/moneyedit.h"
@@ -77,7 +78,7 @@ QLabel *rotulo(QWidget *pai, const char *nome, int x, int y, int w, int h,
 
 QFont fonte(int pontos, bool negrito = false)
 {
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(FamiliaJanelas());
     f.setPointSize(pontos);
     f.setBold(negrito);
     return f;
@@ -85,7 +86,7 @@ QFont fonte(int pontos, bool negrito = false)
 
 QFont fontePixels(int pixels, bool negrito = false)
 {
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(FamiliaJanelas());
     f.setPixelSize(pixels);
     f.setBold(negrito);
     return f;

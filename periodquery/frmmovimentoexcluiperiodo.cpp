@@ -2,6 +2,7 @@
 
 #include "core/caixamensagem.h"
 #include "core/dmprincipal.h"
+#include "core/fontejanela.h"
 #include "core/globals.h"
 #include "core/idioma.h"
 #include "periodquery/acoesperiodo.h"
@@ -36,7 +37,7 @@ QToolButton *botao(QWidget *pai, const char *nome, int x, QStyle::StandardPixmap
     auto *b = new QToolButton(pai);
     b->setObjectName(QLatin1String(nome));
     b->setGeometry(x, 78, 48, 54);
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(FamiliaJanelas());
     f.setPixelSize(10);
     b->setFont(f);
     b->setIcon(pai->style()->standardIcon(icone));
@@ -55,7 +56,7 @@ TfrmMovimentoExcluiPeriodo::TfrmMovimentoExcluiPeriodo(TfrmMovimentoConsultaPeri
     setObjectName(QStringLiteral("frmMovimentoExcluiPeriodo"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(FamiliaJanelas());
     f.setPixelSize(11);
     f.setBold(true);
     setFont(f);

@@ -1,6 +1,9 @@
 #include "platform/desktopfiles.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QUrl>
 
@@ -32,6 +35,14 @@ bool open(const QString &path)
     if (!openingEnabled())
         return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString saveFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }
 
 } // namespace DesktopFiles

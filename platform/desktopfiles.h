@@ -16,4 +16,9 @@ bool openingEnabled();
 // True when the desktop was asked to open the file.
 bool open(const QString &path);
 
+// The folder a save dialog proposes: the user's documents folder when it is
+// there, else the home folder (a folder that is not there would make the
+// dialog propose its name as the file's).
+QString saveFolder();
+
 } // namespace DesktopFiles
