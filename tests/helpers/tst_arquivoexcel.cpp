@@ -175,11 +175,15 @@ void TestArquivoExcel::recusas()
     responde(caminho);
 
     CaixaMensagemRoteirizada caixa;
+    // A file that is there is replaced once the user says so.
+    const bool existe = caminho && QFileInfo::exists(*caminho);
+    if (existe)
+        caixa.responde(RespostaSim);
     const QString escolhido = SelecionaArquivoExcel();
     if (mensagem.isEmpty()) {
         QCOMPARE(CancelaExcel, QString());
         QCOMPARE(escolhido, *caminho);
-        QVERIFY(caixa.chamadas().isEmpty());
+        QCOMPARE(caixa.chamadas().size(), existe ? 1 : 0);
         return;
     }
     QCOMPARE(CancelaExcel, QStringLiteral("S"));

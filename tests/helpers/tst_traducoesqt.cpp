@@ -30,7 +30,7 @@ void TestTraducoesQt::dialogosNoIdioma_data()
     QTest::addColumn<QString>("cancelar");   // the standard Cancel button
     QTest::newRow("P") << "P" << "Procurar em:" << "Cancelar";
     QTest::newRow("I") << "I" << "Look in:" << "Cancel";
-    QTest::newRow("E") << "E" << "Buscar en:" << "Cancelar";
+    QTest::newRow("E") << "E" << "Ver en:" << "Cancelar";
     QTest::newRow("F") << "F" << "Voir dans :" << "Annuler";
     QTest::newRow("T") << "T" << "Cerca in:" << "Annulla";
 }
