@@ -185,8 +185,11 @@ std::optional<Legenda> legendaDe(QWidget *w)
         }
         if (auto *t = qobject_cast<QToolButton *>(b); t && t->toolButtonStyle() == Qt::ToolButtonIconOnly)
             return std::nullopt;
-        l.espaco = QSize(b->width() - 4, b->height());
-        if (auto *t = qobject_cast<QToolButton *>(b); t && t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+        // A push button's bevel takes two pixels a side, a flat tool button's
+        // frame one.
+        auto *t = qobject_cast<QToolButton *>(b);
+        l.espaco = QSize(b->width() - (t ? 2 : 4), b->height());
+        if (t && t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
             l.espaco.setHeight(b->height() - t->iconSize().height() - 2);
         else if (!b->icon().isNull())
             l.espaco.setWidth(l.espaco.width() - b->iconSize().width() - 4);
@@ -203,6 +206,17 @@ std::optional<Legenda> legendaDe(QWidget *w)
         return l; // its frame holds the other controls: no overlap test
     }
     return std::nullopt;
+}
+
+// Controls laid one on the other by design: the query button's "F2" tag.
+bool sobrepostosDeProposito(const QWidget *a, const QWidget *b)
+{
+    static const std::pair<const char *, const char *> pares[] = {{"pn_F2", "bbt_MovimentoConsultar"}};
+    for (const auto &[um, outro] : pares)
+        if ((a->objectName() == QLatin1String(um) && b->objectName() == QLatin1String(outro))
+            || (a->objectName() == QLatin1String(outro) && b->objectName() == QLatin1String(um)))
+            return true;
+    return false;
 }
 
 bool entrada(const QWidget *w)
@@ -270,16 +284,21 @@ QStringList falhas(QWidget *janela)
                                    .arg(titulos->sectionSize(c));
         }
     }
-    for (QWidget *pai : porPai.uniqueKeys()) {
-        const QList<std::pair<QWidget *, QRect>> irmaos = porPai.values(pai);
-        for (int i = 0; i < irmaos.size(); ++i)
-            for (int j = i + 1; j < irmaos.size(); ++j) {
-                const QRect comum = irmaos[i].second.intersected(irmaos[j].second);
-                if (comum.width() > 1 && comum.height() > 1)
-                    encontradas << QStringLiteral("%1 and %2 overlap")
-                                       .arg(nomeDe(irmaos[i].first), nomeDe(irmaos[j].first));
-            }
-    }
+    // Overlaps in the window's coordinates, between controls of any parents
+    // but the one within the other.
+    QList<std::pair<QWidget *, QRect>> pecas;
+    for (auto it = porPai.cbegin(); it != porPai.cend(); ++it)
+        pecas.append({it->first, QRect(it.key()->mapTo(janela, it->second.topLeft()), it->second.size())});
+    for (int i = 0; i < pecas.size(); ++i)
+        for (int j = i + 1; j < pecas.size(); ++j) {
+            QWidget *a = pecas[i].first;
+            QWidget *b = pecas[j].first;
+            if (a->isAncestorOf(b) || b->isAncestorOf(a) || sobrepostosDeProposito(a, b))
+                continue;
+            const QRect comum = pecas[i].second.intersected(pecas[j].second);
+            if (comum.width() > 1 && comum.height() > 1)
+                encontradas << QStringLiteral("%1 and %2 overlap").arg(nomeDe(a), nomeDe(b));
+        }
     encontradas.sort();
     return encontradas;
 }
