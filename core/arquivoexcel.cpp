@@ -112,7 +112,7 @@ QString SelecionaArquivoExcel(QWidget *parent)
 
 void AbrePlanilhaGravada(const QString &arquivo)
 {
-    if (DesktopFiles::open(arquivo))
+    if (!DesktopFiles::openingWanted() || DesktopFiles::open(arquivo))
         return;
     CaixaMensagem(TituloMensagem(IdiomaAtual),
                   TextoNoIdioma(MensagemGravadoEm, IdiomaAtual).arg(QDir::toNativeSeparators(arquivo)),

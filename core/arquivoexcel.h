@@ -24,7 +24,8 @@ extern QString CancelaExcel;
 QString SelecionaArquivoExcel(QWidget *parent = nullptr);
 
 // Opens a spreadsheet the program wrote with the desktop's program for it;
-// when none opens it, tells the user where the file is.
+// when none opens it (no desktop, no program for the file), tells the user
+// where the file is. Nothing happens while opening is switched off.
 void AbrePlanilhaGravada(const QString &arquivo);
 
 // A script answers the save dialog instead of the window: it gets the

@@ -18,9 +18,14 @@ void setOpeningEnabled(bool enabled)
     g_enabled = enabled;
 }
 
+bool openingWanted()
+{
+    return g_enabled && !qEnvironmentVariableIsSet("KRV_NO_DESKTOP_OPEN");
+}
+
 bool openingEnabled()
 {
-    if (!g_enabled || qEnvironmentVariableIsSet("KRV_NO_DESKTOP_OPEN"))
+    if (!openingWanted())
         return false;
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return false;

@@ -12,6 +12,9 @@ namespace DesktopFiles {
 
 void setOpeningEnabled(bool enabled);
 bool openingEnabled();
+// Opening is not switched off (by setOpeningEnabled or KRV_NO_DESKTOP_OPEN),
+// whether or not there is a desktop to open the file.
+bool openingWanted();
 
 // True when the desktop was asked to open the file.
 bool open(const QString &path);

@@ -1,6 +1,7 @@
 #include "core/arquivoexcel.h"
 #include "core/caixamensagem.h"
 #include "core/globals.h"
+#include "platform/desktopfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -327,6 +328,13 @@ void TestArquivoExcel::semProgramaDizOndeGravou()
     QCOMPARE(caixa.chamadas().first().titulo, TituloMensagem(idioma));
     QCOMPARE(caixa.chamadas().first().texto, mensagem.arg(caminho));
     QCOMPARE(caixa.chamadas().first().tipo, int(TipoInformacao));
+
+    // Opening switched off: nothing to say.
+    caixa.limpa();
+    DesktopFiles::setOpeningEnabled(false);
+    AbrePlanilhaGravada(caminho);
+    DesktopFiles::setOpeningEnabled(true);
+    QVERIFY(caixa.chamadas().isEmpty());
 }
 
 QTEST_MAIN(TestArquivoExcel)

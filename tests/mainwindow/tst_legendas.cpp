@@ -93,6 +93,15 @@ const QList<Janela> &janelas()
         {"conciliacao ofx", [](QWidget *) -> QWidget * { return new TfrmImportacaoOFX; }},
         {"consulta por periodo",
          [](QWidget *principal) -> QWidget * { return CriaMovimentoConsultaPeriodo(principal); }},
+        // Its in-place editor, open on a new entry after a query.
+        {"editor por periodo", [](QWidget *principal) -> QWidget * {
+             TfrmMovimentoConsultaPeriodo *consulta = CriaMovimentoConsultaPeriodo(principal);
+             consulta->show();
+             QCoreApplication::processEvents();
+             consulta->bbt_MovimentoConsultarClick();
+             consulta->sbt_MovimentoIncluir->click();
+             return consulta;
+         }},
         {"exclusao por periodo", [](QWidget *principal) -> QWidget * {
              TfrmMovimentoConsultaPeriodo *consulta = CriaMovimentoConsultaPeriodo(principal);
              consulta->show();
