@@ -164,6 +164,9 @@ TfrmPrincipal::TfrmPrincipal(QWidget *parent) : QMainWindow(parent)
     lbl_MensagemSenha3 = linhaDica("lbl_MensagemSenha3", TopoDicas[2]);
     lbl_MensagemSenha4 = linhaDica("lbl_MensagemSenha4", TopoDicas[3]);
     lbl_MensagemSenha1->installEventFilter(this);
+    // The picture stays centred on the area once the window has laid it out
+    // (the bars' heights follow the font).
+    m_area->installEventFilter(this);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -505,6 +508,8 @@ void TfrmPrincipal::Timer1Timer()
 
 bool TfrmPrincipal::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (objeto == m_area && evento->type() == QEvent::Resize)
+        FormResize();
     if (objeto == lbl_MensagemSenha1) {
         switch (evento->type()) {
         case QEvent::Enter:
