@@ -12,6 +12,13 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
 namespace Backup {
 
 QString Pasta(const QString &armazenada)
@@ -34,43 +41,68 @@ QList<ClientDataSet *> conjuntos(TdmPrincipal *dm)
             dm->cds_ImportacaoOFX, dm->cds_CorrigeSequencial};
 }
 
-bool copia(const QString &origem, OutputFile &saida, QString &motivo)
+QString erroDoSistema(const QString &caminho, int numero)
 {
-    QFile de(origem);
-    if (!de.open(QIODevice::ReadOnly)) {
-        motivo = origem + QStringLiteral(": ") + de.errorString();
+    return caminho + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(numero));
+}
+
+} // namespace
+
+bool CopiaArquivo(const QString &origem, const QString &destino, QString *motivo, const QString &nomeDestino)
+{
+    // Plain system calls: a short write on a full disk reports its own
+    // reason, which a buffered file would lose.
+    const QString mostrado = nomeDestino.isEmpty() ? destino : nomeDestino;
+    const int de = ::open(QFile::encodeName(origem).constData(), O_RDONLY | O_CLOEXEC);
+    if (de < 0) {
+        *motivo = erroDoSistema(origem, errno);
         return false;
     }
-    QFile para(saida.temporaryPath());
-    if (!para.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        motivo = saida.temporaryPath() + QStringLiteral(": ") + para.errorString();
+    const int para = ::open(QFile::encodeName(destino).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (para < 0) {
+        *motivo = erroDoSistema(destino, errno);
+        ::close(de);
         return false;
     }
-    QByteArray bloco;
-    while (!de.atEnd()) {
-        bloco = de.read(1 << 20);
-        if (bloco.isEmpty() && de.error() != QFileDevice::NoError) {
-            motivo = origem + QStringLiteral(": ") + de.errorString();
-            return false;
+    const auto falha = [&](const QString &caminho) {
+        *motivo = erroDoSistema(caminho, errno);
+        ::close(de);
+        ::close(para);
+        return false;
+    };
+    std::vector<char> bloco(1 << 20);
+    for (;;) {
+        const ssize_t lidos = ::read(de, bloco.data(), bloco.size());
+        if (lidos < 0) {
+            if (errno == EINTR)
+                continue;
+            return falha(origem);
         }
-        if (para.write(bloco) != bloco.size()) {
-            motivo = saida.targetPath() + QStringLiteral(": ") + para.errorString();
-            return false;
+        if (lidos == 0)
+            break;
+        for (ssize_t feito = 0; feito < lidos;) {
+            const ssize_t n = ::write(para, bloco.data() + feito, size_t(lidos - feito));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return falha(mostrado);
+            }
+            if (n == 0) {
+                errno = ENOSPC;
+                return falha(mostrado);
+            }
+            feito += n;
         }
     }
-    if (!para.flush()) {
-        motivo = saida.targetPath() + QStringLiteral(": ") + para.errorString();
-        return false;
-    }
-    para.close();
-    if (para.size() != de.size()) {
-        motivo = saida.targetPath() + QStringLiteral(": incomplete copy");
+    if (::fsync(para) != 0 && errno != EINVAL)
+        return falha(mostrado);
+    ::close(de);
+    if (::close(para) != 0) {
+        *motivo = erroDoSistema(mostrado, errno);
         return false;
     }
     return true;
 }
-
-} // namespace
 
 Resultado Faz(TdmPrincipal *dm, const QString &pastaArmazenada)
 {
@@ -114,9 +146,14 @@ Resultado Faz(TdmPrincipal *dm, const QString &pastaArmazenada)
 
     {
         OutputFile saida(destino);
+        // The copy holds every entry and the users' password hashes: no
+        // one reads it who cannot read the database.
+        struct stat st;
+        if (::stat(QFile::encodeName(origem).constData(), &st) == 0)
+            saida.setPermissions(st.st_mode & 0777);
         if (!saida.isValid())
             r.motivo = saida.errorString();
-        else if (copia(origem, saida, r.motivo) && !saida.commit())
+        else if (CopiaArquivo(origem, saida.temporaryPath(), &r.motivo, saida.targetPath()) && !saida.commit())
             r.motivo = saida.errorString();
         else if (r.motivo.isEmpty())
             r.situacao = Resultado::Feito;

@@ -124,15 +124,21 @@ bool TituloOrdenaDecrescente(TipoCadastro tipo, const QString &campo, const QStr
 
 QString SqlPesquisa(const QString &tipo)
 {
+    // The name and the typed beginning are compared in UTF-8 and without
+    // the column's width: a text of the edit's full 50 characters (with the
+    // "%" after them) or with a character the database's character set
+    // lacks finds nothing instead of making the statement fail.
+    const auto sql = [](const char *codigo, const char *nome, const char *tabela) {
+        return QStringLiteral("Select %1 AS CODIGO, %2 AS NOME From %3 Where cast(%2 as varchar(100) character set "
+                              "UTF8) like cast(:N as varchar(8191) character set UTF8) Order By %2")
+            .arg(QLatin1String(codigo), QLatin1String(nome), QLatin1String(tabela));
+    };
     if (tipo == QLatin1String("1"))
-        return QStringLiteral("Select CON_CODIGO AS CODIGO, CON_NOME AS NOME From CONTA Where CON_NOME like :N "
-                              "Order By CON_NOME");
+        return sql("CON_CODIGO", "CON_NOME", "CONTA");
     if (tipo == QLatin1String("2"))
-        return QStringLiteral("Select CAT_CODIGO AS CODIGO, CAT_NOME AS NOME From CATEGORIA Where CAT_NOME like :N "
-                              "Order By CAT_NOME");
+        return sql("CAT_CODIGO", "CAT_NOME", "CATEGORIA");
     if (tipo == QLatin1String("3"))
-        return QStringLiteral("Select SUB_CODIGO AS CODIGO, SUB_NOME AS NOME From SUBCATEGORIA Where SUB_NOME like "
-                              ":N Order By SUB_NOME");
+        return sql("SUB_CODIGO", "SUB_NOME", "SUBCATEGORIA");
     return QString();
 }
 

@@ -151,12 +151,15 @@ void TdmPrincipal::createChains()
          FieldDef::text(QStringLiteral("SUB_OBSERVACAO"), 200)});
 
     QList<FieldDef> movimento = {
-        FieldDef::integer(QStringLiteral("MOV_CODCON"), true),
-        FieldDef::date(QStringLiteral("MOV_DATMOV"), true),
+        // An entry is written where its number still goes with the date,
+        // account and description read: another desktop may renumber the
+        // entries between the read and the write.
+        FieldDef::integer(QStringLiteral("MOV_CODCON"), true).identifying(),
+        FieldDef::date(QStringLiteral("MOV_DATMOV"), true).identifying(),
         FieldDef::date(QStringLiteral("MOV_DATEFE")),
         FieldDef::integer(QStringLiteral("MOV_CODCAT"), true),
         FieldDef::integer(QStringLiteral("MOV_SUBCAT"), true),
-        FieldDef::text(QStringLiteral("MOV_DESMOV"), 100, true),
+        FieldDef::text(QStringLiteral("MOV_DESMOV"), 100, true).identifying(),
         FieldDef::decimal(QStringLiteral("MOV_VALPRE")),
         FieldDef::decimal(QStringLiteral("MOV_VALREA"), 2, true),
         FieldDef::fixedText(QStringLiteral("MOV_DEBCRE"), 1, true),

@@ -1,12 +1,15 @@
 #include "core/frmpesquisa.h"
 
+#include "core/caixamensagem.h"
 #include "core/direitos.h"
+#include "core/coredicao.h"
 #include "core/dmprincipal.h"
 #include "core/fontejanela.h"
 #include "core/frmcadastro.h"
 #include "core/globals.h"
 #include "core/janelaprincipal.h"
 #include "core/pesquisatexts.h"
+#include "core/tiposmensagem.h"
 #include "platform/clientdataset.h"
 #include "platform/datasetmodel.h"
 
@@ -132,7 +135,9 @@ void TfrmPesquisa::consulta()
     m_consulta->close();
     // What the user typed is a bound parameter, never part of the statement.
     m_consulta->setParam(QStringLiteral("N"), edt_PesquisaNome->text() + QLatin1Char('%'));
-    m_consulta->open();
+    if (!m_consulta->open())
+        CaixaMensagem(TituloMensagem(IdiomaAtual),
+                      TextoNoIdioma(PesquisaTexts::pesquisaRecusada, IdiomaAtual) + m_consulta->lastError(), 64);
 }
 
 void TfrmPesquisa::edt_PesquisaNomeChange()
@@ -244,9 +249,9 @@ bool TfrmPesquisa::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == edt_PesquisaNome && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
         if (evento->type() == QEvent::FocusIn)
-            dmPrincipal->MudaCorEdit(edt_PesquisaNome);
+            MudaCorEdit(edt_PesquisaNome);
         else
-            dmPrincipal->VoltaCorEdit(edt_PesquisaNome);
+            VoltaCorEdit(edt_PesquisaNome);
     }
     if (evento->type() != QEvent::KeyPress)
         return QDialog::eventFilter(objeto, evento);

@@ -25,5 +25,10 @@ const TextoIdiomas rotuloPesquisa = {"Nome...:", "Description", "Descripción", 
 const TextoIdiomas botaoSair = {"&Sair", "Exit", "Salir", "Exit", "Esci"};
 const TextoIdiomas botaoSairDica = {nullptr, "Exits the Search Screen", "Salir de la pantalla", "Quitte les écrans",
                                     "Esce dalla schermata"};
+const TextoIdiomas pesquisaRecusada = {"A pesquisa não pôde ser feita.\rO banco de dados recusou:\r",
+                                       "The search could not be run.\rThe database refused it:\r",
+                                       "No fue posible hacer la búsqueda.\rLa base de datos la rechazó:\r",
+                                       "La recherche n'a pas pu être faite.\rLa base de données l'a refusée :\r",
+                                       "Non è stato possibile fare la ricerca.\rIl database l'ha rifiutata:\r"};
 
 } // namespace PesquisaTexts

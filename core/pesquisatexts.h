@@ -24,5 +24,7 @@ extern const TextoIdiomas caixaPesquisa;
 extern const TextoIdiomas rotuloPesquisa;
 extern const TextoIdiomas botaoSair;
 extern const TextoIdiomas botaoSairDica;
+// The list could not be read; the database's own text follows.
+extern const TextoIdiomas pesquisaRecusada;
 
 } // namespace PesquisaTexts

@@ -2,6 +2,8 @@
 
 #include "core/dmprincipal.h"
 #include "core/parametros.h"
+#include "core/globals.h"
+#include "entries/gravacaoconferida.h"
 #include "entries/lancamento.h"
 #include "entries/lancamentotexts.h"
 #include "platform/clientdataset.h"
@@ -40,6 +42,13 @@ bool desfaz(TdmPrincipal *dm, TransactionGuard &transacao, const QString &motivo
     return false;
 }
 
+// Why an apply was refused: a row no longer found as read asks for the
+// list to be read again.
+QString motivoDaAplicacao(const ClientDataSet *cds, const QString &idioma)
+{
+    return cds->lastApplyRowMissing() ? GravacaoConferida::TextoConsultarNovamente(idioma) : cds->lastApplyError();
+}
+
 } // namespace
 
 QList<qint64> SequenciasDasLinhas(const ClientDataSet *lista, const QSet<int> &linhas)
@@ -76,7 +85,7 @@ bool Exclui(TdmPrincipal *dm, const QList<qint64> &sequencias, QString *erro, Cl
     if (!excluiu)
         return true;
     if (cds->applyUpdates(0) != 0)
-        return desfaz(dm, transacao, cds->lastApplyError(), erro, lista);
+        return desfaz(dm, transacao, motivoDaAplicacao(cds, IdiomaAtual), erro, lista);
     ExcluiuMovimento = QStringLiteral("S");
     if (!dm->AjustaSequencialMovimento()) {
         // A counter that could not be stored was told by its save; a
@@ -112,7 +121,7 @@ bool AlteraBaixado(TdmPrincipal *dm, const QList<qint64> &sequencias, bool baixa
             return desfaz(dm, transacao, cds->lastError(), erro, lista);
     }
     if (cds->applyUpdates(0) != 0)
-        return desfaz(dm, transacao, cds->lastApplyError(), erro, lista);
+        return desfaz(dm, transacao, motivoDaAplicacao(cds, idioma), erro, lista);
     if (!transacao.commit())
         return desfaz(dm, transacao, transacao.lastError(), erro, lista);
     if (cds->bookmarkValid(lembrado))

@@ -5,6 +5,7 @@
 #include "core/formatavalor.h"
 #include "core/parametros.h"
 #include "core/principal.h"
+#include "entries/gravacaoconferida.h"
 #include "entries/lancamentotexts.h"
 #include "platform/clientdataset.h"
 #include "platform/transactionguard.h"
@@ -277,7 +278,8 @@ bool Grava(TdmPrincipal *dm, const Gravacao &g, const QString &idioma, QString *
         if (!cds->post())
             return desfaz(cds->lastError());
         if (cds->applyUpdates(0) != 0)
-            return desfaz(cds->lastApplyError());
+            return desfaz(cds->lastApplyRowMissing() ? GravacaoConferida::TextoConsultarNovamente(idioma)
+                                                     : cds->lastApplyError());
         if (numeros)
             numeros->append(novo ? numero : cds->asInteger(QStringLiteral("MOV_SEQUE")));
         if (!novo)

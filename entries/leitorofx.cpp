@@ -74,13 +74,54 @@ bool caractereDeNome(QChar c)
 }
 
 // A value as its line holds it: line breaks and tabs become spaces (a line
-// cannot hold them), the ends trimmed.
+// cannot hold them). The ends are left as they are: the memo takes its
+// characters before it trims them.
 QString valorDeLinha(QString v)
 {
     for (QChar &c : v)
         if (c == u'\r' || c == u'\n' || c == u'\t')
             c = u' ';
-    return v.trimmed();
+    return v;
+}
+
+// A control character becomes a blank: no description, report or sheet
+// gets one. Line ends and tabs stay for the line form. Characters no text
+// may hold (U+FFFE, U+FFFF, a surrogate left alone) go the same way.
+void tiraControles(QString &texto)
+{
+    const qsizetype n = texto.size();
+    QChar *c = texto.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = c[i].unicode();
+        if (u == u'\r' || u == u'\n' || u == u'\t')
+            continue;
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xFFFE || u == 0xFFFF) {
+            c[i] = u' ';
+        } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(c[i + 1].unicode())) {
+            ++i;
+        } else if (QChar::isSurrogate(u)) {
+            c[i] = u' ';
+        }
+    }
+}
+
+// The UTF-16 or UTF-32 a file is written in: by its byte-order mark, or,
+// without one, by the zero bytes beside the first character (every form of
+// OFX starts with a plain ASCII character). Nothing for a file of bytes.
+std::optional<QStringConverter::Encoding> codificacaoLarga(const QByteArray &bytes)
+{
+    if (const auto bom = QStringConverter::encodingForData(bytes);
+        bom && *bom != QStringConverter::Utf8)
+        return bom;
+    if (bytes.size() >= 4 && bytes.at(0) != 0 && bytes.at(1) == 0 && bytes.at(2) == 0 && bytes.at(3) == 0)
+        return QStringConverter::Utf32LE;
+    if (bytes.size() >= 4 && bytes.at(0) == 0 && bytes.at(1) == 0 && bytes.at(2) == 0 && bytes.at(3) != 0)
+        return QStringConverter::Utf32BE;
+    if (bytes.size() >= 2 && bytes.at(0) != 0 && bytes.at(1) == 0)
+        return QStringConverter::Utf16LE;
+    if (bytes.size() >= 2 && bytes.at(0) == 0 && bytes.at(1) != 0)
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
 }
 
 // &amp; &lt; &gt; of an SGML value; any other '&' stays as it is.
@@ -232,12 +273,20 @@ bool soDigitos(QStringView v)
 
 QString Texto(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString texto = utf8.decode(bytes);
-    if (utf8.hasError())
-        texto = cabecalhoLatin1(bytes) ? QString::fromLatin1(bytes) : deCp1252(bytes);
+    QString texto;
+    if (const auto larga = codificacaoLarga(bytes)) {
+        // Characters cut off by the end of the file come out as U+FFFD.
+        QStringDecoder decodificador(*larga, QStringDecoder::Flag::Stateless);
+        texto = decodificador.decode(bytes);
+    } else {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        texto = utf8.decode(bytes);
+        if (utf8.hasError())
+            texto = cabecalhoLatin1(bytes) ? QString::fromLatin1(bytes) : deCp1252(bytes);
+    }
     if (texto.startsWith(QChar(0xFEFF)))
         texto.remove(0, 1);
+    tiraControles(texto);
     return texto;
 }
 
@@ -266,7 +315,7 @@ bool FormaDeLinhas(const QString &texto, QList<LinhaTag> *linhas, int *linhaErro
 
 QDate LeData(const QString &valorDaLinha)
 {
-    const QStringView d = QStringView(valorDaLinha).left(8);
+    const QStringView d = QStringView(valorDaLinha).trimmed().left(8);
     if (d.size() != 8 || !soDigitos(d))
         return QDate();
     return QDate(d.left(4).toInt(), d.mid(4, 2).toInt(), d.mid(6, 2).toInt());
@@ -276,7 +325,7 @@ std::optional<Valor> LeValor(const QString &valorDaLinha)
 {
     // The line's own rules: a minus right after the tag makes the debit and
     // goes, the first point becomes the comma, 12 characters are read.
-    QString linha = valorDaLinha;
+    QString linha = valorDaLinha.trimmed();
     Valor v;
     v.debitoCredito = QStringLiteral("C");
     if (linha.startsWith(QLatin1Char('-'))) {

@@ -15,17 +15,21 @@
 //
 // Both forms banks send are taken: OFX 1.x (SGML: header lines, leaf tags
 // left open) and OFX 2.x (XML: declaration, every tag closed), with any
-// line ends, or none. The file is first brought to its line form (every
-// tag on a line of its own, its value running to the end of the line,
-// closing tags dropped, entities decoded); then the statement's lines are
-// read one by one:
+// line ends, or none, in bytes (UTF-8, ISO-8859-1, Windows-1252) or in
+// UTF-16 or UTF-32. The file is first brought to its line form (every tag
+// on a line of its own, its value running on to the next tag, across line
+// ends, which become blanks; closing tags dropped, entities decoded,
+// control characters made blanks); then the statement's lines are read
+// one by one:
 //   <DTPOSTED> the date: the first 8 characters, YYYYMMDD (a time and a
 //              time zone after them are ignored);
 //   <TRNAMT>   the amount: a minus right after the tag makes a debit 'D'
 //              and is dropped, otherwise a credit 'C'; the first point
 //              becomes the decimal comma; at most 12 characters;
-//   <MEMO>     the memo: at most 150 characters, trimmed, the letters a to
-//              z in upper case (accented letters as they are), kept to 100.
+//   <MEMO>     the memo: the (at most) 150 characters that follow the tag,
+//              then trimmed (leading blanks take their share of the 150),
+//              the letters a to z in upper case (accented letters as they
+//              are), kept to 100.
 // The date, the amount and the sign carry over from line to line; each
 // memo makes one row with the values last seen. A transaction with a NAME
 // and no MEMO takes its NAME as the memo; with neither it makes no row.
@@ -61,14 +65,18 @@ struct Leitura
     bool ok() const { return falha == Falha::Nenhuma; }
 };
 
-// The file's text: bytes that are valid UTF-8 are read as UTF-8 whatever
-// the header says; any others by the header's character set (CHARSET of
-// an SGML header, encoding of an XML declaration: ISO-8859-1 or 1252),
-// Windows-1252 when it names neither.
+// The file's text: UTF-16 and UTF-32 by their byte-order mark (or, without
+// one, by the zero bytes beside the first character); bytes that are
+// valid UTF-8 are read as UTF-8 whatever the header says; any others by
+// the header's character set (CHARSET of an SGML header, encoding of an
+// XML declaration: ISO-8859-1 or 1252), Windows-1252 when it names
+// neither. Control characters other than line ends and tabs come back as
+// blanks.
 QString Texto(const QByteArray &bytes);
 
-// One line of the line form: the tag, its value (trimmed, entities
-// decoded) and the file's line where the tag stands. A closing tag is kept
+// One line of the line form: the tag, its value (entities decoded, line
+// ends and tabs as blanks, not trimmed) and the file's line where the tag
+// stands. A closing tag is kept
 // as a mark (fecha) for the end of a transaction; it is no line of its own.
 struct LinhaTag
 {

@@ -3,9 +3,12 @@
 #include "core/dmprincipal.h"
 #include "core/parametros.h"
 #include "entries/acoeslancamentos.h"
+#include "entries/gravacaoconferida.h"
 #include "entries/lancamentotexts.h"
 #include "platform/clientdataset.h"
 #include "platform/transactionguard.h"
+
+#include <functional>
 
 namespace AcoesPeriodo {
 
@@ -35,43 +38,114 @@ QList<qint64> SequenciasComImagem(const ClientDataSet *listagem, const QList<qin
     return r;
 }
 
-bool AlteraBaixado(TdmPrincipal *dm, ClientDataSet *listagem, const QList<qint64> &sequencias, bool baixa,
-                   const QString &idioma, QString *erro)
-{
-    return AcoesLancamentos::AlteraBaixado(dm, sequencias, baixa, true, idioma, erro, listagem);
-}
+namespace {
 
-bool Exclui(TdmPrincipal *dm, ClientDataSet *listagem, const QList<qint64> &sequencias, QString *erro)
-{
-    return AcoesLancamentos::Exclui(dm, sequencias, erro, listagem);
-}
+using GravacaoConferida::Resultado;
+using Escrita = std::function<Resultado(GravacaoConferida::Escritor &, const GravacaoConferida::Identidade &,
+                                        int posicao)>;
 
-bool ExcluiImagens(TdmPrincipal *dm, const QList<qint64> &sequencias, QString *erro)
+// One write per listed entry, in one transaction: an entry that is no
+// longer the one read stops it all and asks for the query again; one whose
+// written columns changed since the read is left alone (deixados).
+// antesDoFim runs inside the transaction after the writes.
+bool escreveListados(TdmPrincipal *dm, const ClientDataSet *listagem, const QList<qint64> &sequencias,
+                     const QString &idioma, QString *erro, QList<qint64> *deixados, const Escrita &escreve,
+                     const std::function<bool(QString *)> &antesDoFim = {})
 {
     erro->clear();
-    if (sequencias.isEmpty())
+    if (deixados)
+        deixados->clear();
+    if (sequencias.isEmpty() || !listagem || !listagem->isActive())
         return true;
+    const QHash<qint64, int> posicoes = GravacaoConferida::Posicoes(listagem);
+    QList<qint64> alteradas;
     TransactionGuard transacao(dm->connectionName());
-    if (!transacao.isActive()) {
-        *erro = transacao.lastError();
+    const auto falha = [&](const QString &motivo) {
+        *erro = motivo;
+        if (transacao.isActive())
+            transacao.rollback(motivo);
+        Parametros(dm).recarrega();
         return false;
-    }
-    for (qint64 s : sequencias) {
-        if (!dm->ExecutaDireto(QStringLiteral("update MOVIMENTO set MOV_IMAGEM1 = null, MOV_IMAGEM2 = null, "
-                                              "MOV_IMAGEM3 = null, MOV_IMAGEM4 = null, MOV_OBSIMG1 = null, "
-                                              "MOV_OBSIMG2 = null, MOV_OBSIMG3 = null, MOV_OBSIMG4 = null "
-                                              "where MOV_SEQUE = ?"),
-                               {s})) {
-            *erro = dm->lastError();
-            transacao.rollback(*erro);
-            return false;
+    };
+    if (!transacao.isActive())
+        return falha(transacao.lastError());
+    {
+        GravacaoConferida::Escritor escritor(dm->connectionName());
+        for (qint64 s : sequencias) {
+            const auto posicao = posicoes.constFind(s);
+            if (posicao == posicoes.cend())
+                return falha(GravacaoConferida::TextoConsultarNovamente(idioma));
+            switch (escreve(escritor, GravacaoConferida::IdentidadeDaLinha(listagem, *posicao), *posicao)) {
+            case Resultado::Escrito:
+                break;
+            case Resultado::Alterado:
+                alteradas << s;
+                break;
+            case Resultado::Outro:
+                return falha(GravacaoConferida::TextoConsultarNovamente(idioma));
+            case Resultado::Erro:
+                return falha(escritor.erro());
+            }
         }
     }
-    if (!transacao.commit()) {
-        *erro = transacao.lastError();
-        return false;
-    }
+    QString motivo;
+    if (antesDoFim && !antesDoFim(&motivo))
+        return falha(motivo);
+    if (!transacao.commit())
+        return falha(transacao.lastError());
+    if (deixados)
+        *deixados = alteradas;
     return true;
+}
+
+} // namespace
+
+bool AlteraBaixado(TdmPrincipal *dm, const ClientDataSet *listagem, const QList<qint64> &sequencias, bool baixa,
+                   const QString &idioma, QString *erro, QList<qint64> *deixados)
+{
+    const QString coluna = QStringLiteral("MOV_BAIXADO");
+    const QString letra = baixa ? QStringLiteral("S") : QStringLiteral("N");
+    return escreveListados(dm, listagem, sequencias, idioma, erro, deixados,
+                           [&](GravacaoConferida::Escritor &e, const GravacaoConferida::Identidade &id, int posicao) {
+                               const QVariant lido = GravacaoConferida::ValorLido(listagem, posicao, coluna);
+                               // Already as asked when read: nothing to write.
+                               if (lido.toString() == letra)
+                                   return Resultado::Escrito;
+                               return e.atualiza(id, {coluna}, {letra}, {lido});
+                           });
+}
+
+bool Exclui(TdmPrincipal *dm, const ClientDataSet *listagem, const QList<qint64> &sequencias, const QString &idioma,
+            QString *erro)
+{
+    const bool ok = escreveListados(
+        dm, listagem, sequencias, idioma, erro, nullptr,
+        [](GravacaoConferida::Escritor &e, const GravacaoConferida::Identidade &id, int) { return e.exclui(id); },
+        [dm](QString *motivo) {
+            // The counter follows the deletions, in their transaction.
+            ExcluiuMovimento = QStringLiteral("S");
+            if (dm->AjustaSequencialMovimento())
+                return true;
+            *motivo = dm->qry_Sequencial->lastError();
+            return false;
+        });
+    if (!ok)
+        ExcluiuMovimento = QStringLiteral("N");
+    return ok;
+}
+
+bool ExcluiImagens(TdmPrincipal *dm, const ClientDataSet *listagem, const QList<qint64> &sequencias,
+                   const QString &idioma, QString *erro)
+{
+    static const QStringList colunas = {
+        QStringLiteral("MOV_IMAGEM1"), QStringLiteral("MOV_IMAGEM2"), QStringLiteral("MOV_IMAGEM3"),
+        QStringLiteral("MOV_IMAGEM4"), QStringLiteral("MOV_OBSIMG1"), QStringLiteral("MOV_OBSIMG2"),
+        QStringLiteral("MOV_OBSIMG3"), QStringLiteral("MOV_OBSIMG4")};
+    const QList<QVariant> nulos(colunas.size(), QVariant(QMetaType::fromType<QString>()));
+    return escreveListados(dm, listagem, sequencias, idioma, erro, nullptr,
+                           [&](GravacaoConferida::Escritor &e, const GravacaoConferida::Identidade &id, int) {
+                               return e.atualiza(id, colunas, nulos);
+                           });
 }
 
 ResultadoDuplicacao Duplica(TdmPrincipal *dm, ClientDataSet *listagem, const QList<qint64> &sequencias,

@@ -15,8 +15,12 @@ class TdmPrincipal;
 // chosen by their numbers (MOV_SEQUE). Each action runs in one transaction:
 // when the database refuses any of its writes nothing of it stays (the
 // entry counter included) and the database's text comes back in erro.
-// Nothing is written into an entry to mark it for an action: the numbers
-// are kept in memory. The caller runs the listing again afterwards.
+// Each write finds the entry as the listing read it (number, date, account
+// and description): when any entry is no longer the one read (another
+// desktop renumbered, changed or deleted it) nothing of the action stays
+// and erro asks for the query again. Nothing is written into an entry to
+// mark it for an action: the numbers are kept in memory. The caller runs
+// the listing again afterwards.
 namespace AcoesPeriodo {
 
 // Every number the listing holds, in its walk order.
@@ -24,14 +28,17 @@ QList<qint64> SequenciasListadas(const ClientDataSet *listagem);
 // The numbers of the listed rows with a picture, among those given.
 QList<qint64> SequenciasComImagem(const ClientDataSet *listagem, const QList<qint64> &sequencias);
 
-// MOV_BAIXADO 'S' (baixa) or 'N'.
-bool AlteraBaixado(TdmPrincipal *dm, ClientDataSet *listagem, const QList<qint64> &sequencias, bool baixa,
-                   const QString &idioma, QString *erro);
+// MOV_BAIXADO 'S' (baixa) or 'N'. An entry whose MOV_BAIXADO another
+// desktop changed since the read is left as it is, its number in deixados.
+bool AlteraBaixado(TdmPrincipal *dm, const ClientDataSet *listagem, const QList<qint64> &sequencias, bool baixa,
+                   const QString &idioma, QString *erro, QList<qint64> *deixados = nullptr);
 // Deletes the entries and lowers the entry counter to the highest number
 // left, in the same transaction.
-bool Exclui(TdmPrincipal *dm, ClientDataSet *listagem, const QList<qint64> &sequencias, QString *erro);
+bool Exclui(TdmPrincipal *dm, const ClientDataSet *listagem, const QList<qint64> &sequencias, const QString &idioma,
+            QString *erro);
 // Empties the four pictures and their four notes of the entries.
-bool ExcluiImagens(TdmPrincipal *dm, const QList<qint64> &sequencias, QString *erro);
+bool ExcluiImagens(TdmPrincipal *dm, const ClientDataSet *listagem, const QList<qint64> &sequencias,
+                   const QString &idioma, QString *erro);
 
 // Copies the entries, in the order given, through the editor's save in
 // mode "D": each source fills the editor (its account, codes, description,

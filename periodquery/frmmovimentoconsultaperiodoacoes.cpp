@@ -13,6 +13,7 @@
 #include "core/idioma.h"
 #include "core/instalacao.h"
 #include "entries/frmindicadatamovimentodataefetivacaoduplicar.h"
+#include "entries/gravacaoconferida.h"
 #include "entries/frmvinculaimagenslancamento.h"
 #include "periodquery/acoesperiodo.h"
 #include "periodquery/acoesperiodotexts.h"
@@ -164,14 +165,18 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoBaixarClick()
     SequencialRetorno = int(d->asInteger(QStringLiteral("MOV_SEQUE")));
     const QList<qint64> numeros = sequenciasEscolhidas();
     QString erro;
+    QList<qint64> deixados;
     const bool ok = sobAmpulheta([&] {
-        return AcoesPeriodo::AlteraBaixado(dm, d, numeros, EstornaBaixa != QLatin1String("S"), idiomaDaJanela(), &erro);
+        return AcoesPeriodo::AlteraBaixado(dm, d, numeros, EstornaBaixa != QLatin1String("S"), idiomaDaJanela(), &erro,
+                                           &deixados);
     });
     dbg_MovimentoConsultaPeriodo->clearSelection();
     if (!ok) {
         gravacaoRecusada(erro);
         return;
     }
+    if (!deixados.isEmpty())
+        MostraErro(GravacaoConferida::TextoDeixados(int(deixados.size()), idiomaDaJanela()));
     if (numeros.isEmpty()) {
         VaiParaRegistro();
         return;
@@ -212,7 +217,7 @@ void TfrmMovimentoConsultaPeriodo::ExcluirLancamentosSelecionados1Click()
     if (pergunta(AcoesPeriodoTexts::PerguntaExcluiSelecionados) && d->isActive() && !d->isEmpty()) {
         const QList<qint64> numeros = sequenciasEscolhidas();
         QString erro;
-        const bool ok = sobAmpulheta([&] { return AcoesPeriodo::Exclui(dm, d, numeros, &erro); });
+        const bool ok = sobAmpulheta([&] { return AcoesPeriodo::Exclui(dm, d, numeros, idiomaDaJanela(), &erro); });
         dbg_MovimentoConsultaPeriodo->clearSelection();
         if (!ok) {
             gravacaoRecusada(erro);
@@ -242,7 +247,7 @@ void TfrmMovimentoConsultaPeriodo::ExcluiImagensdosLancamentos1Click()
         return;
     const QList<qint64> numeros = AcoesPeriodo::SequenciasComImagem(d, AcoesPeriodo::SequenciasListadas(d));
     QString erro;
-    const bool ok = sobAmpulheta([&] { return AcoesPeriodo::ExcluiImagens(dm, numeros, &erro); });
+    const bool ok = sobAmpulheta([&] { return AcoesPeriodo::ExcluiImagens(dm, d, numeros, idiomaDaJanela(), &erro); });
     if (!ok) {
         gravacaoRecusada(erro);
         return;
@@ -313,7 +318,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoImprimirClick()
     d->disableControls();
     dbg_Resumos->resize(dbg_Resumos->width(), 62);
     if (const auto i = abridores().find(Abertura::Impressao); i != abridores().end() && i->second)
-        i->second(*this);
+        i->second(m_consulta, this);
     dbg_MovimentoConsultaPeriodo->setEnabled(true);
     dbg_MovimentoConsultaPeriodo->setFocus();
     if (lembrado && d->isActive())
@@ -336,7 +341,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoGraficosClick()
     const qint64 lembrado = d->isActive() && !d->isEmpty() ? d->asInteger(QStringLiteral("MOV_SEQUE")) : 0;
     d->disableControls();
     if (const auto i = abridores().find(Abertura::Graficos); i != abridores().end() && i->second)
-        i->second(*this);
+        i->second(m_consulta, this);
     d->enableControls();
     if (lembrado && d->isActive() && d->locate(QStringLiteral("MOV_SEQUE"), lembrado)) {
         sincronizaGrade();
@@ -348,7 +353,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_ReciboClick()
 {
     dbg_MovimentoConsultaPeriodo->setEnabled(false);
     if (const auto i = abridores().find(Abertura::Recibo); i != abridores().end() && i->second)
-        i->second(*this);
+        i->second(m_consulta, this);
     dbg_MovimentoConsultaPeriodo->setEnabled(true);
 }
 

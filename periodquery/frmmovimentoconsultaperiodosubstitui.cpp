@@ -12,6 +12,7 @@
 #include "core/idioma.h"
 #include "core/moneyedit.h"
 #include "core/principal.h"
+#include "entries/gravacaoconferida.h"
 #include "periodquery/consultaperiodotexts.h"
 #include "periodquery/substituicaoperiodo.h"
 #include "periodquery/substituicaoperiodotexts.h"
@@ -415,7 +416,9 @@ void TfrmMovimentoConsultaPeriodo::Substituir()
         pedido.ambos = pergunta(T::PerguntaAmbasDatas);
 
     SubstituicaoPeriodo::Plano plano;
+    QList<SubstituicaoPeriodo::Linha> linhas;
     QString erro;
+    QList<qint64> deixados;
     bool gravou = true;
     {
         // 3.
@@ -470,10 +473,18 @@ void TfrmMovimentoConsultaPeriodo::Substituir()
             break;
         }
         // 6.: every listed row once, by the option's rules, then one write.
-        plano = SubstituicaoPeriodo::Planeja(SubstituicaoPeriodo::Fotografa(d), pedido, dtp_DataInicial->date());
+        linhas = SubstituicaoPeriodo::Fotografa(d);
+        plano = SubstituicaoPeriodo::Planeja(linhas, pedido, dtp_DataInicial->date());
         gg_RegistrosPeriodo->setValue(gg_RegistrosPeriodo->maximum());
         if (plano.alterou)
-            gravou = SubstituicaoPeriodo::Grava(dm, plano.mudancas, &erro);
+            gravou = SubstituicaoPeriodo::Grava(dm, d, plano.mudancas, idiomaDaJanela(), &erro, &deixados);
+    }
+    if (gravou && !deixados.isEmpty()) {
+        // The entries another desktop changed meanwhile were left alone:
+        // the count is of those replaced.
+        linhas.removeIf([&deixados](const SubstituicaoPeriodo::Linha &l) { return deixados.contains(l.sequencia); });
+        plano.contagem = SubstituicaoPeriodo::Planeja(linhas, pedido, dtp_DataInicial->date()).contagem;
+        MostraErro(GravacaoConferida::TextoDeixados(int(deixados.size()), idiomaDaJanela()));
     }
 
     // F9.1

@@ -166,7 +166,7 @@ void TfrmMovimentoExcluiPeriodo::sbt_MovimentoExcluirClick()
     bool ok = true;
     if (!numeros.isEmpty()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        ok = AcoesPeriodo::Exclui(dm, listagem, numeros, &erro);
+        ok = AcoesPeriodo::Exclui(dm, listagem, numeros, idiomaDaJanela(), &erro);
         QApplication::restoreOverrideCursor();
     }
     if (!ok)

@@ -1,6 +1,7 @@
 #include "periodquery/substituicaoperiodo.h"
 
 #include "core/dmprincipal.h"
+#include "entries/gravacaoconferida.h"
 #include "platform/clientdataset.h"
 #include "platform/transactionguard.h"
 
@@ -232,29 +233,68 @@ Plano Planeja(const QList<Linha> &linhas, const Pedido &pedido, const QDate &ini
     return p;
 }
 
-bool Grava(TdmPrincipal *dm, const QList<Mudanca> &mudancas, QString *erro)
+bool Grava(TdmPrincipal *dm, const ClientDataSet *listagem, const QList<Mudanca> &mudancas, const QString &idioma,
+           QString *erro, QList<qint64> *deixados)
 {
+    using GravacaoConferida::Resultado;
     erro->clear();
+    if (deixados)
+        deixados->clear();
     if (mudancas.isEmpty())
         return true;
+    const QHash<qint64, int> posicoes = GravacaoConferida::Posicoes(listagem);
+    QList<qint64> alteradas;
     TransactionGuard transacao(dm->connectionName());
     if (!transacao.isActive()) {
         *erro = transacao.lastError();
         return false;
     }
-    for (const Mudanca &m : mudancas) {
-        const QString sql =
-            QStringLiteral("update MOVIMENTO set %1 = ? where MOV_SEQUE = ?").arg(NomeColuna(m.coluna));
-        if (!dm->ExecutaDireto(sql, {m.valor, m.sequencia})) {
-            *erro = dm->lastError();
-            transacao.rollback(*erro);
-            return false;
+    {
+        GravacaoConferida::Escritor escritor(dm->connectionName());
+        QStringList colunas;
+        QList<QVariant> valores, lidos;
+        // The changes of one entry stand together in the plan: one statement.
+        for (qsizetype i = 0; i < mudancas.size();) {
+            const qint64 sequencia = mudancas.at(i).sequencia;
+            const auto posicao = posicoes.constFind(sequencia);
+            if (posicao == posicoes.cend()) {
+                *erro = GravacaoConferida::TextoConsultarNovamente(idioma);
+                transacao.rollback(*erro);
+                return false;
+            }
+            colunas.clear();
+            valores.clear();
+            lidos.clear();
+            for (; i < mudancas.size() && mudancas.at(i).sequencia == sequencia; ++i) {
+                const QString coluna = NomeColuna(mudancas.at(i).coluna);
+                colunas << coluna;
+                valores << mudancas.at(i).valor;
+                lidos << GravacaoConferida::ValorLido(listagem, *posicao, coluna);
+            }
+            switch (escritor.atualiza(GravacaoConferida::IdentidadeDaLinha(listagem, *posicao), colunas, valores,
+                                      lidos)) {
+            case Resultado::Escrito:
+                break;
+            case Resultado::Alterado:
+                alteradas << sequencia;
+                break;
+            case Resultado::Outro:
+                *erro = GravacaoConferida::TextoConsultarNovamente(idioma);
+                transacao.rollback(*erro);
+                return false;
+            case Resultado::Erro:
+                *erro = escritor.erro();
+                transacao.rollback(*erro);
+                return false;
+            }
         }
     }
     if (!transacao.commit()) {
         *erro = transacao.lastError();
         return false;
     }
+    if (deixados)
+        *deixados = alteradas;
     return true;
 }
 

@@ -92,9 +92,16 @@ Plano Planeja(const QList<Linha> &linhas, const Pedido &pedido, const QDate &ini
 // replacement of every occurrence finds them).
 int Ocorrencias(const QString &fonte, const QString &texto);
 
-// Writes the plan in one transaction: every value bound, the column from the
-// fixed list. False with the database's text in erro when anything was
-// refused; nothing of the plan stays then.
-bool Grava(TdmPrincipal *dm, const QList<Mudanca> &mudancas, QString *erro);
+// Writes the plan into the listed entries in one transaction: every value
+// bound, the columns from the fixed list, one statement per entry. Each
+// statement finds the entry as the listing read it (its number, date,
+// account and description) and with the values its written columns held
+// then. An entry another desktop changed in those columns since is left as
+// it is and its number goes into deixados; one that is no longer the entry
+// read (renumbered, changed, deleted) stops the run: nothing of the plan
+// stays and erro asks for the query again. False with the database's text
+// in erro when anything was refused; nothing of the plan stays then.
+bool Grava(TdmPrincipal *dm, const ClientDataSet *listagem, const QList<Mudanca> &mudancas, const QString &idioma,
+           QString *erro, QList<qint64> *deixados = nullptr);
 
 } // namespace SubstituicaoPeriodo

@@ -1359,7 +1359,7 @@ ClientDataSet::ChangePlan ClientDataSet::planChange(int r, QByteArray &shape) co
     auto findsBy = [&](int i) {
         const FieldDef &def = m_fields.at(i);
         return def.written && def.kind != FieldKind::Blob
-               && (m_updateMode == UpdateMode::WhereAll || def.key);
+               && (m_updateMode == UpdateMode::WhereAll || def.key || def.identifies);
     };
     auto sameValue = [](const QVariant &a, const QVariant &b) {
         return isEmptyValue(a) ? isEmptyValue(b) : (!isEmptyValue(b) && a == b);
@@ -1449,6 +1449,7 @@ bool ClientDataSet::bindAndRun(Statement &st, int r, QString *error)
         return false;
     }
     if (st.expectOneRow && st.query.numRowsAffected() != 1) {
+        m_lastApplyRowMissing = true;
         *error = QStringLiteral("Record not found or changed by another user");
         return false;
     }
@@ -1458,6 +1459,7 @@ bool ClientDataSet::bindAndRun(Statement &st, int r, QString *error)
 int ClientDataSet::applyUpdates(int maxErrors)
 {
     m_lastApplyError.clear();
+    m_lastApplyRowMissing = false;
     if (m_state == State::Edit || m_state == State::Insert) {
         if (!post()) {
             m_lastApplyError = m_lastError;
@@ -1703,6 +1705,29 @@ ClientDataSet::DecimalFormatter &decimalFormatter()
 void ClientDataSet::setDecimalFormatter(DecimalFormatter formatter)
 {
     decimalFormatter() = std::move(formatter);
+}
+
+bool ClientDataSet::setStoredValueAt(int row, int field, const QVariant &value)
+{
+    if (row < 0 || row >= int(m_order.size()) || field < 0 || field >= fieldCount())
+        return false;
+    const int r = m_order[size_t(row)];
+    if (statusOf(r) != Unmodified || deletedAt(r) || (m_state == State::Edit && r == m_editRow))
+        return false;
+    m_store->set(r, field, fitValue(value, m_fields.at(field)));
+    // The row keeps its place in the walk unless the active index sorts on
+    // that field.
+    const auto found = m_indexes.constFind(m_indexName.toUpper());
+    if (!m_indexName.isEmpty() && found != m_indexes.cend() && found->fields.contains(field)) {
+        const Bookmark bm = bookmark();
+        placeRow(r, row);
+        const int at = bm ? findByBookmark(bm) : -1;
+        setCurrent(at >= 0 ? at : m_current);
+        notifyReset();
+    } else if (!controlsDisabled()) {
+        emit rowChanged(row);
+    }
+    return true;
 }
 
 QVariant ClientDataSet::valueAt(int row, int field) const

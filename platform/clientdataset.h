@@ -33,6 +33,9 @@ struct FieldDef
     int scale = 0;         // decimals of a Decimal field
     bool required = false; // posting without a value fails
     bool key = false;      // part of the key for update mode "key"
+    // Update mode "key": the row is also found by this field as it was
+    // read, so a write never lands on another row that took the key since.
+    bool identifies = false;
     bool written = true;   // false for values the statement computes
     // A BLOB of the update table that the statement does not select: read
     // by the row's key when a caller asks for it (set by open()).
@@ -45,6 +48,7 @@ struct FieldDef
     static FieldDef decimal(const QString &name, int scale = 2, bool required = false);
     static FieldDef blob(const QString &name);
     FieldDef &notWritten() { written = false; return *this; }
+    FieldDef &identifying() { identifies = true; return *this; }
 };
 
 // Rows of one statement held in memory: browsed, sorted through named
@@ -170,7 +174,15 @@ public:
     // the guard). Rows applied in a transaction that is then rolled back
     // still read as stored: open the dataset again.
     int applyUpdates(int maxErrors = 0);
+    // Sets a field of an unchanged row (walk order) to what the database
+    // holds because the caller has just written it there: nothing becomes
+    // pending and the value reads as stored. False for a row with pending
+    // changes, the row being edited, or a field or row out of range.
+    bool setStoredValueAt(int row, int field, const QVariant &value);
     QString lastApplyError() const { return m_lastApplyError; }
+    // Whether the last apply failed on a row it did not find as read
+    // (another connection changed or deleted it since).
+    bool lastApplyRowMissing() const { return m_lastApplyRowMissing; }
     void cancelUpdates();
     // The one save convention: post, apply with no tolerated error, cancel
     // the pending changes when that fails. Returns true when stored.
@@ -289,6 +301,7 @@ private:
     int m_disableCount = 0;
     QString m_lastError;
     QString m_lastApplyError;
+    bool m_lastApplyRowMissing = false;
     std::unique_ptr<Writer> m_writer;
 };
 

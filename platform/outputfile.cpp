@@ -73,7 +73,7 @@ bool OutputFile::commit()
         return false;
     }
     const bool synced = ::fsync(fd) == 0;
-    ::fchmod(fd, permissionsFor(m_target));
+    ::fchmod(fd, m_mode >= 0 ? mode_t(m_mode) : permissionsFor(m_target));
     ::close(fd);
     if (!synced) {
         m_error = systemError(QStringLiteral("Cannot write"), m_temporary);

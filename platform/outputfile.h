@@ -23,6 +23,10 @@ public:
     // Another name in the same folder for the file to be committed to.
     void setTargetPath(const QString &target);
 
+    // The permission bits the file gets at commit; by default those of the
+    // file it replaces, or of a new file of the user.
+    void setPermissions(unsigned mode) { m_mode = int(mode & 07777); }
+
     // Flushes the temporary file to disk and renames it over the target.
     bool commit();
     // Drops the temporary file.
@@ -35,4 +39,5 @@ private:
     QString m_temporary;
     QString m_error;
     bool m_committed = false;
+    int m_mode = -1;
 };

@@ -79,6 +79,22 @@ bool QuitSignals::install()
     return true;
 }
 
+bool QuitSignals::reclaim()
+{
+    m_error.clear();
+    if (!isInstalled()) {
+        m_error = QStringLiteral("the signal handlers are not installed");
+        return false;
+    }
+    for (int signalNumber : {SIGTERM, SIGINT}) {
+        if (!handles(signalNumber) && !installHandler(signalNumber, nullptr)) {
+            m_error = systemError("cannot install the signal handlers");
+            return false;
+        }
+    }
+    return true;
+}
+
 void QuitSignals::uninstall()
 {
     if (m_intInstalled)

@@ -15,10 +15,10 @@ class QSocketNotifier;
 // window serves it as well.
 //
 // The database client library installs handlers of its own for both
-// signals when the first database is attached, and they do not end the
-// program: install() must come after that attach, so that ours replace
-// them. The handlers stay until the object goes, which puts back the ones
-// it replaced. One object at a time.
+// signals when it first attaches a database (also when the attach fails),
+// and they do not end the program: install() at start, and reclaim() after
+// the first attach puts ours back over them. The handlers stay until the
+// object goes, which puts back the ones it replaced. One object at a time.
 class QuitSignals : public QObject
 {
     Q_OBJECT
@@ -32,6 +32,10 @@ public:
     // (then nothing is left installed).
     bool install();
     bool isInstalled() const { return m_notifier != nullptr; }
+    // Installed, puts this object's handlers back for a signal whose handler
+    // something else replaced since. False, with errorString(), when that
+    // failed or the object is not installed.
+    bool reclaim();
     QString errorString() const { return m_error; }
 
     // Whether the handler the system calls for the signal is this class's.

@@ -56,6 +56,28 @@ bool parseCell(QStringView text, int &row, int &column)
     return row >= 0 && row < MaxRows && column >= 0 && column < MaxColumns;
 }
 
+// A text as the file's XML may hold it, in UTF-8: the characters XML 1.0
+// has no place for (controls other than tab and line ends, U+FFFE, U+FFFF,
+// a surrogate left alone) become blanks; a NUL would also cut the text short.
+QByteArray xmlText(const QString &text)
+{
+    QString t = text;
+    const qsizetype n = t.size();
+    QChar *c = t.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = c[i].unicode();
+        if (u == u'\t' || u == u'\n' || u == u'\r')
+            continue;
+        if (u < 0x20 || u == 0xFFFE || u == 0xFFFF)
+            c[i] = u' ';
+        else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(c[i + 1].unicode()))
+            ++i;
+        else if (QChar::isSurrogate(u))
+            c[i] = u' ';
+    }
+    return t.toUtf8();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- XlsxRange
@@ -439,7 +461,7 @@ bool XlsxWorkbook::writeFile(const QString &path)
             failure = result;
     };
 
-    const QByteArray title = m_title.toUtf8();
+    const QByteArray title = xmlText(m_title);
     lxw_doc_properties properties = {};
     properties.title = const_cast<char *>(title.constData());
     if (!m_title.isEmpty())
@@ -525,7 +547,7 @@ bool XlsxWorkbook::writeFile(const QString &path)
                     check(worksheet_write_blank(ws, lxw_row_t(r), lxw_col_t(c), f));
                 else
                     check(worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c),
-                                                 cell.text.toUtf8().constData(), f));
+                                                 xmlText(cell.text).constData(), f));
                 break;
             case XlsxSheet::Kind::Number:
             case XlsxSheet::Kind::Date:
@@ -553,7 +575,7 @@ bool XlsxWorkbook::writeFile(const QString &path)
             const XlsxSheet::Cell *first = sheet.findCell(m.firstRow(), m.firstColumn());
             const XlsxSheet::Cell empty;
             const XlsxSheet::Cell &cell = first ? *first : empty;
-            const QByteArray text = cell.kind == XlsxSheet::Kind::Text ? cell.text.toUtf8() : QByteArray();
+            const QByteArray text = cell.kind == XlsxSheet::Kind::Text ? xmlText(cell.text) : QByteArray();
             check(worksheet_merge_range(ws, lxw_row_t(m.firstRow()), lxw_col_t(m.firstColumn()),
                                         lxw_row_t(m.lastRow()), lxw_col_t(m.lastColumn()),
                                         text.constData(), formatFor(cell.style)));
@@ -564,7 +586,7 @@ bool XlsxWorkbook::writeFile(const QString &path)
             lxw_image_options options = {};
             options.x_scale = picture.xScale;
             options.y_scale = picture.yScale;
-            keep.push_back(picture.description.toUtf8());
+            keep.push_back(xmlText(picture.description));
             options.description = keep.back().data();
             check(worksheet_insert_image_buffer_opt(
                 ws, lxw_row_t(picture.row), lxw_col_t(picture.column),

@@ -254,10 +254,10 @@ private slots:
         const Leitura r = LeitorOFX::Le(b);
         QVERIFY(r.ok());
         QCOMPARE(r.transacoes.value(0).memo, QStringLiteral("€ “OK” Š"));
-        // ISO-8859-1 keeps them as they are.
+        // ISO-8859-1 has controls there: they become blanks.
         QByteArray latin = b;
         latin.replace("CHARSET:1252", "CHARSET:ISO-8859-1");
-        QCOMPARE(LeitorOFX::Le(latin).transacoes.value(0).memo, QStringLiteral("\u0080 \u0093OK\u0094 \u008A"));
+        QCOMPARE(LeitorOFX::Le(latin).transacoes.value(0).memo, QStringLiteral("OK"));
     }
 
     // Every tag on a line of its own whatever ends the lines.
@@ -312,6 +312,113 @@ private slots:
         const Leitura r = LeitorOFX::Le(sgml(corpo));
         QVERIFY(r.ok());
         QCOMPARE(linhas(r), esperado);
+    }
+
+    // The memo's 150 characters are taken before it is trimmed, and a
+    // value runs on past its line's end: through the whole reader, in both
+    // forms, with a NAME standing for the MEMO too.
+    void memoPeloLeitor_data()
+    {
+        QTest::addColumn<QByteArray>("arquivo");
+        QTest::addColumn<QString>("memo");
+        const QString brancos = QString(60, u' ') + QString(100, u'a');
+        const QString noventa(90, u'A');
+        const auto comNome = [](const QString &nome, const QByteArray &fim = "\r\n") {
+            return sgml({"<STMTTRN>", "<DTPOSTED>20240105", "<TRNAMT>-1", "<NAME>" + nome, "</STMTTRN>"}, fim);
+        };
+        const auto xml = [](const QString &tag, const QString &valor) {
+            return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<OFX>\n<STMTTRN>\n"
+                                   "<DTPOSTED>20240105</DTPOSTED>\n<TRNAMT>-1</TRNAMT>\n<")
+                    + tag + QLatin1Char('>') + valor + QStringLiteral("</") + tag
+                    + QStringLiteral(">\n</STMTTRN>\n</OFX>\n"))
+                .toUtf8();
+        };
+        QTest::newRow("SGML memo after 60 blanks") << sgml(transacao("20240105", "-1", brancos)) << noventa;
+        QTest::newRow("SGML name after 60 blanks") << comNome(brancos) << noventa;
+        QTest::newRow("XML memo after 60 blanks") << xml("MEMO", brancos) << noventa;
+        QTest::newRow("XML name after 60 blanks") << xml("NAME", brancos) << noventa;
+        QTest::newRow("SGML memo on two lines")
+            << sgml({"<STMTTRN>", "<DTPOSTED>20240105", "<TRNAMT>-1", "<MEMO>LINHA UM", "LINHA DOIS", "</STMTTRN>"})
+            << "LINHA UM LINHA DOIS";
+        QTest::newRow("SGML memo on two lines, LF, no closing tag")
+            << sgml({"<STMTTRN>", "<DTPOSTED>20240105", "<TRNAMT>-1", "<MEMO>LINHA UM", "LINHA DOIS", "<FITID>9"},
+                    "\n")
+            << "LINHA UM LINHA DOIS";
+        QTest::newRow("SGML name on two lines, CR") << comNome("Loja\rdo centro", "\r") << "LOJA DO CENTRO";
+        QTest::newRow("XML memo on two lines") << xml("MEMO", "LINHA UM\nLINHA DOIS") << "LINHA UM LINHA DOIS";
+        // The line that carries on counts in the 150: 60 blanks, 30 letters,
+        // the line end's blank and 59 letters of the next line.
+        QTest::newRow("SGML memo of 150 over two lines")
+            << sgml(transacao("20240105", "-1", QString(60, u' ') + QString(30, u'b') + "\r\n" + QString(100, u'c')))
+            << QString(30, u'B') + u' ' + QString(59, u'C');
+    }
+    void memoPeloLeitor()
+    {
+        QFETCH(QByteArray, arquivo);
+        QFETCH(QString, memo);
+        const Leitura r = LeitorOFX::Le(arquivo);
+        QVERIFY2(r.ok(), qPrintable(QString::number(r.linha)));
+        QCOMPARE(r.transacoes.size(), 1);
+        QCOMPARE(r.transacoes.at(0).memo, memo);
+    }
+
+    // A statement in UTF-16 or UTF-32 is read as any other: never an empty
+    // list for a file that has transactions.
+    void codificacoesLargas_data()
+    {
+        QTest::addColumn<QByteArray>("arquivo");
+        const QString sgmlTexto = QString::fromUtf8(
+            sgml(transacao("20240105", "-45.90", QStringLiteral("Pão de queijo café")), "\r\n", "NONE", "utf-8"));
+        const QString xmlTexto = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<OFX><STMTTRN><DTPOSTED>20240105</DTPOSTED>"
+            "<TRNAMT>-45.90</TRNAMT><MEMO>Pão de queijo café</MEMO></STMTTRN></OFX>");
+        const auto em = [](const QString &texto, QStringConverter::Encoding codificacao, bool bom) {
+            QStringEncoder e(codificacao, bom ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+            return QByteArray(e.encode(texto));
+        };
+        QTest::newRow("SGML UTF-16LE with BOM") << em(sgmlTexto, QStringConverter::Utf16LE, true);
+        QTest::newRow("SGML UTF-16BE with BOM") << em(sgmlTexto, QStringConverter::Utf16BE, true);
+        QTest::newRow("SGML UTF-32LE with BOM") << em(sgmlTexto, QStringConverter::Utf32LE, true);
+        QTest::newRow("SGML UTF-16LE without BOM") << em(sgmlTexto, QStringConverter::Utf16LE, false);
+        QTest::newRow("XML UTF-16LE with BOM") << em(xmlTexto, QStringConverter::Utf16LE, true);
+        QTest::newRow("XML UTF-16BE without BOM") << em(xmlTexto, QStringConverter::Utf16BE, false);
+    }
+    void codificacoesLargas()
+    {
+        QFETCH(QByteArray, arquivo);
+        const Leitura r = LeitorOFX::Le(arquivo);
+        QVERIFY2(r.ok(), qPrintable(QString::number(r.linha)));
+        QCOMPARE(linhas(r), QStringList{"05/01/2024|PãO DE QUEIJO CAFé|4590|D"});
+    }
+
+    // Control characters in a value are read as blanks, in both forms: no
+    // entry, report or sheet gets them.
+    void controles_data()
+    {
+        QTest::addColumn<QByteArray>("arquivo");
+        QTest::addColumn<QString>("memo");
+        QTest::newRow("NUL inside the memo")
+            << sgml(transacao("20240105", "-1", QStringLiteral("PAO") + QChar(0) + QStringLiteral("DE QUEIJO")))
+            << "PAO DE QUEIJO";
+        QTest::newRow("escape, bell, DEL")
+            << sgml(transacao("20240105", "-1", QStringLiteral("A\x1b[1mB\x07" "C\x7f" "D"))) << "A [1MB C D";
+        QTest::newRow("NUL only") << sgml(transacao("20240105", "-1", QStringLiteral("X") + QChar(0) + QChar(0)))
+                                  << "X";
+        QTest::newRow("XML with a NUL")
+            << QByteArrayLiteral("<?xml version=\"1.0\"?><OFX><STMTTRN><DTPOSTED>20240105</DTPOSTED><TRNAMT>1"
+                                 "</TRNAMT><MEMO>PIX\0RECEBIDO\x01</MEMO></STMTTRN></OFX>")
+            << "PIX RECEBIDO";
+    }
+    void controles()
+    {
+        QFETCH(QByteArray, arquivo);
+        QFETCH(QString, memo);
+        const Leitura r = LeitorOFX::Le(arquivo);
+        QVERIFY2(r.ok(), qPrintable(QString::number(r.linha)));
+        QCOMPARE(r.transacoes.size(), 1);
+        QCOMPARE(r.transacoes.at(0).memo, memo);
+        for (const QChar c : r.transacoes.at(0).memo)
+            QVERIFY(c.category() != QChar::Other_Control);
     }
 
     void semTransacoes()

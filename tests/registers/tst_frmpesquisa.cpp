@@ -4,9 +4,12 @@
 
 #include "cadastroteste.h"
 
+#include "core/caixamensagem.h"
+#include "core/cadastro.h"
 #include "core/direitos.h"
 #include "core/frmcadastro.h"
 #include "core/frmpesquisa.h"
+#include "core/pesquisatexts.h"
 #include "platform/clientdataset.h"
 
 #include <QApplication>
@@ -55,6 +58,9 @@ private slots:
     void saiSemEscolher_data();
     void saiSemEscolher();
     void listaVazia();
+    void textoQueONomeNaoTem_data();
+    void textoQueONomeNaoTem();
+    void erroDoBancoDito();
     void cadastroAoLado();
     void semDireito();
     void legendas_data();
@@ -213,6 +219,71 @@ void TestFrmPesquisa::listaVazia()
     });
     QCOMPARE(linhas, 0);
     QCOMPARE(chamador.campo->text(), QString());
+}
+
+// A text of the edit's full 50 characters, or with a character the
+// database's character set lacks, finds nothing, without a word; accented
+// beginnings still find their names.
+void TestFrmPesquisa::textoQueONomeNaoTem_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QStringList>("esperado");
+    for (const char *tipo : {"1", "2", "3"}) {
+        const QString t = QLatin1String(tipo);
+        QTest::addRow("kind %s, 50 characters", tipo) << t << QString(50, u'A') << QStringList{QString(50, u'A')};
+        QTest::addRow("kind %s, 50 characters of a name", tipo)
+            << t << QStringLiteral("AÇÃO ") + QString(45, u'B') << QStringList{};
+        QTest::addRow("kind %s, Greek omega", tipo) << t << QStringLiteral("AÇ\u03A9") << QStringList{};
+        QTest::addRow("kind %s, Chinese", tipo) << t << QStringLiteral("\u4E2D") << QStringList{};
+        QTest::addRow("kind %s, accented beginning", tipo) << t << QStringLiteral("AÇÃ")
+                                                          << QStringList{QStringLiteral("AÇÃO SOCIAL")};
+    }
+}
+
+void TestFrmPesquisa::textoQueONomeNaoTem()
+{
+    QFETCH(QString, tipo);
+    QFETCH(QString, texto);
+    QFETCH(QStringList, esperado);
+    CadastroTeste c;
+    QVERIFY(c.criaComLancamentos());
+    const TipoCadastro registro = TipoCadastro(tipo.toInt() - 1);
+    QVERIFY(c.insere(registro, 41, QStringLiteral("AÇÃO SOCIAL")));
+    QVERIFY(c.insere(registro, 42, QString(50, u'A')));
+    Chamador chamador;
+    CaixaMensagemRoteirizada caixa;
+    QStringList achados;
+    bool ativa = false;
+    pesquisa(c, chamador, tipo, [&](TfrmPesquisa *d) {
+        d->edt_PesquisaNome->setText(texto);
+        ativa = c.m.dm->cds_Pesquisa->isActive();
+        achados = nomes(d);
+        d->sbt_PesquisaNomeSair->click();
+    });
+    QVERIFY2(ativa, qPrintable(c.m.dm->cds_Pesquisa->lastError()));
+    QCOMPARE(achados, esperado);
+    QCOMPARE(caixa.textos(), QStringList{});
+}
+
+// Any other failure of the statement is told with the database's text.
+void TestFrmPesquisa::erroDoBancoDito()
+{
+    CadastroTeste c;
+    QVERIFY(c.criaComLancamentos());
+    Chamador chamador;
+    CaixaMensagemRoteirizada caixa;
+    pesquisa(c, chamador, QStringLiteral("1"), [&](TfrmPesquisa *d) {
+        // A statement the database refuses (a column it does not have).
+        c.m.dm->cds_Pesquisa->setCommandText(
+            QString(SqlPesquisa(QStringLiteral("1"))).replace(QStringLiteral("CON_NOME"), QStringLiteral("CON_NOMEX")));
+        QTest::keyClicks(d->edt_PesquisaNome, QStringLiteral("B"));
+        d->sbt_PesquisaNomeSair->click();
+    });
+    QCOMPARE(caixa.textos().size(), 1);
+    QVERIFY2(caixa.textos().at(0).startsWith(TextoNoIdioma(PesquisaTexts::pesquisaRecusada, QStringLiteral("P"))),
+             qPrintable(caixa.textos().at(0)));
+    QVERIFY2(caixa.textos().at(0).contains(QStringLiteral("CON_NOMEX")), qPrintable(caixa.textos().at(0)));
 }
 
 void TestFrmPesquisa::cadastroAoLado()

@@ -206,10 +206,11 @@ void TestRegrasCadastro::codigoUsadoEmMovimento()
 void TestRegrasCadastro::sqlPesquisa()
 {
     QCOMPARE(SqlPesquisa(QStringLiteral("1")),
-             QStringLiteral("Select CON_CODIGO AS CODIGO, CON_NOME AS NOME From CONTA Where CON_NOME like :N "
+             QStringLiteral("Select CON_CODIGO AS CODIGO, CON_NOME AS NOME From CONTA Where cast(CON_NOME as "
+                            "varchar(100) character set UTF8) like cast(:N as varchar(8191) character set UTF8) "
                             "Order By CON_NOME"));
-    QVERIFY(SqlPesquisa(QStringLiteral("2")).contains(QStringLiteral("From CATEGORIA Where CAT_NOME like :N")));
-    QVERIFY(SqlPesquisa(QStringLiteral("3")).contains(QStringLiteral("From SUBCATEGORIA Where SUB_NOME like :N")));
+    QVERIFY(SqlPesquisa(QStringLiteral("2")).contains(QStringLiteral("From CATEGORIA Where cast(CAT_NOME as")));
+    QVERIFY(SqlPesquisa(QStringLiteral("3")).contains(QStringLiteral("From SUBCATEGORIA Where cast(SUB_NOME as")));
     QVERIFY(SqlPesquisa(QStringLiteral("4")).isEmpty());
 }
 

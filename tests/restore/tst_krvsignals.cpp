@@ -11,6 +11,7 @@
 #include "restore/windowcloser.h"
 #include "tests/support/testdatabase.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
@@ -27,6 +28,8 @@ private slots:
     void standInQuitsInOrder();
     void krvQuits_data();
     void krvQuits();
+    void krvQuitsFromTheConnectionError_data();
+    void krvQuitsFromTheConnectionError();
 
 private:
     // The database was let go of and the engine attaches it again.
@@ -122,6 +125,43 @@ void TestKrvSignals::krvQuits()
     QCOMPARE(krv.exitCode(), 0);
     QVERIFY(!closer.windowExists());
     databaseWhole(db.path());
+}
+
+// The connection's error box shows (the connection file names a file that
+// is no database, which the client library still tried to attach): the
+// signals end the program there too.
+void TestKrvSignals::krvQuitsFromTheConnectionError_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+void TestKrvSignals::krvQuitsFromTheConnectionError()
+{
+    QFETCH(int, signalNumber);
+    TestDatabase db;
+    QVERIFY(db.isValid());
+    QVERIFY(!db.writeConnectionFile().isEmpty());
+    {
+        QFile f(db.path());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("this is a plain text file, not a database\n").repeated(200));
+    }
+
+    QProcess krv;
+    krv.setWorkingDirectory(db.folder());
+    krv.setProcessChannelMode(QProcess::ForwardedChannels);
+    krv.start(QStringLiteral(KRV_BIN_DIR "/krv"), {});
+    QVERIFY(krv.waitForStarted(5000));
+    const WindowCloser box(QStringLiteral("Atenção"));
+    QVERIFY(waitUntil([&] { return box.windowExists() || krv.state() == QProcess::NotRunning; }, 30000));
+    QCOMPARE(krv.state(), QProcess::Running);
+
+    QCOMPARE(::kill(pid_t(krv.processId()), signalNumber), 0);
+    QVERIFY2(krv.waitForFinished(5000), "krv goes on after the signal");
+    QCOMPARE(krv.exitStatus(), QProcess::NormalExit);
+    QVERIFY(!box.windowExists());
 }
 
 QTEST_MAIN(TestKrvSignals)

@@ -17,6 +17,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -87,6 +92,10 @@ private slots:
     void semPastaBotaoDesligado();
     void pastaSomenteLeituraMantemAnterior();
     void bancoEmServidorRecusado();
+    void copiaComAsPermissoesDoBanco_data();
+    void copiaComAsPermissoesDoBanco();
+    void escritaRecusadaDizPorque();
+    void discoCheioDizPorque();
     void textosPorIdioma_data();
     void textosPorIdioma();
 };
@@ -222,6 +231,96 @@ void TestBackup::bancoEmServidorRecusado()
     QCOMPARE(r.situacao, Backup::Resultado::Recusado);
     QVERIFY(r.motivo.startsWith(QStringLiteral("servidor:")));
     QVERIFY(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// The copy holds every entry and the password hashes: it takes the
+// database file's permission bits, also over an earlier copy anyone read.
+void TestBackup::copiaComAsPermissoesDoBanco_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::newRow("0600") << 0600;
+    QTest::newRow("0640") << 0640;
+    QTest::newRow("0644") << 0644;
+}
+
+void TestBackup::copiaComAsPermissoesDoBanco()
+{
+    QFETCH(int, modo);
+    QTemporaryDir pasta;
+    const QString copia = QDir(pasta.path()).filePath(QStringLiteral("MOVIMENTOCAIXA.FDB"));
+    {
+        QFile f(copia);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("the earlier backup");
+    }
+    QCOMPARE(::chmod(QFile::encodeName(copia).constData(), 0644), 0);
+    Ferramentas t;
+    QVERIFY(t.prepara(QString(), {QStringLiteral("update PARAMETROS set BACKUP = '%1'").arg(pasta.path())}));
+    const QString banco = dmPrincipal->database().databaseName();
+    QCOMPARE(::chmod(QFile::encodeName(banco).constData(), mode_t(modo)), 0);
+    Janela j;
+    j->sbt_FazerBackup->click();
+    QCOMPARE(t.textos(), QStringList{texto(BackupTexts::Sucesso)});
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(copia).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), modo);
+    QVERIFY(contagens(copia).startsWith(QStringLiteral("N_MOV 0 ")));
+}
+
+// A write the system refuses is told with the system's own reason.
+void TestBackup::escritaRecusadaDizPorque()
+{
+    if (!QFileInfo(QStringLiteral("/dev/full")).exists())
+        QSKIP("no /dev/full here");
+    QTemporaryDir pasta;
+    const QString origem = pasta.filePath(QStringLiteral("origem"));
+    {
+        QFile f(origem);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(3 << 20, 'x'));
+    }
+    QString motivo;
+    QVERIFY(!Backup::CopiaArquivo(origem, QStringLiteral("/dev/full"), &motivo, QStringLiteral("copia.FDB")));
+    QCOMPARE(motivo, QStringLiteral("copia.FDB: ") + QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    QVERIFY(!Backup::CopiaArquivo(pasta.filePath(QStringLiteral("nada")), QStringLiteral("/dev/full"), &motivo));
+    QVERIFY2(motivo.endsWith(QString::fromLocal8Bit(std::strerror(ENOENT))), qPrintable(motivo));
+}
+
+// The backup folder on a full file system (a small one mounted for the
+// test, when the system allows it): the reason shown is the system's, and
+// the earlier copy stays.
+void TestBackup::discoCheioDizPorque()
+{
+    QTemporaryDir base;
+    const QString pasta = base.filePath(QStringLiteral("pequena"));
+    QVERIFY(QDir().mkpath(pasta));
+    if (geteuid() != 0
+        || QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                       QStringLiteral("-o"), QStringLiteral("size=256k"),
+                                                       QStringLiteral("tmpfs"), pasta})
+               != 0)
+        QSKIP("no small file system can be mounted here");
+    const auto desmonta = qScopeGuard([&pasta] { QProcess::execute(QStringLiteral("umount"), {pasta}); });
+    const QString copia = QDir(pasta).filePath(QStringLiteral("MOVIMENTOCAIXA.FDB"));
+    {
+        QFile f(copia);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("the earlier backup");
+    }
+    Ferramentas t;
+    QVERIFY(t.prepara(QString(), {QStringLiteral("update PARAMETROS set BACKUP = '%1'").arg(pasta)}));
+    Janela j;
+    j->sbt_FazerBackup->click();
+    const QStringList mensagens = t.textos();
+    QCOMPARE(mensagens.size(), 1);
+    QVERIFY2(mensagens.at(0).startsWith(texto(BackupTexts::Falhou)), qPrintable(mensagens.at(0)));
+    QVERIFY2(mensagens.at(0).contains(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(mensagens.at(0)));
+    QVERIFY(!mensagens.at(0).contains(QStringLiteral("Unknown error")));
+    QFile f(copia);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("the earlier backup"));
+    QCOMPARE(QDir(pasta).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("MOVIMENTOCAIXA.FDB")});
+    QVERIFY(dmPrincipal->isConnected());
 }
 
 void TestBackup::textosPorIdioma_data()

@@ -36,6 +36,7 @@ private slots:
 
     void unreadablePictureRefused();
     void saveReplacesFileWithoutLeftovers();
+    void textsTheFileCannotHoldBecomeBlanks();
     void failedSaveReported_data();
     void failedSaveReported();
     void sheetErrorFailsTheSave_data();
@@ -338,6 +339,37 @@ void TestXlsxWorkbook::saveReplacesFileWithoutLeftovers()
                  .value(QStringLiteral("value")).toString(),
              QStringLiteral("new"));
     QVERIFY(QFileInfo(path).permissions() & QFileDevice::ReadOther);
+}
+
+// A cell, a merge, the title and a picture's note may receive any text (a
+// statement's memo, a typed description): what XML has no place for comes
+// out as blanks, and the file still opens.
+void TestXlsxWorkbook::textsTheFileCannotHoldBecomeBlanks()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Excel.xlsx"));
+    const QString controls = QStringLiteral("A") + QChar(0) + QStringLiteral("B\x01" "C\x0b\x1f") + QChar(0xFFFE)
+                             + QChar(0xD800) + QStringLiteral("D\tE");
+    XlsxWorkbook book;
+    book.setTitle(QStringLiteral("T\x02") + QChar(0xFFFF));
+    book.sheet().writeText("A1", controls);
+    book.sheet().writeText("A2", QStringLiteral("PAO") + QChar(0) + QStringLiteral("DE QUEIJO"));
+    book.sheet().writeText("B3", QStringLiteral("M\x07M"));
+    QVERIFY(book.sheet().merge("B3:C3"));
+    book.sheet().writeText("A4", QStringLiteral("\x1b[31m") + QChar(0xD83D) + QChar(0xDE00));  // a pair stays
+    QVERIFY(book.sheet().insertPicture("A6", m_logo, 20, 20));
+    QVERIFY2(book.save(path), qPrintable(book.errorString()));
+    QString error;
+    const QJsonObject dump = dumpXlsx(path, &error);
+    QVERIFY2(!dump.isEmpty(), qPrintable(error));
+    const QJsonObject cells = firstSheet(dump).value(QStringLiteral("cells")).toObject();
+    const auto text = [&cells](const char *reference) {
+        return cells.value(QLatin1String(reference)).toObject().value(QStringLiteral("value")).toString();
+    };
+    QCOMPARE(text("A1"), QStringLiteral("A B C    D\tE"));
+    QCOMPARE(text("A2"), QStringLiteral("PAO DE QUEIJO"));
+    QCOMPARE(text("B3"), QStringLiteral("M M"));
+    QCOMPARE(text("A4"), QStringLiteral(" [31m") + QChar(0xD83D) + QChar(0xDE00));
 }
 
 void TestXlsxWorkbook::failedSaveReported_data()

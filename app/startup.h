@@ -15,8 +15,8 @@ struct KrvRun
 };
 
 // Loads the data module (connect and upgrade; the user is told when the
-// program cannot go on), takes the termination signals once the database is
-// attached, shows the main window, answers the restore program's close
+// program cannot go on), takes the termination signals from the start (and
+// back from the database client library after its first attach), shows the main window, answers the restore program's close
 // request and runs the event loop. A termination signal or a close request
 // ends it in order: modal windows cancelled, the main window closed, the
 // event loop ended, the database closed. Returns the program's exit code.
