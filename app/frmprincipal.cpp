@@ -4,6 +4,7 @@
 #include "core/conexaointernet.h"
 #include "core/direitos.h"
 #include "core/dmprincipal.h"
+#include "core/fontejanela.h"
 #include "core/frmlogin.h"
 #include "core/frmprincipaltexts.h"
 #include "core/globals.h"
@@ -129,7 +130,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget *parent) : QMainWindow(parent)
     setMinimumSize(800, 560);
     m_instalacao = Instalacao::le(PastaPrograma);
 
-    QFont fonte(QStringLiteral("DejaVu Sans"));
+    QFont fonte(FamiliaJanelas());
     fonte.setPixelSize(11);
     setFont(fonte);
 
@@ -163,6 +164,9 @@ TfrmPrincipal::TfrmPrincipal(QWidget *parent) : QMainWindow(parent)
     lbl_MensagemSenha3 = linhaDica("lbl_MensagemSenha3", TopoDicas[2]);
     lbl_MensagemSenha4 = linhaDica("lbl_MensagemSenha4", TopoDicas[3]);
     lbl_MensagemSenha1->installEventFilter(this);
+    // The picture stays centred on the area once the window has laid it out
+    // (the bars' heights follow the font).
+    m_area->installEventFilter(this);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -520,6 +524,8 @@ void TfrmPrincipal::Timer1Timer()
 
 bool TfrmPrincipal::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (objeto == m_area && evento->type() == QEvent::Resize)
+        FormResize();
     if (objeto == lbl_MensagemSenha1) {
         switch (evento->type()) {
         case QEvent::Enter:

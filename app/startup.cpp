@@ -3,9 +3,11 @@
 #include "app/frmprincipal.h"
 #include "core/caixamensagem.h"
 #include "core/dmprincipal.h"
+#include "core/fontejanela.h"
 #include "core/globals.h"
 #include "core/instalacao.h"
 #include "core/registrojanelas.h"
+#include "core/traducoesqt.h"
 #include "entries/janelaslancamentos.h"
 #include "periodquery/janelasperiodo.h"
 #include "receipts/janelasrecibos.h"
@@ -49,6 +51,10 @@ int runKrv(QApplication &app, const KrvRun &run)
     if (!quitSignals.install())
         qWarning("The program cannot be ended by signals: %s", qPrintable(quitSignals.errorString()));
 
+    // The windows' font before the first window, the start-up's message box
+    // included.
+    DefineFonteJanelas();
+
     TdmPrincipal dm;
     dmPrincipal = &dm;
     // The client library takes the signals at its first attach, also one
@@ -64,6 +70,8 @@ int runKrv(QApplication &app, const KrvRun &run)
     if (!conectado)
         return 1;
     LigaCaixaMensagemAoBanco();
+    // The language is known now: Qt's own dialogs speak it too.
+    CarregaTraducoesQt(IdiomaAtual);
     dm.SiteFabricante = Instalacao::le(PastaPrograma).siteFabricante;
 
     RegistraJanelas();

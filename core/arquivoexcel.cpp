@@ -4,6 +4,7 @@
 #include "core/caixamensagem.h"
 #include "core/globals.h"
 #include "core/idioma.h"
+#include "platform/desktopfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +35,9 @@ QString &ultimoEscolhido()
 
 std::optional<QString> perguntaArquivo(QWidget *parent)
 {
-    const QString proposto = ultimoEscolhido().isEmpty() ? NomeProposto : ultimoEscolhido();
+    const QString proposto = ultimoEscolhido().isEmpty()
+                                 ? QDir(DesktopFiles::saveFolder()).filePath(NomeProposto)
+                                 : ultimoEscolhido();
     if (const RoteiroArquivoExcel &roteiro = roteiroAtual())
         return roteiro(proposto, Filtro);
     const QString escolhido = QFileDialog::getSaveFileName(parent, QString(), proposto, Filtro,
@@ -83,19 +86,35 @@ void DefineRoteiroArquivoExcel(RoteiroArquivoExcel roteiro)
 QString SelecionaArquivoExcel(QWidget *parent)
 {
     CancelaExcel.clear();
-    const std::optional<QString> escolhido = perguntaArquivo(parent);
-    if (!escolhido) {
-        recusa(MensagemCancelada);
-        return QString();
+    for (;;) {
+        const std::optional<QString> escolhido = perguntaArquivo(parent);
+        if (!escolhido) {
+            recusa(MensagemCancelada);
+            return QString();
+        }
+        ultimoEscolhido() = *escolhido;
+        if (!escolhido->toUpper().contains(QStringLiteral(".XLS"))) {
+            recusa(MensagemSemExtensao);
+            return QString();
+        }
+        if (arquivoEmUso(*escolhido)) {
+            recusa(MensagemAberto, QFileInfo(*escolhido).fileName().toUpper());
+            return QString();
+        }
+        if (!QFileInfo::exists(*escolhido))
+            return *escolhido;
+        const QString pergunta =
+            TextoNoIdioma(PerguntaSubstituir, IdiomaAtual).arg(QFileInfo(*escolhido).fileName());
+        if (CaixaMensagem(TituloMensagem(IdiomaAtual), pergunta, TipoPergunta) == RespostaSim)
+            return *escolhido;
     }
-    ultimoEscolhido() = *escolhido;
-    if (!escolhido->toUpper().contains(QStringLiteral(".XLS"))) {
-        recusa(MensagemSemExtensao);
-        return QString();
-    }
-    if (arquivoEmUso(*escolhido)) {
-        recusa(MensagemAberto, QFileInfo(*escolhido).fileName().toUpper());
-        return QString();
-    }
-    return *escolhido;
+}
+
+void AbrePlanilhaGravada(const QString &arquivo)
+{
+    if (!DesktopFiles::openingWanted() || DesktopFiles::open(arquivo))
+        return;
+    CaixaMensagem(TituloMensagem(IdiomaAtual),
+                  TextoNoIdioma(MensagemGravadoEm, IdiomaAtual).arg(QDir::toNativeSeparators(arquivo)),
+                  TipoInformacao);
 }

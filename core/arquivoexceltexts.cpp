@@ -27,4 +27,22 @@ const TextoIdiomas MensagemAberto = {
     "Il file è Aperto\r%1",
 };
 
+// %1: the file name without folder.
+const TextoIdiomas PerguntaSubstituir = {
+    "O Arquivo %1 Já Existe.\rDeseja Substituí-lo?",
+    "The File %1 Already Exists.\rDo You Want to Replace It?",
+    "El Archivo %1 Ya Existe.\r¿Desea Reemplazarlo?",
+    "Le Fichier %1 Existe Déjà.\rVoulez-vous le Remplacer?",
+    "Il File %1 Esiste Già.\rVuole Sostituirlo?",
+};
+
+// %1: the full path of the file.
+const TextoIdiomas MensagemGravadoEm = {
+    "Arquivo Gravado em\r%1",
+    "File Written to\r%1",
+    "Archivo Guardado en\r%1",
+    "Fichier Enregistré dans\r%1",
+    "File Salvato in\r%1",
+};
+
 } // namespace ArquivoExcelTexts

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 QToolButton *BotaoBarra(QWidget *pai, const char *objeto, QStyle::StandardPixmap icone, int x, int largura,
@@ -52,7 +53,41 @@ QTableView *GradeDados(QWidget *pai, const char *objeto, QAbstractItemModel *mod
     g->verticalHeader()->setDefaultSectionSize(18);
     g->verticalHeader()->setFixedWidth(12);
     g->horizontalHeader()->setHighlightSections(false);
+    ColunasCabemTitulos(g);
     return g;
+}
+
+void ColunasCabemTitulos(QTableView *grade)
+{
+    const auto ajusta = [grade] {
+        grade->setProperty("krvAjustePendente", false);
+        QAbstractItemModel *modelo = grade->model();
+        QHeaderView *titulos = grade->horizontalHeader();
+        if (!modelo)
+            return;
+        const int margem = titulos->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titulos);
+        for (int c = 0; c < titulos->count(); ++c) {
+            if (titulos->isSectionHidden(c))
+                continue;
+            const QVariant fonteModelo = modelo->headerData(c, Qt::Horizontal, Qt::FontRole);
+            const QFont fonte = fonteModelo.isValid() ? qvariant_cast<QFont>(fonteModelo) : titulos->font();
+            const QString titulo = modelo->headerData(c, Qt::Horizontal).toString();
+            const int precisa = QFontMetrics(fonte).horizontalAdvance(titulo) + 2 * margem + 2;
+            if (titulos->sectionSize(c) < precisa)
+                titulos->resizeSection(c, precisa);
+        }
+    };
+    const auto agenda = [grade, ajusta] {
+        if (grade->property("krvAjustePendente").toBool())
+            return;
+        grade->setProperty("krvAjustePendente", true);
+        QTimer::singleShot(0, grade, ajusta);
+    };
+    if (QAbstractItemModel *modelo = grade->model()) {
+        QObject::connect(modelo, &QAbstractItemModel::headerDataChanged, grade, agenda);
+        QObject::connect(modelo, &QAbstractItemModel::modelReset, grade, agenda);
+    }
+    agenda();
 }
 
 void Maiusculas(QLineEdit *campo)

@@ -32,6 +32,12 @@ QLabel *Rotulo(QWidget *pai, const char *objeto, int x, int y, int largura, int 
 QTableView *GradeDados(QWidget *pai, const char *objeto, QAbstractItemModel *modelo,
                        QAbstractItemView::SelectionMode selecao);
 
+// Keeps every column of the grid at least as wide as its title needs (a
+// bold title and its sort marker included): checked once the window has
+// laid the grid out and again after every change of a title, so a width set
+// with the title does not cut it.
+void ColunasCabemTitulos(QTableView *grade);
+
 // An input of at most maximo characters, upper case (Maiusculas) unless
 // told otherwise; the caller places it.
 QLineEdit *CampoTexto(QWidget *pai, const char *objeto, int maximo, bool maiusculo = true);

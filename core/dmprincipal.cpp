@@ -397,24 +397,41 @@ bool TdmPrincipal::prepareLockFolder()
     return true;
 }
 
+namespace {
+
+// "host:path" (or "host/port:path"): a database on a server.
+bool bancoEmServidor(const QString &database)
+{
+    return database.contains(QLatin1Char(':')) && !database.startsWith(QLatin1Char('/'));
+}
+
+} // namespace
+
+QString TdmPrincipal::caminhoBanco(const QString &database, const QString &programFolder)
+{
+    const QString path = database.trimmed();
+    if (path.isEmpty() || bancoEmServidor(path) || QDir::isAbsolutePath(path))
+        return path;
+    return QDir::cleanPath(QDir(programFolder).absoluteFilePath(path));
+}
+
 bool TdmPrincipal::connectDatabase(const IniSection &params)
 {
-    const QString path = params.value(QStringLiteral("Database"));
-    if (path.trimmed().isEmpty()) {
+    const QString path = caminhoBanco(params.value(QStringLiteral("Database")), PastaPrograma);
+    if (path.isEmpty()) {
         connectFailed(QString::fromUtf8(DmPrincipalTexts::BancoNaoInformado));
         return false;
     }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
-        db.setDatabaseName(path.trimmed());
+        db.setDatabaseName(path);
         db.setUserName(params.value(QStringLiteral("User_Name"), QStringLiteral("SYSDBA")));
         db.setPassword(params.value(QStringLiteral("Password")));
         db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
         // A local path that is not there would otherwise reach the engine
         // as a plain "cannot open" error; say what is wrong instead.
-        const bool remote = path.contains(QLatin1Char(':')) && !path.startsWith(QLatin1Char('/'));
-        if (!remote && !QFileInfo(path.trimmed()).isFile()) {
-            connectFailed(QStringLiteral("'%1': arquivo não encontrado").arg(path.trimmed()));
+        if (!bancoEmServidor(path) && !QFileInfo(path).isFile()) {
+            connectFailed(QStringLiteral("'%1': arquivo não encontrado").arg(path));
             return false;
         }
         if (!db.open()) {

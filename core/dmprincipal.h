@@ -48,6 +48,12 @@ public:
     bool create();
     bool create(const Options &options);
 
+    // The database the connection file's Database names: a server's
+    // "host:path" and an absolute path as they are, a relative path taken
+    // from the program folder (the folder that holds krv), so a copied
+    // program folder uses its own database whatever the working folder.
+    static QString caminhoBanco(const QString &database, const QString &programFolder);
+
     QString connectionName() const { return m_connectionName; }
     QSqlDatabase database() const;
     bool isConnected() const;

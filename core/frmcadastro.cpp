@@ -7,6 +7,7 @@
 #include "core/direitos.h"
 #include "core/coredicao.h"
 #include "core/dmprincipal.h"
+#include "core/fontejanela.h"
 #include "core/titulogrid.h"
 #include "core/globals.h"
 #include "core/janelaprincipal.h"
@@ -144,7 +145,7 @@ TfrmCadastro::TfrmCadastro(TipoCadastro tipo, QWidget *parent)
     setObjectName(QLatin1String(d.formulario));
     // No buttons in the title bar: the window is left through Sair.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QFont fonte(QStringLiteral("Liberation Sans"));
+    QFont fonte(FamiliaJanelas());
     fonte.setPointSize(8);
     setFont(fonte);
     montaComponentes();

@@ -4,6 +4,7 @@
 #include "core/direitos.h"
 #include "core/coredicao.h"
 #include "core/dmprincipal.h"
+#include "core/fontejanela.h"
 #include "core/frmcadastro.h"
 #include "core/globals.h"
 #include "core/janelaprincipal.h"
@@ -36,7 +37,7 @@ TfrmPesquisa::TfrmPesquisa(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPesquisa"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QFont fonte(QStringLiteral("Liberation Sans"));
+    QFont fonte(FamiliaJanelas());
     fonte.setPointSize(8);
     setFont(fonte);
     setFixedSize(482, 372);

@@ -8,7 +8,6 @@
 #include "core/relcadastrostexts.h"
 #include "core/retencaocursor.h"
 #include "platform/clientdataset.h"
-#include "platform/desktopfiles.h"
 
 void ImprimeCadastro(TipoCadastro tipo, ClientDataSet *dados, const QString &ordem, QWidget *parent)
 {
@@ -34,6 +33,6 @@ bool ExportaCadastroExcel(TipoCadastro tipo, ClientDataSet *dados, const QString
                           TipoInformacao);
     }
     if (gravou)
-        DesktopFiles::open(arquivo);
+        AbrePlanilhaGravada(arquivo);
     return gravou;
 }

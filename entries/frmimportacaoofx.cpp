@@ -4,6 +4,7 @@
 #include "core/caixamensagem.h"
 #include "core/coredicao.h"
 #include "core/dmprincipal.h"
+#include "core/fontejanela.h"
 #include "core/frmpesquisa.h"
 #include "core/globals.h"
 #include "core/janelaprincipal.h"
@@ -59,7 +60,7 @@ TfrmImportacaoOFX::TfrmImportacaoOFX(QWidget *parent)
     setObjectName(QStringLiteral("frmImportacaoOFX"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    QFont fonte(QStringLiteral("DejaVu Sans"));
+    QFont fonte(FamiliaJanelas());
     fonte.setPixelSize(11);
     setFont(fonte);
     montaComponentes();
@@ -120,7 +121,7 @@ void TfrmImportacaoOFX::montaComponentes()
     lbl_ContaNome = new QLabel(gb_ContaCodigo);
     lbl_ContaNome->setObjectName(QStringLiteral("lbl_ContaNome"));
     lbl_ContaNome->setGeometry(130, 18, 480, 30);
-    QFont nome(QStringLiteral("Liberation Sans"));
+    QFont nome(FamiliaJanelas());
     nome.setPixelSize(19);
     nome.setBold(true);
     lbl_ContaNome->setFont(nome);
@@ -150,7 +151,7 @@ void TfrmImportacaoOFX::montaComponentes()
     ds_ImportacaoOFX = new ModeloImportacaoOFX(m_lista, this);
     ds_ImportacaoOFX->setObjectName(QStringLiteral("ds_ImportacaoOFX"));
     dbg_ImportacaoOFX = GradeDados(this, "dbg_ImportacaoOFX", ds_ImportacaoOFX, QAbstractItemView::SingleSelection);
-    QFont fonteGrade(QStringLiteral("DejaVu Sans"));
+    QFont fonteGrade(FamiliaJanelas());
     fonteGrade.setPixelSize(11);
     dbg_ImportacaoOFX->setFont(fonteGrade);
     // The marks show in red on the current row too.

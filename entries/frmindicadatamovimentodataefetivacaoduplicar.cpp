@@ -3,6 +3,7 @@
 #include "core/componentesjanela.h"
 #include "core/coredicao.h"
 #include "core/dmprincipal.h"
+#include "core/fontejanela.h"
 #include "core/globals.h"
 #include "core/moneyedit.h"
 #include "entries/duplicacaotexts.h"
@@ -52,7 +53,7 @@ TfrmIndicaDataMovimentoDataEfetivacaoDuplicar::TfrmIndicaDataMovimentoDataEfetiv
     frmIndicaDataMovimentoDataEfetivacaoDuplicar = this;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    QFont fonte(QStringLiteral("DejaVu Sans"));
+    QFont fonte(FamiliaJanelas());
     fonte.setPixelSize(11);
     setFont(fonte);
 

@@ -4,6 +4,7 @@
 #include "core/coredicao.h"
 #include "core/componentesjanela.h"
 #include "core/dmprincipal.h"
+#include "core/fontejanela.h"
 #include "core/frmpesquisa.h"
 #include "core/globals.h"
 #include "core/instalacao.h"
@@ -90,7 +91,7 @@ TfrmMovimentoCadastra::TfrmMovimentoCadastra(QWidget *parent)
     setObjectName(QStringLiteral("frmMovimentoCadastra"));
     frmMovimentoCadastra = this;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QFont fonte(QStringLiteral("DejaVu Sans"));
+    QFont fonte(FamiliaJanelas());
     fonte.setPixelSize(11);
     setFont(fonte);
     montaComponentes();
@@ -175,7 +176,7 @@ void TfrmMovimentoCadastra::montaComponentes()
     lbl_ContaNome = new QLabel(gb_ContaCodigo);
     lbl_ContaNome->setObjectName(QStringLiteral("lbl_ContaNome"));
     lbl_ContaNome->setGeometry(130, 18, 500, 30);
-    QFont nomeConta(QStringLiteral("Liberation Sans"));
+    QFont nomeConta(FamiliaJanelas());
     nomeConta.setPixelSize(21);
     nomeConta.setBold(true);
     lbl_ContaNome->setFont(nomeConta);
@@ -193,7 +194,7 @@ void TfrmMovimentoCadastra::montaComponentes()
     dbg_MovimentoPesquisa->horizontalHeader()->setSectionsClickable(true);
     dbg_MovimentoPesquisa->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     dbg_MovimentoPesquisa->setContextMenuPolicy(Qt::CustomContextMenu);
-    QFont fonteGrade(QStringLiteral("DejaVu Sans"));
+    QFont fonteGrade(FamiliaJanelas());
     fonteGrade.setPixelSize(12);
     dbg_MovimentoPesquisa->setFont(fonteGrade);
     // Marked rows are drawn by the model (white text); the highlight stays.

@@ -5,6 +5,7 @@
 #include "core/coredicao.h"
 #include "core/datas.h"
 #include "core/dmprincipal.h"
+#include "core/fontejanela.h"
 #include "core/globals.h"
 #include "core/parametros.h"
 #include "core/previarelatorio.h"
@@ -14,7 +15,6 @@
 #include "entries/lancamentotexts.h"
 #include "entries/relmovimentocontatexts.h"
 #include "platform/clientdataset.h"
-#include "platform/desktopfiles.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -64,7 +64,7 @@ TfrmRelPeriodoMovimentoCadastro::TfrmRelPeriodoMovimentoCadastro(TfrmMovimentoCa
 {
     setObjectName(QStringLiteral("frmRelPeriodoMovimentoCadastro"));
     frmRelPeriodoMovimentoCadastro = this;
-    QFont fonte(QStringLiteral("DejaVu Sans"));
+    QFont fonte(FamiliaJanelas());
     fonte.setPixelSize(12);
     setFont(fonte);
     montaComponentes();
@@ -296,5 +296,5 @@ void TfrmRelPeriodoMovimentoCadastro::sbt_ExportaExcelClick()
         CaixaMensagem(TituloMensagem(IdiomaAtual), txt(PlanilhaNaoGravada) + planilha.erro(), TipoInformacao);
         return;
     }
-    DesktopFiles::open(arquivo);
+    AbrePlanilhaGravada(arquivo);
 }

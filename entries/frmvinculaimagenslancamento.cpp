@@ -3,6 +3,7 @@
 #include "core/componentesjanela.h"
 #include "core/caixamensagem.h"
 #include "core/dmprincipal.h"
+#include "core/fontejanela.h"
 #include "core/globals.h"
 #include "core/previarelatorio.h"
 #include "core/tiposmensagem.h"
@@ -121,7 +122,7 @@ TfrmVinculaImagensLancamento::TfrmVinculaImagensLancamento(const QString &formCh
     FormChamadorImagem = formChamador;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    QFont fonte(QStringLiteral("DejaVu Sans"));
+    QFont fonte(FamiliaJanelas());
     fonte.setPixelSize(11);
     setFont(fonte);
     montaComponentes();

@@ -6,6 +6,8 @@
 #include "core/datas.h"
 #include "core/direitos.h"
 #include "core/dmprincipal.h"
+#include "core/componentesjanela.h"
+#include "core/fontejanela.h"
 #include "core/globals.h"
 #include "core/janelaprincipal.h"
 #include "core/moneyedit.h"
@@ -18,6 +20,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QStyleOptionButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -78,7 +81,7 @@ QLabel *rotulo(QWidget *pai, const char *nome, int x, int y, int w, int h,
 
 QFont fonte(int pontos, bool negrito = false)
 {
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(FamiliaJanelas());
     f.setPointSize(pontos);
     f.setBold(negrito);
     return f;
@@ -86,7 +89,7 @@ QFont fonte(int pontos, bool negrito = false)
 
 QFont fontePixels(int pixels, bool negrito = false)
 {
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(FamiliaJanelas());
     f.setPixelSize(pixels);
     f.setBold(negrito);
     return f;
@@ -304,22 +307,24 @@ void TfrmMovimentoConsultaPeriodo::montaBarra()
         int largura;
     };
     const B botoes[] = {
-        {"sbt_MovimentoIncluir", &sbt_MovimentoIncluir, S::SP_FileIcon, 52},
-        {"sbt_MovimentoEditar", &sbt_MovimentoEditar, S::SP_FileDialogDetailedView, 52},
-        {"sbt_MovimentoCancelar", &sbt_MovimentoCancelar, S::SP_DialogCancelButton, 54},
-        {"sbt_MovimentoExcluir", &sbt_MovimentoExcluir, S::SP_TrashIcon, 58},
-        {"sbt_MovimentoGravar", &sbt_MovimentoGravar, S::SP_DialogSaveButton, 60},
-        {"sbt_MovimentoDuplica", &sbt_MovimentoDuplica, S::SP_FileDialogNewFolder, 58},
-        {"sbt_MovimentoPesquisar", &sbt_MovimentoPesquisar, S::SP_FileDialogContentsView, 58},
-        {"sbt_MovimentoImprimir", &sbt_MovimentoImprimir, S::SP_FileDialogInfoView, 54},
+        {"sbt_MovimentoIncluir", &sbt_MovimentoIncluir, S::SP_FileIcon, 50},
+        {"sbt_MovimentoEditar", &sbt_MovimentoEditar, S::SP_FileDialogDetailedView, 50},
+        {"sbt_MovimentoCancelar", &sbt_MovimentoCancelar, S::SP_DialogCancelButton, 52},
+        {"sbt_MovimentoExcluir", &sbt_MovimentoExcluir, S::SP_TrashIcon, 56},
+        {"sbt_MovimentoGravar", &sbt_MovimentoGravar, S::SP_DialogSaveButton, 56},
+        {"sbt_MovimentoDuplica", &sbt_MovimentoDuplica, S::SP_FileDialogNewFolder, 54},
+        {"sbt_MovimentoPesquisar", &sbt_MovimentoPesquisar, S::SP_FileDialogContentsView, 56},
+        {"sbt_MovimentoImprimir", &sbt_MovimentoImprimir, S::SP_FileDialogInfoView, 52},
         {"sbt_ExportaExcel", &sbt_ExportaExcel, S::SP_FileDialogListView, 48},
-        {"sbt_SubstituiDescricao", &sbt_SubstituiDescricao, S::SP_BrowserReload, 60},
-        {"sbt_MovimentoBaixar", &sbt_MovimentoBaixar, S::SP_DialogApplyButton, 60},
-        {"sbt_MovimentoVinculaImagens", &sbt_MovimentoVinculaImagens, S::SP_DirIcon, 54},
-        {"sbt_Recibo", &sbt_Recibo, S::SP_FileLinkIcon, 58},
-        {"sbt_MovimentoGraficos", &sbt_MovimentoGraficos, S::SP_ComputerIcon, 60},
-        {"sbt_Calculadora", &sbt_Calculadora, S::SP_DesktopIcon, 62},
+        {"sbt_SubstituiDescricao", &sbt_SubstituiDescricao, S::SP_BrowserReload, 58},
+        {"sbt_MovimentoBaixar", &sbt_MovimentoBaixar, S::SP_DialogApplyButton, 58},
+        {"sbt_MovimentoVinculaImagens", &sbt_MovimentoVinculaImagens, S::SP_DirIcon, 52},
+        {"sbt_Recibo", &sbt_Recibo, S::SP_FileLinkIcon, 52},
+        {"sbt_MovimentoGraficos", &sbt_MovimentoGraficos, S::SP_ComputerIcon, 56},
+        {"sbt_Calculadora", &sbt_Calculadora, S::SP_DesktopIcon, 58},
     };
+    // The fifteen buttons, 48 to 60 wide, and the sequence label end before
+    // the navigator at 833.
     int x = 9;
     for (const B &b : botoes) {
         QToolButton *t = botaoRapido(this, b.nome, x, 3, b.largura, 41, b.icone);
@@ -501,6 +506,11 @@ void TfrmMovimentoConsultaPeriodo::montaOpcoes()
         caixaMarcada(this, "chb_ConsiderarNaoBaixadosNoSaldoAtual", 809, 192, 207, 15, 9);
     chb_Credito = caixaMarcada(this, "chb_Credito", 959, 148, 57, 15);
     chb_Debito = caixaMarcada(this, "chb_Debito", 959, 163, 57, 15);
+    // A narrow gap between box and caption: the translated captions need the
+    // room.
+    for (QCheckBox *c : {chb_ComSaldoAnterior, chb_Baixados, chb_NaoBaixados, chb_ConsiderarNaoBaixadosNoSaldoAnterior,
+                         chb_ConsiderarNaoBaixadosNoSaldoAtual, chb_Credito, chb_Debito})
+        c->setStyleSheet(QStringLiteral("QCheckBox { spacing: 2px; }"));
 
     const auto linha = [this](const char *legenda, const char *valor, const char *sinal, int y) {
         rotulo(this, legenda, 809, y, 110, 12)->setFont(fontePixels(10, true));
@@ -564,6 +574,7 @@ void TfrmMovimentoConsultaPeriodo::montaGrade()
     const int larguras[] = {73, 74, 49, 26, 447, 95, 95, 105, 74, 77, 200};
     for (int i = 0; i < 11; ++i)
         g->setColumnWidth(i, larguras[i]);
+    ColunasCabemTitulos(g);
 
     // No dataset behind it: kept for the summaries' chart of days.
     auto *semDados = new QObject(this);
@@ -893,10 +904,66 @@ void TfrmMovimentoConsultaPeriodo::aplicaIdioma(const QString &id)
     m_idiomaLayout = id;
     layoutPar(rb_DataMovimento->isChecked() ? rb_DataMovimento : rb_DataEfetivacao);
     layoutPar(rb_ValorPrevisto->isChecked() ? rb_ValorPrevisto : rb_ValorRealizado);
+    arrumaOpcoes();
     for (QAbstractButton *b : findChildren<QAbstractButton *>())
         ajustaFonte(b);
     for (QLabel *l : findChildren<QLabel *>())
         ajustaFonte(l);
+}
+
+namespace {
+
+// The width a check box needs for its caption in its design font.
+int larguraCaixa(QCheckBox *c)
+{
+    QFont f = c->font();
+    const QVariant desenho = c->property("krvPixelsDesenho");
+    if (desenho.isValid())
+        f.setPixelSize(desenho.toInt());
+    QStyleOptionButton opcao;
+    opcao.initFrom(c);
+    const int caixa = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &opcao, c).x();
+    return caixa + QFontMetrics(f).horizontalAdvance(QString(c->text()).remove(QLatin1Char('&'))) + 2;
+}
+
+} // namespace
+
+// The option boxes of "Baixados" take the row they share with "Débito"
+// as far as their captions need; where "Crédito" and "Débito" no longer fit
+// at its end, the two move up beside "Com Saldo Anterior". The two long
+// "Considerar" captions drop the bold where it does not fit the column.
+void TfrmMovimentoConsultaPeriodo::arrumaOpcoes()
+{
+    constexpr int Esquerda = 809;
+    constexpr int Direita = 1016;
+    constexpr int DesenhoCredito = 959;
+    for (QCheckBox *c : {chb_ConsiderarNaoBaixadosNoSaldoAnterior, chb_ConsiderarNaoBaixadosNoSaldoAtual}) {
+        QFont f = c->font();
+        f.setBold(true);
+        c->setFont(f);
+        if (larguraCaixa(c) > Direita - Esquerda) {
+            f.setBold(false);
+            c->setFont(f);
+        }
+    }
+    const int baixados = larguraCaixa(chb_Baixados);
+    const int naoBaixados = larguraCaixa(chb_NaoBaixados);
+    chb_Baixados->setGeometry(Esquerda, 163, baixados, 15);
+    chb_NaoBaixados->setGeometry(Esquerda + baixados, 163, naoBaixados, 15);
+    const int fimLinha = Esquerda + baixados + naoBaixados;
+    const int credito = qMax(larguraCaixa(chb_Credito), larguraCaixa(chb_Debito));
+    if (fimLinha <= Direita - credito) {
+        const int x = qBound(fimLinha, DesenhoCredito, Direita - credito);
+        chb_ComSaldoAnterior->setGeometry(Esquerda, 148, x - Esquerda, 15);
+        chb_Credito->setGeometry(x, 148, Direita - x, 15);
+        chb_Debito->setGeometry(x, 163, Direita - x, 15);
+        return;
+    }
+    const int debito = larguraCaixa(chb_Debito);
+    const int soCredito = larguraCaixa(chb_Credito);
+    chb_Debito->setGeometry(Direita - debito, 148, debito, 15);
+    chb_Credito->setGeometry(Direita - debito - soCredito, 148, soCredito, 15);
+    chb_ComSaldoAnterior->setGeometry(Esquerda, 148, chb_Credito->x() - Esquerda, 15);
 }
 
 void TfrmMovimentoConsultaPeriodo::ajustaFonte(QWidget *b)
@@ -906,8 +973,11 @@ void TfrmMovimentoConsultaPeriodo::ajustaFonte(QWidget *b)
     const QString legenda = botao ? botao->text() : rotulo ? rotulo->text() : QString();
     if (legenda.isEmpty() || legenda.contains(QLatin1Char('\n')) || b->width() <= 0)
         return;
-    // A caption that does not fit its control gets a smaller font, down to
-    // seven pixels, starting again from the design size at every change.
+    // A caption that does not fit its control gets a smaller font, starting
+    // again from the design size at every change: down to nine pixels
+    // (seven points) for the captions of boxes, radios and labels, down to
+    // seven for the small step buttons of the period.
+    const int MenorFonte = botao && !qobject_cast<QCheckBox *>(b) && !qobject_cast<QRadioButton *>(b) ? 7 : 9;
     QFont f = b->font();
     QVariant desenho = b->property("krvPixelsDesenho");
     if (!desenho.isValid()) {
@@ -916,15 +986,20 @@ void TfrmMovimentoConsultaPeriodo::ajustaFonte(QWidget *b)
     }
     int pixels = desenho.toInt();
     int margem = rotulo ? 2 : 10;
-    if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b))
-        margem = style()->pixelMetric(QStyle::PM_IndicatorWidth) + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)) {
+        QStyleOptionButton opcao;
+        opcao.initFrom(b);
+        const bool caixa = qobject_cast<QCheckBox *>(b) != nullptr;
+        margem = b->style()->subElementRect(caixa ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                            &opcao, b).x() + 2;
+    }
     else if (auto *t = qobject_cast<QToolButton *>(b); t && t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
         margem = 6;
     QString texto = legenda;
     if (botao)
         texto.remove(QLatin1Char('&'));
     f.setPixelSize(pixels);
-    while (pixels > 7 && QFontMetrics(f).horizontalAdvance(texto) + margem > b->width())
+    while (pixels > MenorFonte && QFontMetrics(f).horizontalAdvance(texto) + margem > b->width())
         f.setPixelSize(--pixels);
     b->setFont(f);
 }

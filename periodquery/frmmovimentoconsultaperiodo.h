@@ -403,6 +403,7 @@ private:
     void layoutPar(QRadioButton *radio);
     void negrito(QWidget *w, bool negrito);
     void ajustaFonte(QWidget *controle);
+    void arrumaOpcoes();
     void relata(const QString &regra);
     int linhasSelecionadas() const;
     void ligaConsulta();

@@ -598,8 +598,6 @@ void TfrmMovimentoConsultaPeriodo::EscondeMostraParcelas(const QString &layout)
     poe(edt_MovimentoValorPrevisto, previsto, 72);
     poe(w("lbl_ValorRealizado"), realizadoRotulo, 72);
     poe(edt_MovimentoValorRealizado, realizado, 72);
-    poe(w("lbl_MovimentoDebitoCredito"), debCre, 80);
-    poe(cbo_MovimentoDebCre, debCre, 80);
     int baixado = 940, larguraBaixado = 58;
     if (ingles) {
         baixado = 911;
@@ -608,6 +606,10 @@ void TfrmMovimentoConsultaPeriodo::EscondeMostraParcelas(const QString &layout)
         baixado = comParcelas ? 926 : 923;
         larguraBaixado = comParcelas ? 65 : 66;
     }
+    // The caption "Débito/Crédito" takes the room up to the next field; the
+    // box ends where the next one begins.
+    poe(w("lbl_MovimentoDebitoCredito"), debCre, qMax(80, baixado - debCre));
+    poe(cbo_MovimentoDebCre, debCre, qMin(80, baixado - debCre - 1));
     poe(w("lbl_BaixadoSimNao"), baixado, larguraBaixado + 10);
     poe(cbo_BaixadoSimNao, baixado, larguraBaixado);
     edt_MovimentoDescricaoChange();

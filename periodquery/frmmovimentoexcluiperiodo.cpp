@@ -3,6 +3,7 @@
 #include "core/componentesjanela.h"
 #include "core/caixamensagem.h"
 #include "core/dmprincipal.h"
+#include "core/fontejanela.h"
 #include "core/globals.h"
 #include "core/idioma.h"
 #include "periodquery/acoesperiodo.h"
@@ -37,7 +38,7 @@ QToolButton *botao(QWidget *pai, const char *nome, int x, QStyle::StandardPixmap
     auto *b = new QToolButton(pai);
     b->setObjectName(QLatin1String(nome));
     b->setGeometry(x, 78, 48, 54);
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(FamiliaJanelas());
     f.setPixelSize(10);
     b->setFont(f);
     b->setIcon(pai->style()->standardIcon(icone));
@@ -56,7 +57,7 @@ TfrmMovimentoExcluiPeriodo::TfrmMovimentoExcluiPeriodo(TfrmMovimentoConsultaPeri
     setObjectName(QStringLiteral("frmMovimentoExcluiPeriodo"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(FamiliaJanelas());
     f.setPixelSize(11);
     f.setBold(true);
     setFont(f);
@@ -108,10 +109,13 @@ void TfrmMovimentoExcluiPeriodo::FormShow()
         const int esquerda = id == QLatin1String("T") ? 5 : 3;
         rb_RegistroAtual->move(esquerda, rb_RegistroAtual->y());
         rb_RegistrosDoPeriodo->move(esquerda, rb_RegistrosDoPeriodo->y());
-        rb_RegistrosDoPeriodo->resize(rb_RegistrosDoPeriodo->width() + 10, rb_RegistrosDoPeriodo->height());
-        // The design widens it by 8 for the longer word; our font needs 10.
-        sbt_MovimentoExcluir->resize(58, sbt_MovimentoExcluir->height());
+        // The design widens it by 8; our radio's box and gap take 4 more.
+        rb_RegistrosDoPeriodo->resize(rb_RegistrosDoPeriodo->width() + 14, rb_RegistrosDoPeriodo->height());
     }
+    // The design widens the button by 8 for the longer word; our font needs
+    // 10. English shares the French "Supprimer".
+    if (id == QLatin1String("T") || id == QLatin1String("F") || id == QLatin1String("I"))
+        sbt_MovimentoExcluir->resize(58, sbt_MovimentoExcluir->height());
     if (id == QLatin1String("F")) {
         setFixedSize(width() + 6, height());
         sbt_MovimentoExcluir->move(sbt_MovimentoExcluir->x() + 5, sbt_MovimentoExcluir->y());

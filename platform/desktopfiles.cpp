@@ -1,6 +1,9 @@
 #include "platform/desktopfiles.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QUrl>
 
@@ -15,9 +18,14 @@ void setOpeningEnabled(bool enabled)
     g_enabled = enabled;
 }
 
+bool openingWanted()
+{
+    return g_enabled && !qEnvironmentVariableIsSet("KRV_NO_DESKTOP_OPEN");
+}
+
 bool openingEnabled()
 {
-    if (!g_enabled || qEnvironmentVariableIsSet("KRV_NO_DESKTOP_OPEN"))
+    if (!openingWanted())
         return false;
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return false;
@@ -32,6 +40,14 @@ bool open(const QString &path)
     if (!openingEnabled())
         return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString saveFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }
 
 } // namespace DesktopFiles

@@ -12,8 +12,16 @@ namespace DesktopFiles {
 
 void setOpeningEnabled(bool enabled);
 bool openingEnabled();
+// Opening is not switched off (by setOpeningEnabled or KRV_NO_DESKTOP_OPEN),
+// whether or not there is a desktop to open the file.
+bool openingWanted();
 
 // True when the desktop was asked to open the file.
 bool open(const QString &path);
+
+// The folder a save dialog proposes: the user's documents folder when it is
+// there, else the home folder (a folder that is not there would make the
+// dialog propose its name as the file's).
+QString saveFolder();
 
 } // namespace DesktopFiles

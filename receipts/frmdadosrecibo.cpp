@@ -6,6 +6,7 @@
 #include "core/coredicao.h"
 #include "core/direitos.h"
 #include "core/dmprincipal.h"
+#include "core/fontejanela.h"
 #include "core/globals.h"
 #include "core/moneyedit.h"
 #include "core/parametros.h"
@@ -33,7 +34,7 @@ namespace {
 
 QFont fonte(int pixels, bool negrito = false, bool mono = false)
 {
-    QFont f(mono ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Sans"));
+    QFont f(mono ? QStringLiteral("Liberation Mono") : FamiliaJanelas());
     f.setPixelSize(pixels);
     f.setBold(negrito);
     return f;

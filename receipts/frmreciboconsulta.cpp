@@ -5,6 +5,7 @@
 #include "core/componentesjanela.h"
 #include "core/coredicao.h"
 #include "core/dmprincipal.h"
+#include "core/fontejanela.h"
 #include "core/formatavalor.h"
 #include "core/globals.h"
 #include "core/janelaprincipal.h"
@@ -111,7 +112,7 @@ TfrmReciboConsulta::TfrmReciboConsulta(QWidget *parent)
     setObjectName(QStringLiteral("frmReciboConsulta"));
     frmReciboConsulta = this;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QFont fonte(QStringLiteral("Liberation Sans"));
+    QFont fonte(FamiliaJanelas());
     fonte.setPixelSize(11);
     setFont(fonte);
     montaBarra();
@@ -178,7 +179,7 @@ void TfrmReciboConsulta::montaBarra()
     sbt_ExportaExcel = BotaoBarra(this, "sbt_ExportaExcel", S::SP_FileDialogListView, 392, 48, AlturaBotao);
     sbt_ReciboImprimir = BotaoBarra(this, "sbt_ReciboImprimir", S::SP_FileDialogStart, 440, 50, AlturaBotao);
     sbt_ReciboVinculaImagens = BotaoBarra(this, "sbt_ReciboVinculaImagens", S::SP_DirIcon, 490, 50, AlturaBotao);
-    QFont fonteBarra(QStringLiteral("Liberation Sans"));
+    QFont fonteBarra(FamiliaJanelas());
     fonteBarra.setPixelSize(10);
     for (QToolButton *b : findChildren<QToolButton *>())
         b->setFont(fonteBarra);
@@ -229,7 +230,7 @@ void TfrmReciboConsulta::montaGrade()
     dbg_ReciboConsulta->horizontalHeader()->setSectionsClickable(true);
     dbg_ReciboConsulta->setContextMenuPolicy(Qt::CustomContextMenu);
     dbg_ReciboConsulta->setTabKeyNavigation(true);
-    QFont fonteGrade(QStringLiteral("Liberation Sans"));
+    QFont fonteGrade(FamiliaJanelas());
     fonteGrade.setPixelSize(13);
     dbg_ReciboConsulta->setFont(fonteGrade);
     dbg_ReciboConsulta->setGeometry(2, TopoGrade, LarguraJanela - 4, AlturaGrade);

@@ -1,5 +1,6 @@
 #include "receipts/modelorecibos.h"
 
+#include "core/fontejanela.h"
 #include "core/marcadorimagem.h"
 #include "platform/clientdataset.h"
 #include "receipts/recibo.h"
@@ -56,7 +57,7 @@ QVariant ModeloRecibos::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation == Qt::Horizontal) {
         if (role == Qt::FontRole) {
-            QFont fonte(QStringLiteral("DejaVu Sans"));
+            QFont fonte(FamiliaJanelas());
             // The number's and the image's titles are smaller in the design
             // but for the sorted one, which is bold.
             fonte.setPixelSize(section == 1 || section == 7 ? 11 : 13);

@@ -14,7 +14,6 @@
 #include "core/relcadastrostexts.h"
 #include "core/tiposmensagem.h"
 #include "platform/clientdataset.h"
-#include "platform/desktopfiles.h"
 #include "receipts/planilharecibos.h"
 #include "receipts/relacaorecibostexts.h"
 #include "receipts/relrelacaorecibos.h"
@@ -261,7 +260,7 @@ bool TgbImprimeRelacaoRecibos::ImprimeOuPlanilhaExcel()
                       RelCadastrosTexts::PlanilhaNaoGravada.em(IdiomaAtual) + planilha.erro(), TipoInformacao);
         return false;
     }
-    DesktopFiles::open(arquivo);
+    AbrePlanilhaGravada(arquivo);
     return true;
 }
 

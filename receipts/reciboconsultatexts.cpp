@@ -323,10 +323,11 @@ const TextoIdiomas ConfirmaExclusaoSelecionados = {"Confirma a Exclusão \rdo(s)
 
 const QList<Posicao> &Posicoes()
 {
-    // Tool bar (French widths and moves), copies panel and find panel.
+    // Tool bar (French widths and moves), copies panel and find panel. The
+    // French Gravar is 56 wide, not 58, so it ends where Duplicar begins.
     static const QList<Posicao> p = {
         {"sbt_ReciboExcluir", {150, -1, -1, -1, -1}, {48, -1, -1, 53, -1}},
-        {"sbt_ReciboGravar", {198, -1, -1, 203, -1}, {48, -1, -1, 58, -1}},
+        {"sbt_ReciboGravar", {198, -1, -1, 203, -1}, {48, -1, -1, 56, -1}},
         {"sbt_ReciboDuplica", {246, -1, -1, 259, -1}, {50, -1, -1, 53, -1}},
         {"sbt_ReciboPesquisar", {296, -1, -1, 311, -1}, {48, -1, -1, 56, -1}},
         {"sbt_ImprimirRelatorioRecibo", {344, -1, -1, 366, -1}, {48, -1, -1, -1, -1}},

@@ -3,8 +3,10 @@
 #include "platform/report/report.h"
 #include "platform/report/reportpainter.h"
 #include "platform/report/reportprinter.h"
+#include "platform/desktopfiles.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -15,7 +17,6 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -301,17 +302,36 @@ void ReportPreview::saveWithDialog()
     QStringList filters;
     for (const auto &[format, element] : names)
         filters.append(QStringLiteral("%1 (*.%2)").arg(text(element), ReportExport::suffix(format)));
-    QString selected = filters.first();
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = QFileDialog::getSaveFileName(this, text(SaveTitle), folder, filters.join(QStringLiteral(";;")),
-                                                &selected);
-    if (path.isEmpty())
+    const auto formatOf = [&](const QString &filter) {
+        return names[qMax(0, int(filters.indexOf(filter)))].first;
+    };
+    // A name typed without a suffix gets the chosen type's before the
+    // dialog asks whether to replace a file of that name.
+    QFileDialog dialog(this, text(SaveTitle), DesktopFiles::saveFolder(), filters.join(QStringLiteral(";;")));
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(ReportExport::suffix(names.first().first));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        dialog.setDefaultSuffix(ReportExport::suffix(formatOf(filter)));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    ReportFormat format = names[qMax(0, int(filters.indexOf(selected)))].first;
+    QString path = dialog.selectedFiles().first();
+    ReportFormat format = formatOf(dialog.selectedNameFilter());
     if (const auto bySuffix = ReportExport::formatForPath(path))
         format = *bySuffix;
     else
         path += QLatin1Char('.') + ReportExport::suffix(format);
+    // A suffix the dialog did not see: the file it names was not asked about.
+    if (path != dialog.selectedFiles().first() && QFileInfo::exists(path)
+        && QMessageBox::warning(this, windowTitle(),
+                                QCoreApplication::translate("QFileDialog",
+                                                            "%1 already exists.\nDo you want to replace it?")
+                                    .arg(QFileInfo(path).fileName()),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
     if (!saveAs(path, format))
         messageHandler()(this, text(SaveFailed) + QStringLiteral("\n") + m_error);
 }

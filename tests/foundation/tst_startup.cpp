@@ -26,6 +26,9 @@ private slots:
     void databaseOpenInAnotherProgram();
     void lockFolderThatCannotBeWritten();
     void connectionFileReadFromTheCurrentFolder();
+    void databasePathNamedByTheConnectionFile_data();
+    void databasePathNamedByTheConnectionFile();
+    void relativeDatabaseIsTheProgramFolders();
     void moneyShowsTheProgramsWay();
     void entryListingsBindTheirPeriodAndReadPicturesByKey();
     void refusedSaveIsCancelledAndTold_data();
@@ -179,6 +182,54 @@ void TestStartup::connectionFileReadFromTheCurrentFolder()
     QCOMPARE(f.dm->cds_Parametros->asString(QStringLiteral("LOCALIMAGEMKRV")),
              programFolder.filePath(QStringLiteral("LogoKrvOficial.JPG")));
     QVERIFY(!f.dm->cds_Parametros->value(QStringLiteral("IMAGKRV")).toByteArray().isEmpty());
+}
+
+void TestStartup::databasePathNamedByTheConnectionFile_data()
+{
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("file name") << "MOVIMENTOCAIXA.FDB" << "/opt/krv/MOVIMENTOCAIXA.FDB";
+    QTest::newRow("blanks around") << "  MOVIMENTOCAIXA.FDB " << "/opt/krv/MOVIMENTOCAIXA.FDB";
+    QTest::newRow("sub-folder") << "dados/MOVIMENTOCAIXA.FDB" << "/opt/krv/dados/MOVIMENTOCAIXA.FDB";
+    QTest::newRow("dot") << "./MOVIMENTOCAIXA.FDB" << "/opt/krv/MOVIMENTOCAIXA.FDB";
+    QTest::newRow("beside the folder") << "../dados/MOVIMENTOCAIXA.FDB" << "/opt/dados/MOVIMENTOCAIXA.FDB";
+    QTest::newRow("absolute") << "/srv/dados/MOVIMENTOCAIXA.FDB" << "/srv/dados/MOVIMENTOCAIXA.FDB";
+    QTest::newRow("server") << "localhost:/srv/dados/MOVIMENTOCAIXA.FDB" << "localhost:/srv/dados/MOVIMENTOCAIXA.FDB";
+    QTest::newRow("server and port") << "srv/3050:dados.fdb" << "srv/3050:dados.fdb";
+    QTest::newRow("server alias") << "srv:krv" << "srv:krv";
+    QTest::newRow("empty") << "  " << "";
+}
+
+void TestStartup::databasePathNamedByTheConnectionFile()
+{
+    QFETCH(QString, database);
+    QFETCH(QString, expected);
+    QCOMPARE(TdmPrincipal::caminhoBanco(database, QStringLiteral("/opt/krv/")), expected);
+}
+
+void TestStartup::relativeDatabaseIsTheProgramFolders()
+{
+    // A copied program folder ships "Database=MOVIMENTOCAIXA.FDB": started
+    // from another working folder, holding a connection file of the same
+    // words and no database, it opens the copy beside the program.
+    DataModuleFixture f;
+    QTemporaryDir working;
+    writeFile(working.filePath(QStringLiteral("dbxconnections.ini")),
+              "[KRV]\nDriverName=Interbase\nDatabase=MOVIMENTOCAIXA.FDB\nUser_Name=SYSDBA\nPassword=masterkey\n");
+    QDir::setCurrent(working.path());
+    f.dm = std::make_unique<TdmPrincipal>();
+    dmPrincipal = f.dm.get();
+    f.dm->setMessageSink([&](const QString &t, const QString &x, int) {
+        f.messages << t + QLatin1Char('|') + x;
+        return 1;
+    });
+    TdmPrincipal::Options options;
+    options.programFolder = f.db.folder();
+    QVERIFY2(f.dm->create(options), qPrintable(f.messages.join(QLatin1Char('\n'))));
+    QVERIFY(f.messages.isEmpty());
+    QCOMPARE(QFileInfo(f.dm->database().databaseName()).canonicalFilePath(),
+             QFileInfo(f.db.path()).canonicalFilePath());
+    QVERIFY(!QFileInfo::exists(working.filePath(QStringLiteral("MOVIMENTOCAIXA.FDB"))));
 }
 
 void TestStartup::moneyShowsTheProgramsWay()

@@ -1,6 +1,7 @@
 #include "core/arquivoexcel.h"
 #include "core/caixamensagem.h"
 #include "core/globals.h"
+#include "platform/desktopfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,21 +26,33 @@ private slots:
     void recusas();
     void idiomaDesconhecidoNaoMostraMensagem();
     void arquivoExistenteFicaIntacto();
+    void substituicaoPerguntada_data();
+    void substituicaoPerguntada();
     void arquivoSomenteLeitura();
+    void semProgramaDizOndeGravou_data();
+    void semProgramaDizOndeGravou();
 
 private:
     // Answers the dialog with a path (no value: cancelled).
     void responde(const std::optional<QString> &caminho)
     {
-        DefineRoteiroArquivoExcel([this, caminho](const QString &proposto, const QString &filtro) {
+        respondeEmOrdem({caminho});
+    }
+    // Answers the dialog with these in turn (then cancels), counting the calls.
+    void respondeEmOrdem(QList<std::optional<QString>> caminhos)
+    {
+        m_dialogos = 0;
+        DefineRoteiroArquivoExcel([this, caminhos](const QString &proposto, const QString &filtro) {
             m_proposto = proposto;
             m_filtro = filtro;
-            return caminho;
+            const int vez = m_dialogos++;
+            return vez < caminhos.size() ? caminhos.at(vez) : std::nullopt;
         });
     }
 
     QString m_proposto;
     QString m_filtro;
+    int m_dialogos = 0;
 };
 
 void TestArquivoExcel::init()
@@ -54,15 +67,27 @@ void TestArquivoExcel::cleanup()
     IdiomaAtual = QStringLiteral("P");
 }
 
-// Runs first: a new program proposes "Excel.xlsx", then the last name chosen.
+// Runs first: a new program proposes "Excel.xlsx" in a folder that is there
+// (the documents folder, else the home folder, never the program's), then
+// the last name chosen.
 void TestArquivoExcel::nomePropostoEFiltro()
 {
-    QTemporaryDir pasta;
+    QTemporaryDir casa;
+    qputenv("HOME", QFile::encodeName(casa.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath(QStringLiteral(".config"))));
     CaixaMensagemRoteirizada caixa;
+    responde(std::nullopt);
+    SelecionaArquivoExcel();
+    QCOMPARE(m_proposto, casa.filePath(QStringLiteral("Excel.xlsx")));
+    QVERIFY(QDir(casa.path()).mkdir(QStringLiteral("Documents")));
+    SelecionaArquivoExcel();
+    QCOMPARE(m_proposto, casa.filePath(QStringLiteral("Documents/Excel.xlsx")));
+    caixa.limpa();
+
+    QTemporaryDir pasta;
     const QString escolhido = pasta.filePath(QStringLiteral("contas.xlsx"));
     responde(escolhido);
     QCOMPARE(SelecionaArquivoExcel(), escolhido);
-    QCOMPARE(m_proposto, QStringLiteral("Excel.xlsx"));
     QCOMPARE(m_filtro, QStringLiteral("Excel (*.xlsx)"));
     QCOMPARE(CancelaExcel, QString());
     QVERIFY(caixa.chamadas().isEmpty());
@@ -151,11 +176,15 @@ void TestArquivoExcel::recusas()
     responde(caminho);
 
     CaixaMensagemRoteirizada caixa;
+    // A file that is there is replaced once the user says so.
+    const bool existe = caminho && QFileInfo::exists(*caminho);
+    if (existe)
+        caixa.responde(RespostaSim);
     const QString escolhido = SelecionaArquivoExcel();
     if (mensagem.isEmpty()) {
         QCOMPARE(CancelaExcel, QString());
         QCOMPARE(escolhido, *caminho);
-        QVERIFY(caixa.chamadas().isEmpty());
+        QCOMPARE(caixa.chamadas().size(), existe ? 1 : 0);
         return;
     }
     QCOMPARE(CancelaExcel, QStringLiteral("S"));
@@ -195,6 +224,7 @@ void TestArquivoExcel::arquivoExistenteFicaIntacto()
     const QDateTime antes = QFileInfo(caminho).lastModified();
     QTest::qWait(20);
     CaixaMensagemRoteirizada caixa;
+    caixa.responde(RespostaSim);
     responde(caminho);
     QCOMPARE(SelecionaArquivoExcel(), caminho);
     QCOMPARE(CancelaExcel, QString());
@@ -202,7 +232,58 @@ void TestArquivoExcel::arquivoExistenteFicaIntacto()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("conteudo"));
     QCOMPARE(QFileInfo(caminho).lastModified(), antes);
-    QVERIFY(caixa.chamadas().isEmpty());
+    QCOMPARE(caixa.chamadas().size(), 1);
+}
+
+void TestArquivoExcel::substituicaoPerguntada_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("pergunta");
+    QTest::newRow("P") << "P" << "O Arquivo dados.xlsx Já Existe.\rDeseja Substituí-lo?";
+    QTest::newRow("I") << "I" << "The File dados.xlsx Already Exists.\rDo You Want to Replace It?";
+    QTest::newRow("E") << "E" << "El Archivo dados.xlsx Ya Existe.\r¿Desea Reemplazarlo?";
+    QTest::newRow("F") << "F" << "Le Fichier dados.xlsx Existe Déjà.\rVoulez-vous le Remplacer?";
+    QTest::newRow("T") << "T" << "Il File dados.xlsx Esiste Già.\rVuole Sostituirlo?";
+}
+
+// An existing file is replaced only on Yes; No (also Enter's answer) brings
+// the dialog back, and a new name there is taken without a question.
+void TestArquivoExcel::substituicaoPerguntada()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, pergunta);
+    IdiomaAtual = idioma;
+    QTemporaryDir pasta;
+    const QString existente = pasta.filePath(QStringLiteral("dados.xlsx"));
+    const QString novo = pasta.filePath(QStringLiteral("novo.xlsx"));
+    QFile(existente).open(QIODevice::WriteOnly);
+
+    CaixaMensagemRoteirizada caixa;
+    respondeEmOrdem({existente, novo});
+    QCOMPARE(SelecionaArquivoExcel(), novo);
+    QCOMPARE(CancelaExcel, QString());
+    QCOMPARE(m_dialogos, 2);
+    QCOMPARE(m_proposto, existente);
+    QCOMPARE(caixa.chamadas().size(), 1);
+    const ChamadaCaixaMensagem &c = caixa.chamadas().first();
+    QCOMPARE(c.titulo, TituloMensagem(idioma));
+    QCOMPARE(c.texto, pergunta);
+    QCOMPARE(c.tipo, int(TipoPergunta));
+    QCOMPARE(c.formato.resultadoPadrao(), int(RespostaNao));
+
+    caixa.limpa();
+    caixa.responde(RespostaSim);
+    respondeEmOrdem({existente});
+    QCOMPARE(SelecionaArquivoExcel(), existente);
+    QCOMPARE(m_dialogos, 1);
+    QCOMPARE(caixa.textos(), QStringList{pergunta});
+
+    // Cancelled after a No: the export is given up with its message.
+    caixa.limpa();
+    respondeEmOrdem({existente});
+    QCOMPARE(SelecionaArquivoExcel(), QString());
+    QCOMPARE(CancelaExcel, QStringLiteral("S"));
+    QCOMPARE(caixa.chamadas().size(), 2);
 }
 
 void TestArquivoExcel::arquivoSomenteLeitura()
@@ -219,6 +300,41 @@ void TestArquivoExcel::arquivoSomenteLeitura()
     QCOMPARE(CancelaExcel, QStringLiteral("S"));
     QCOMPARE(caixa.chamadas().size(), 1);
     QCOMPARE(caixa.chamadas().first().texto, QStringLiteral("Arquivo DADOS.XLSX\rEstá Aberto"));
+}
+
+void TestArquivoExcel::semProgramaDizOndeGravou_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("P") << "P" << "Arquivo Gravado em\r%1";
+    QTest::newRow("I") << "I" << "File Written to\r%1";
+    QTest::newRow("E") << "E" << "Archivo Guardado en\r%1";
+    QTest::newRow("F") << "F" << "Fichier Enregistré dans\r%1";
+    QTest::newRow("T") << "T" << "File Salvato in\r%1";
+}
+
+// Offscreen nothing opens a file: the user is told its full path.
+void TestArquivoExcel::semProgramaDizOndeGravou()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, mensagem);
+    IdiomaAtual = idioma;
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("contas.xlsx"));
+    QFile(caminho).open(QIODevice::WriteOnly);
+    CaixaMensagemRoteirizada caixa;
+    AbrePlanilhaGravada(caminho);
+    QCOMPARE(caixa.chamadas().size(), 1);
+    QCOMPARE(caixa.chamadas().first().titulo, TituloMensagem(idioma));
+    QCOMPARE(caixa.chamadas().first().texto, mensagem.arg(caminho));
+    QCOMPARE(caixa.chamadas().first().tipo, int(TipoInformacao));
+
+    // Opening switched off: nothing to say.
+    caixa.limpa();
+    DesktopFiles::setOpeningEnabled(false);
+    AbrePlanilhaGravada(caminho);
+    DesktopFiles::setOpeningEnabled(true);
+    QVERIFY(caixa.chamadas().isEmpty());
 }
 
 QTEST_MAIN(TestArquivoExcel)

@@ -226,7 +226,7 @@ void TestPlanilhaCadastros::exportaCadastro()
     QVERIFY(contas->setRecNo(2));
     const QVariant atual = contas->value(QStringLiteral("CON_CODIGO"));
 
-    // Saving over an existing file replaces it without a question.
+    // Saving over an existing file replaces it once the user says so.
     const QString arquivo = m_pasta.filePath(QStringLiteral("contas.xlsx"));
     {
         QFile velho(arquivo);
@@ -235,10 +235,11 @@ void TestPlanilhaCadastros::exportaCadastro()
     }
     DefineRoteiroArquivoExcel([&](const QString &, const QString &) { return std::optional<QString>(arquivo); });
     CaixaMensagemRoteirizada caixa;
+    caixa.responde(RespostaSim);
     const bool gravou = ExportaCadastroExcel(TipoCadastro::Conta, contas, QStringLiteral("Ordem Crescente de Conta"));
     DefineRoteiroArquivoExcel({});
     QVERIFY(gravou);
-    QVERIFY(caixa.chamadas().isEmpty());
+    QCOMPARE(caixa.textos(), QStringList{QStringLiteral("O Arquivo contas.xlsx Já Existe.\rDeseja Substituí-lo?")});
     QCOMPARE(contas->value(QStringLiteral("CON_CODIGO")), atual);
     QVERIFY(!contas->controlsDisabled());
 

@@ -5,6 +5,7 @@
 #include "platform/report/reportprinter.h"
 #include "tests/report/samplelisting.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
@@ -42,6 +43,7 @@ private slots:
     void captionsInTheLanguage();
     void wholePageFitsTheWindow();
     void savesAndPrintsItsPages();
+    void saveDialogProposesAFolderThatIsThere();
     void modalPreviewOfAPreparedReport();
     void printsStraightWithoutPreview();
 
@@ -168,6 +170,39 @@ void TestReportPreview::savesAndPrintsItsPages()
     range.setFromTo(2, 3);
     QVERIFY(preview.print(range));
     QCOMPARE(pdfPages(partial), 2);
+}
+
+// The save dialog opens in the documents folder, or in the home folder when
+// there is none (never proposing a file named after the missing folder); a
+// name typed without a suffix gets the chosen type's.
+void TestReportPreview::saveDialogProposesAFolderThatIsThere()
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    ReportPreview preview(m_pages, m_info, QStringLiteral("P"));
+    const auto save = [&](const QString &typed) {
+        QString proposed;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            proposed = dialog->selectedFiles().value(0);
+            dialog->selectFile(typed);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        preview.saveWithDialog();
+        return proposed;
+    };
+    QCOMPARE(save(QStringLiteral("first")), home.path());
+    QCOMPARE(pdfPages(home.filePath(QStringLiteral("first.pdf"))), 3);
+    QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("Documents.pdf"))));
+    QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("Documents"))));
+
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    QCOMPARE(save(QStringLiteral("second")), home.filePath(QStringLiteral("Documents")));
+    QCOMPARE(pdfPages(home.filePath(QStringLiteral("Documents/second.pdf"))), 3);
+    qputenv("HOME", oldHome);
 }
 
 void TestReportPreview::modalPreviewOfAPreparedReport()

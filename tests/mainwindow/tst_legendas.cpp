@@ -1,0 +1,385 @@
+// Every window, in the five languages, in the windows' font: no caption is
+// wider (or taller) than its control, and no two controls overlap.
+
+#include "principalfixture.h"
+
+#include "core/caixamensagem.h"
+#include "core/frmbackup.h"
+#include "core/frmcadastro.h"
+#include "core/frmconfiguracoes.h"
+#include "core/frmcorrigesequencial.h"
+#include "core/frmlogin.h"
+#include "core/frmpesquisa.h"
+#include "core/frmsuportetecnico.h"
+#include "core/fontejanela.h"
+#include "entries/frmimportacaoofx.h"
+#include "entries/frmindicadatamovimentodataefetivacaoduplicar.h"
+#include "entries/frmmovimentocadastra.h"
+#include "entries/frmrelperiodomovimentocadastro.h"
+#include "entries/frmvinculaimagenslancamento.h"
+#include "periodquery/frmmovimentoconsultaperiodo.h"
+#include "periodquery/frmmovimentoexcluiperiodo.h"
+#include "receipts/frmreciboconsulta.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTableView>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+// A window as its opener makes it; the owner keeps the window and what it
+// needs alive until the test ends.
+using Abertura = std::function<QWidget *(QWidget *principal)>;
+
+struct Janela
+{
+    const char *nome;
+    Abertura abre;
+};
+
+const QList<Janela> &janelas()
+{
+    static const QList<Janela> lista = {
+        // The main window sets its captions when first shown: a new one for
+        // each language, maximised on a 1366 x 768 screen.
+        {"principal", [](QWidget *) -> QWidget * {
+             auto *janela = new TfrmPrincipal;
+             janela->resize(1366, 740);
+             return janela;
+         }},
+        {"caixa de mensagem", [](QWidget *) -> QWidget * {
+             return new TfrmCaixaMsg(QStringLiteral("Atenção"), QStringLiteral("Confirma?"), TipoPergunta, 0, 0,
+                                     IdiomaAtual);
+         }},
+        {"login", [](QWidget *) -> QWidget * {
+             return new TfrmLogin(IdiomaAtual, [](const QString &, const QString &) { return false; });
+         }},
+        {"contas", [](QWidget *) -> QWidget * { return AbreCadastro(TipoCadastro::Conta, nullptr, false); }},
+        {"categorias", [](QWidget *) -> QWidget * { return AbreCadastro(TipoCadastro::Categoria, nullptr, false); }},
+        {"subcategorias",
+         [](QWidget *) -> QWidget * { return AbreCadastro(TipoCadastro::SubCategoria, nullptr, false); }},
+        {"pesquisa", [](QWidget *) -> QWidget * {
+             OrigemPesquisa = QStringLiteral("C");
+             return new TfrmPesquisa;
+         }},
+        {"configuracoes", [](QWidget *) -> QWidget * { return new TfrmConfiguracoes; }},
+        {"corrige sequencial", [](QWidget *) -> QWidget * { return new TfrmCorrigeSequencial; }},
+        {"backup", [](QWidget *) -> QWidget * { return new TfrmBackup; }},
+        {"mensagens", [](QWidget *) -> QWidget * { return new TfrmSuporteTecnico; }},
+        {"lancamentos", [](QWidget *principal) -> QWidget * { return new TfrmMovimentoCadastra(principal); }},
+        {"impressao de lancamentos", [](QWidget *principal) -> QWidget * {
+             auto *cadastro = new TfrmMovimentoCadastra(principal);
+             cadastro->show();
+             return new TfrmRelPeriodoMovimentoCadastro(cadastro, cadastro);
+         }},
+        {"duplicacao", [](QWidget *) -> QWidget * { return new TfrmIndicaDataMovimentoDataEfetivacaoDuplicar; }},
+        {"imagens", [](QWidget *) -> QWidget * {
+             return new TfrmVinculaImagensLancamento(QStringLiteral("frmMovimentoCadastra"));
+         }},
+        {"conciliacao ofx", [](QWidget *) -> QWidget * { return new TfrmImportacaoOFX; }},
+        {"consulta por periodo",
+         [](QWidget *principal) -> QWidget * { return CriaMovimentoConsultaPeriodo(principal); }},
+        // Its in-place editor, open on a new entry after a query.
+        {"editor por periodo", [](QWidget *principal) -> QWidget * {
+             TfrmMovimentoConsultaPeriodo *consulta = CriaMovimentoConsultaPeriodo(principal);
+             consulta->show();
+             QCoreApplication::processEvents();
+             consulta->bbt_MovimentoConsultarClick();
+             consulta->sbt_MovimentoIncluir->click();
+             return consulta;
+         }},
+        {"exclusao por periodo", [](QWidget *principal) -> QWidget * {
+             TfrmMovimentoConsultaPeriodo *consulta = CriaMovimentoConsultaPeriodo(principal);
+             consulta->show();
+             return new TfrmMovimentoExcluiPeriodo(consulta);
+         }},
+        {"recibos", [](QWidget *) -> QWidget * { return new TfrmReciboConsulta; }},
+    };
+    return lista;
+}
+
+QString semAtalho(QString texto)
+{
+    texto.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    texto.remove(QLatin1Char('&'));
+    texto.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return texto;
+}
+
+// The caption's lines as drawn (a label's rich text as plain text).
+QStringList linhas(const QString &texto, bool rico)
+{
+    QString plano = texto;
+    if (rico) {
+        QTextDocument d;
+        d.setHtml(texto);
+        plano = d.toPlainText();
+    }
+    plano.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return plano.split(QLatin1Char('\n'));
+}
+
+QSize tamanhoTexto(const QFontMetrics &fm, const QStringList &texto)
+{
+    int largura = 0;
+    for (const QString &l : texto)
+        largura = qMax(largura, fm.horizontalAdvance(l));
+    return QSize(largura, fm.height() + fm.lineSpacing() * (int(texto.size()) - 1));
+}
+
+QString nomeDe(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// Where a control's caption needs to be drawn, in its parent's coordinates,
+// with the room it has; an empty rectangle for a control without caption.
+struct Legenda
+{
+    QString texto;
+    QRect tinta;   // what the caption covers (the whole control for inputs)
+    QSize precisa; // the caption's size
+    QSize espaco;  // the room the control gives it
+};
+
+std::optional<Legenda> legendaDe(QWidget *w)
+{
+    const QFontMetrics fm(w->font());
+    Legenda l;
+    if (auto *r = qobject_cast<QLabel *>(w)) {
+        if (r->text().isEmpty() || r->wordWrap() || !r->pixmap().isNull())
+            return std::nullopt;
+        const bool rico = r->textFormat() == Qt::RichText
+                          || (r->textFormat() == Qt::AutoText && Qt::mightBeRichText(r->text()));
+        const QStringList texto = linhas(rico ? r->text() : semAtalho(r->text()), rico);
+        l.texto = texto.join(QLatin1Char('|'));
+        l.precisa = tamanhoTexto(fm, texto);
+        const QRect area = r->contentsRect().adjusted(r->indent() > 0 ? r->indent() : 0, 0, 0, 0);
+        l.espaco = area.size();
+        QRect t = QStyle::alignedRect(r->layoutDirection(), r->alignment(),
+                                      l.precisa.boundedTo(area.size()), area);
+        l.tinta = t.translated(r->pos());
+        return l;
+    }
+    if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+        const QStringList texto = linhas(semAtalho(b->text()), false);
+        l.texto = texto.join(QLatin1Char('|'));
+        if (b->text().isEmpty())
+            return std::nullopt;
+        l.precisa = tamanhoTexto(fm, texto);
+        if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)) {
+            QStyleOptionButton opcao;
+            opcao.initFrom(b);
+            opcao.text = b->text();
+            const bool caixa = qobject_cast<QCheckBox *>(b) != nullptr;
+            const QRect conteudo = b->style()->subElementRect(
+                caixa ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opcao, b);
+            l.espaco = QSize(conteudo.width() - 1, conteudo.height());
+            l.tinta = QRect(b->pos(), QSize(qMin(b->width(), conteudo.x() + l.precisa.width() + 1), b->height()));
+            return l;
+        }
+        if (auto *t = qobject_cast<QToolButton *>(b); t && t->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return std::nullopt;
+        // A push button's bevel takes two pixels a side, a flat tool button's
+        // frame one.
+        auto *t = qobject_cast<QToolButton *>(b);
+        l.espaco = QSize(b->width() - (t ? 2 : 4), b->height());
+        if (t && t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+            l.espaco.setHeight(b->height() - t->iconSize().height() - 2);
+        else if (!b->icon().isNull())
+            l.espaco.setWidth(l.espaco.width() - b->iconSize().width() - 4);
+        l.tinta = b->geometry();
+        return l;
+    }
+    if (auto *g = qobject_cast<QGroupBox *>(w)) {
+        if (g->title().isEmpty())
+            return std::nullopt;
+        const QStringList texto = {semAtalho(g->title())};
+        l.texto = texto.first();
+        l.precisa = QSize(fm.horizontalAdvance(texto.first()) + (g->isCheckable() ? 20 : 0), fm.height());
+        l.espaco = QSize(g->width() - 12, fm.height());
+        return l; // its frame holds the other controls: no overlap test
+    }
+    return std::nullopt;
+}
+
+// Controls laid one on the other by design: the query button's "F2" tag.
+bool sobrepostosDeProposito(const QWidget *a, const QWidget *b)
+{
+    static const std::pair<const char *, const char *> pares[] = {{"pn_F2", "bbt_MovimentoConsultar"}};
+    for (const auto &[um, outro] : pares)
+        if ((a->objectName() == QLatin1String(um) && b->objectName() == QLatin1String(outro))
+            || (a->objectName() == QLatin1String(outro) && b->objectName() == QLatin1String(um)))
+            return true;
+    return false;
+}
+
+bool entrada(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+           || qobject_cast<const QComboBox *>(w);
+}
+
+// The faults of one window: captions that do not fit, controls that cover
+// one another among the same parent's children.
+QStringList falhas(QWidget *janela)
+{
+    QStringList encontradas;
+    QMultiHash<QWidget *, std::pair<QWidget *, QRect>> porPai;
+    const QList<QWidget *> filhos = janela->findChildren<QWidget *>();
+    for (QWidget *w : filhos) {
+        if (!w->isVisibleTo(janela) || !w->parentWidget() || w->width() <= 0)
+            continue;
+        // Inside the controls Qt composes (spin boxes, combos, grids, the
+        // tab bar) Qt lays out itself.
+        bool composto = false;
+        for (QWidget *p = w->parentWidget(); p && p != janela; p = p->parentWidget())
+            if (entrada(p) || qobject_cast<QAbstractScrollArea *>(p) || p->inherits("QTabBar")
+                || p->inherits("QCalendarWidget"))
+                composto = true;
+        if (composto)
+            continue;
+        const std::optional<Legenda> l = legendaDe(w);
+        if (l) {
+            if (l->precisa.width() > l->espaco.width())
+                encontradas << QStringLiteral("%1 \"%2\": %3 px wide in %4")
+                                   .arg(nomeDe(w), l->texto)
+                                   .arg(l->precisa.width())
+                                   .arg(l->espaco.width());
+            else if (l->precisa.height() > l->espaco.height() + 2)
+                encontradas << QStringLiteral("%1 \"%2\": %3 px high in %4")
+                                   .arg(nomeDe(w), l->texto)
+                                   .arg(l->precisa.height())
+                                   .arg(l->espaco.height());
+            if (!l->tinta.isEmpty())
+                porPai.insert(w->parentWidget(), {w, l->tinta});
+        } else if (entrada(w) || qobject_cast<QAbstractButton *>(w)) {
+            porPai.insert(w->parentWidget(), {w, w->geometry()});
+        }
+    }
+    // The grids' titles, sort markers included, within their columns.
+    for (QTableView *grade : janela->findChildren<QTableView *>()) {
+        if (!grade->isVisibleTo(janela) || !grade->model())
+            continue;
+        QHeaderView *titulos = grade->horizontalHeader();
+        const int margem = titulos->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titulos);
+        for (int c = 0; c < titulos->count(); ++c) {
+            if (titulos->isSectionHidden(c) || titulos->sectionSize(c) <= 0)
+                continue;
+            const QString texto = grade->model()->headerData(c, Qt::Horizontal).toString();
+            const QVariant fonteModelo = grade->model()->headerData(c, Qt::Horizontal, Qt::FontRole);
+            const QFont fonte = fonteModelo.isValid() ? qvariant_cast<QFont>(fonteModelo) : titulos->font();
+            const int precisa = QFontMetrics(fonte).horizontalAdvance(texto) + 2 * margem;
+            if (precisa > titulos->sectionSize(c))
+                encontradas << QStringLiteral("%1 title %2 \"%3\": %4 px wide in %5")
+                                   .arg(nomeDe(grade))
+                                   .arg(c)
+                                   .arg(texto)
+                                   .arg(precisa)
+                                   .arg(titulos->sectionSize(c));
+        }
+    }
+    // Overlaps in the window's coordinates, between controls of any parents
+    // but the one within the other.
+    QList<std::pair<QWidget *, QRect>> pecas;
+    for (auto it = porPai.cbegin(); it != porPai.cend(); ++it)
+        pecas.append({it->first, QRect(it.key()->mapTo(janela, it->second.topLeft()), it->second.size())});
+    for (int i = 0; i < pecas.size(); ++i)
+        for (int j = i + 1; j < pecas.size(); ++j) {
+            QWidget *a = pecas[i].first;
+            QWidget *b = pecas[j].first;
+            if (a->isAncestorOf(b) || b->isAncestorOf(a) || sobrepostosDeProposito(a, b))
+                continue;
+            const QRect comum = pecas[i].second.intersected(pecas[j].second);
+            if (comum.width() > 1 && comum.height() > 1)
+                encontradas << QStringLiteral("%1 and %2 overlap").arg(nomeDe(a), nomeDe(b));
+        }
+    encontradas.sort();
+    return encontradas;
+}
+
+} // namespace
+
+class TestLegendas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void legendasCabem_data();
+    void legendasCabem();
+
+private:
+    std::unique_ptr<ProgramaPrincipal> m_programa;
+};
+
+void TestLegendas::initTestCase()
+{
+    QVERIFY2(FonteJanelasDisponivel(), "Tahoma (fonts-wine) is not installed");
+    DefineFonteJanelas();
+    m_programa = std::make_unique<ProgramaPrincipal>();
+    QVERIFY(m_programa->prepara());
+    QVERIFY(m_programa->inicia());
+    m_programa->janela->resize(1366, 740);
+}
+
+void TestLegendas::cleanupTestCase()
+{
+    m_programa.reset();
+}
+
+void TestLegendas::legendasCabem_data()
+{
+    QTest::addColumn<int>("janela");
+    QTest::addColumn<QString>("idioma");
+    for (int i = 0; i < janelas().size(); ++i)
+        for (const char *idioma : {"P", "I", "E", "F", "T"})
+            QTest::addRow("%s %s", janelas().at(i).nome, idioma) << i << QString::fromLatin1(idioma);
+}
+
+void TestLegendas::legendasCabem()
+{
+    QFETCH(int, janela);
+    QFETCH(QString, idioma);
+    IdiomaAtual = idioma;
+    TfrmPrincipal *principal = m_programa->janela;
+    QVERIFY(principal);
+
+    QPointer<QWidget> w = janelas().at(janela).abre(principal);
+    QVERIFY(w);
+    w->show();
+    QCoreApplication::processEvents();
+    if (qEnvironmentVariableIsSet("KRV_TELAS")) {
+        const QString pasta = qEnvironmentVariable("KRV_TELAS");
+        QDir().mkpath(pasta);
+        w->grab().save(QDir(pasta).filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')
+                                            + QStringLiteral(".png")));
+    }
+    const QStringList f = falhas(w);
+    // Its owner (the entry form, the period query) goes with it.
+    QWidget *topo = w;
+    while (topo->parentWidget() && topo->parentWidget() != principal)
+        topo = topo->parentWidget();
+    topo->close();
+    delete topo;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(f.isEmpty(), qPrintable(f.join(QStringLiteral("\n"))));
+}
+
+QTEST_MAIN(TestLegendas)
+#include "tst_legendas.moc"
