@@ -17,6 +17,7 @@
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 #include "receipts/frmdadosrecibo.h"
 #include "receipts/frmreciboconsulta.h"
+#include "summaries/frmmovimentotipograficos.h"
 #include "platform/closerequest.h"
 #include "platform/orderlyquit.h"
 #include "platform/quitsignals.h"
@@ -66,6 +67,11 @@ void RegistraJanelas()
     TfrmMovimentoConsultaPeriodo::DefineAbertura(TfrmMovimentoConsultaPeriodo::Abertura::Recibo,
                                                  [](TfrmMovimentoConsultaPeriodo &janela) {
                                                      EmiteReciboRapido(&janela, &janela.consulta());
+                                                 });
+    // The period query's charts button: the charts of the current query.
+    TfrmMovimentoConsultaPeriodo::DefineAbertura(TfrmMovimentoConsultaPeriodo::Abertura::Graficos,
+                                                 [](TfrmMovimentoConsultaPeriodo &janela) {
+                                                     AbreGraficos(janela.consulta(), &janela);
                                                  });
     TfrmPrincipal::DefineJanela(QStringLiteral("Recibo1"), [](QWidget *principal) -> QDialog * {
         return new TfrmReciboConsulta(principal);
