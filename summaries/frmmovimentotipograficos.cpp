@@ -734,7 +734,11 @@ void AbreGraficos(const ConsultaAtual &consulta, QWidget *pai)
 {
     TfrmMovimentoTipoGraficos janela(consulta, pai);
     if (pai) {
-        const QRect r = pai->window()->frameGeometry();
+        // In the middle of the main window, the first of the owners.
+        QWidget *principal = pai->window();
+        while (principal->parentWidget())
+            principal = principal->parentWidget()->window();
+        const QRect r = principal->frameGeometry();
         janela.move(r.center() - QPoint(janela.width() / 2, janela.height() / 2));
     }
     janela.exec();

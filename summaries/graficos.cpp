@@ -259,7 +259,7 @@ void saldoPeriodos(Desenho d, const DadosGrafico &dados, const EntradaGraficos &
         const int anoAnterior = e.dataInicial.addDays(-1).year();
         const bool mesmoAno =
             !dados.vazio() && QDate::fromJulianDay(dados.linha(0).data(e.porDataMovimento)).year() == anoAnterior;
-        d.ponto(Series3, mesmoAno ? TextoNoIdioma(SaldoAnterior, e.idioma) : QString::number(anoAnterior), saldo,
+        d.ponto(Series3, mesmoAno ? TextoNoIdioma(RotuloSaldoAnterior, e.idioma) : QString::number(anoAnterior), saldo,
                 CoresGrafico::Azul);
         d.g.marcasCada = anual || e.quantidades.meses < 10 ? 1 : 5;
     }
@@ -404,7 +404,7 @@ GraficoDesenhado DesenhaGrafico(int tipo, DadosGrafico &dados, const EntradaGraf
         (categoria && e.variasCategorias == QLatin1String("S"))) {
         g.recusado = true;
         g.tituloMensagem = TextoNoIdioma(TituloMensagem, e.idioma);
-        g.mensagem = TextoNoIdioma(subcategoria ? SubcategoriaUnica : CategoriaUnica, e.idioma);
+        g.mensagem = TextoNoIdioma(subcategoria ? MensagemSubcategoriaUnica : MensagemCategoriaUnica, e.idioma);
         return g;
     }
     const DadosGrafico::Ordem ordem = OrdemDoTipo(tipo);

@@ -241,10 +241,10 @@ const TextoIdiomas TitulosPrevistoRealizado[4] = {
 };
 
 const TextoIdiomas TituloMensagem = {"Atenção", "Attention", "Atención", "Attention", "Attenzione"};
-const TextoIdiomas SubcategoriaUnica = {"Subcategoria Deve Ser Única", "Subcategory Should Be Unique", "Subcategoría Debe Ser Único", "Sous-catégorie Doit Être Célibataire", "Sottocategoria Deve Essere Univoco"};
-const TextoIdiomas CategoriaUnica = {"Categoria Deve Ser Única", "Category Should Be Unique", "Categoría Debe Ser Único", "Catégorie Doit Être Célibataire", "Categoria Deve Essere Univoco"};
+const TextoIdiomas MensagemSubcategoriaUnica = {"Subcategoria Deve Ser Única", "Subcategory Should Be Unique", "Subcategoría Debe Ser Único", "Sous-catégorie Doit Être Célibataire", "Sottocategoria Deve Essere Univoco"};
+const TextoIdiomas MensagemCategoriaUnica = {"Categoria Deve Ser Única", "Category Should Be Unique", "Categoría Debe Ser Único", "Catégorie Doit Être Célibataire", "Categoria Deve Essere Univoco"};
 
-const TextoIdiomas SaldoAnterior = {"Saldo Anterior", "Previous Balance", "Saldo Anterior", "Solde Précédent",
+const TextoIdiomas RotuloSaldoAnterior = {"Saldo Anterior", "Previous Balance", "Saldo Anterior", "Solde Précédent",
                                     "Saldo Precedente"};
 const TextoIdiomas Geral = {"Geral", "General", "General", "Général", "Generale"};
 const TextoIdiomas Creditos = {"Créditos", "Credits", "Créditos", "Crédits", "Crediti"};

@@ -53,13 +53,13 @@ extern const TextoIdiomas TitulosPrevistoRealizado[4];
 
 // The uniqueness refusal of the monthly and annual code kinds.
 extern const TextoIdiomas TituloMensagem;
-extern const TextoIdiomas SubcategoriaUnica;
-extern const TextoIdiomas CategoriaUnica;
+extern const TextoIdiomas MensagemSubcategoriaUnica;
+extern const TextoIdiomas MensagemCategoriaUnica;
 
 // Labels of points: the balance lines' first point, the general planned
 // and realised point, and the pie's slices (also the credit and debit
 // series' titles).
-extern const TextoIdiomas SaldoAnterior;
+extern const TextoIdiomas RotuloSaldoAnterior;
 extern const TextoIdiomas Geral;
 extern const TextoIdiomas Creditos;
 extern const TextoIdiomas Debitos;

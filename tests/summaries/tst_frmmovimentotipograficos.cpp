@@ -354,7 +354,7 @@ void TstFrmMovimentoTipoGraficos::impressaoComPagina()
     j->sbt_GraficoImprimir->click();
     GraficoPaginado::definePrevia({});
     QCOMPARE(impresso, grafico);
-    QCOMPARE(dono, j.j.get());
+    QCOMPARE(dono, static_cast<QWidget *>(j.j.get()));
     QCOMPARE(titulo, TextoTituloGrafico + sufixo);
     QCOMPARE(j->findChild<GraficoPaginado *>(grafico)->titulo(), TextoTituloGrafico);
 }
