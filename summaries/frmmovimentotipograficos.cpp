@@ -104,7 +104,8 @@ TfrmMovimentoTipoGraficos::TfrmMovimentoTipoGraficos(const ConsultaAtual &consul
     // No title-bar buttons: Sair is the only way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(1017, 671);
-    QFont fonte(QStringLiteral("DejaVu Sans"));
+    // Tahoma's narrow letters: the design's widths hold the captions.
+    QFont fonte(QStringLiteral("Liberation Sans"));
     fonte.setPixelSize(11);
     setFont(fonte);
     // FormCreate: the show/hide caption of the language before anything
@@ -166,7 +167,8 @@ void TfrmMovimentoTipoGraficos::montaTela()
     lbl_GraficosPorPeriodoMensal = lbls[1];
     lbl_GraficosPorPeriodoAnual = lbls[2];
 
-    QFont fonteRadio = font();
+    // 12 pixels in narrow letters: the design's widths hold the captions.
+    QFont fonteRadio(QStringLiteral("Liberation Sans Narrow"));
     fonteRadio.setPixelSize(12);
     const auto radio = [&](QWidget *pai, const char *objeto, const char *texto, int x, int y, int largura) {
         auto *r = new QRadioButton(QString::fromUtf8(texto), pai);

@@ -6,6 +6,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLineSeries>
@@ -46,14 +47,28 @@ const qreal LarguraBarras = 0.5;
 GraficoPaginado::GraficoPaginado(Forma forma, QWidget *pai) : QChartView(pai), m_forma(forma)
 {
     setRenderHint(QPainter::Antialiasing);
-    chart()->setLocalizeNumbers(true);
-    chart()->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    chart()->setBackgroundRoundness(0);
-    QFont f = chart()->titleFont();
+    novoGrafico();
+}
+
+void GraficoPaginado::novoGrafico()
+{
+    // Each page is drawn on a chart of its own: series and axes taken off
+    // a chart leave their drawing behind.
+    auto *c = new QChart;
+    c->setLocalizeNumbers(true);
+    c->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    c->setBackgroundRoundness(0);
+    QFont f = c->titleFont();
     f.setPixelSize(12);
     f.setBold(true);
-    chart()->setTitleFont(f);
-    connect(chart(), &QChart::plotAreaChanged, this, [this] { posicionaMarcas(); });
+    c->setTitleFont(f);
+    c->setTitle(m_titulo);
+    c->legend()->setVisible(m_legendaVisivel);
+    connect(c, &QChart::plotAreaChanged, this, [this] { posicionaMarcas(); });
+    QChart *antigo = chart();
+    m_marcasPagina.clear();
+    setChart(c);
+    delete antigo;
 }
 
 GraficoPaginado::Serie *GraficoPaginado::serie(const QString &nome)
@@ -188,12 +203,13 @@ void GraficoPaginado::defineLegendaVisivel(bool visivel)
 
 void GraficoPaginado::defineTitulo(const QString &titulo)
 {
+    m_titulo = titulo;
     chart()->setTitle(titulo);
 }
 
 QString GraficoPaginado::titulo() const
 {
-    return chart()->title();
+    return m_titulo;
 }
 
 QStringList GraficoPaginado::rotulosEixo() const
@@ -216,12 +232,7 @@ QString GraficoPaginado::textoValor(double valor) const
 
 void GraficoPaginado::atualiza()
 {
-    for (const Marca &m : m_marcasPagina)
-        delete m.item;
-    m_marcasPagina.clear();
-    chart()->removeAllSeries();
-    for (QAbstractAxis *eixo : chart()->axes())
-        chart()->removeAxis(eixo), delete eixo;
+    novoGrafico();
     m_rotulosEixo.clear();
     if (m_forma == Forma::Pizza) {
         montaPizza();
@@ -456,6 +467,9 @@ void GraficoPaginado::desenhaNaPagina(QPainter *painter, const QRectF &papel)
 
 void GraficoPaginado::imprime(QWidget *dono)
 {
+    // The title just set is laid out before the preview draws it.
+    if (QGraphicsLayout *l = chart()->layout())
+        l->activate();
     if (previa()) {
         previa()(*this, dono);
     } else {

@@ -110,6 +110,7 @@ private:
         QColor cor;
         QList<Ponto> pontos;
     };
+    void novoGrafico();
     Serie *serie(const QString &nome);
     const Serie *serie(const QString &nome) const;
     void montaPizza();
@@ -126,6 +127,7 @@ private:
     Marcas m_marcas = Marcas::Nenhuma;
     int m_marcasCada = 1;
     bool m_legendaVisivel = true;
+    QString m_titulo;
     QStringList m_rotulosEixo;
     // The marks of the page: the item, and the point it stands on (axis
     // place and value).

@@ -70,7 +70,7 @@ int main(int argc, char **argv)
     // The print preview of the second page, as the user sees it.
     QTimer::singleShot(800, [&] {
         if (auto *previa = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
-            previa->resize(900, 700);
+            previa->resize(1100, 1000);
             salva(previa, pasta, "graficos_previa.png");
             previa->reject();
         }
