@@ -11,6 +11,7 @@
 #include "entries/janelaslancamentos.h"
 #include "periodquery/janelasperiodo.h"
 #include "receipts/janelasrecibos.h"
+#include "summaries/janelasresumos.h"
 #include "platform/closerequest.h"
 #include "platform/titlebarbuttons.h"
 #include "platform/orderlyquit.h"
@@ -30,6 +31,7 @@ void RegistraJanelas()
     RegistraJanelasCore(registra);
     RegistraJanelasLancamentos(registra);
     RegistraJanelasPeriodo(registra);
+    RegistraJanelasResumos(registra);
     RegistraJanelasRecibos(registra);
 }
 

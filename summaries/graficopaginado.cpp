@@ -1,0 +1,486 @@
+#include "summaries/graficopaginado.h"
+
+#include "core/money.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
+#include <QLegend>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPainter>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+GraficoPaginado::Previa &previa()
+{
+    static GraficoPaginado::Previa p;
+    return p;
+}
+
+// The automatic colours, point after point.
+const QList<QColor> &paleta()
+{
+    static const QList<QColor> cores = {
+        QColor(255, 0, 0),   QColor(0, 128, 0),   QColor(255, 255, 0), QColor(0, 0, 255),   QColor(128, 128, 128),
+        QColor(255, 0, 255), QColor(0, 128, 128), QColor(0, 0, 128),   QColor(128, 0, 0),   QColor(0, 255, 0),
+        QColor(128, 128, 0), QColor(128, 0, 128), QColor(192, 192, 192), QColor(0, 255, 255), QColor(0, 0, 0)};
+    return cores;
+}
+
+const qreal LarguraBarras = 0.5;
+
+} // namespace
+
+GraficoPaginado::GraficoPaginado(Forma forma, QWidget *pai) : QChartView(pai), m_forma(forma)
+{
+    setRenderHint(QPainter::Antialiasing);
+    novoGrafico();
+}
+
+void GraficoPaginado::novoGrafico()
+{
+    // Each page is drawn on a chart of its own: series and axes taken off
+    // a chart leave their drawing behind.
+    auto *c = new QChart;
+    c->setLocalizeNumbers(true);
+    c->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    c->setBackgroundRoundness(0);
+    QFont f = c->titleFont();
+    f.setPixelSize(12);
+    f.setBold(true);
+    c->setTitleFont(f);
+    c->setTitle(m_titulo);
+    c->legend()->setVisible(m_legendaVisivel);
+    connect(c, &QChart::plotAreaChanged, this, [this] { posicionaMarcas(); });
+    QChart *antigo = chart();
+    m_marcasPagina.clear();
+    setChart(c);
+    delete antigo;
+}
+
+GraficoPaginado::Serie *GraficoPaginado::serie(const QString &nome)
+{
+    for (Serie &s : m_series)
+        if (s.nome == nome)
+            return &s;
+    return nullptr;
+}
+
+const GraficoPaginado::Serie *GraficoPaginado::serie(const QString &nome) const
+{
+    return const_cast<GraficoPaginado *>(this)->serie(nome);
+}
+
+void GraficoPaginado::adicionaSerie(const QString &nome, const QString &titulo, const QColor &cor)
+{
+    m_series.append({nome, titulo, cor, {}});
+}
+
+void GraficoPaginado::defineTituloSerie(const QString &nome, const QString &titulo)
+{
+    if (Serie *s = serie(nome))
+        s->titulo = titulo;
+}
+
+QString GraficoPaginado::tituloSerie(const QString &nome) const
+{
+    const Serie *s = serie(nome);
+    return s ? s->titulo : QString();
+}
+
+QStringList GraficoPaginado::series() const
+{
+    QStringList nomes;
+    for (const Serie &s : m_series)
+        nomes << s.nome;
+    return nomes;
+}
+
+void GraficoPaginado::adicionaPonto(const QString &nome, const QString &rotulo, double valor, const QColor &cor)
+{
+    if (Serie *s = serie(nome))
+        s->pontos.append({rotulo, valor, cor});
+}
+
+void GraficoPaginado::limpa()
+{
+    for (Serie &s : m_series)
+        s.pontos.clear();
+    m_pagina = 1;
+}
+
+int GraficoPaginado::quantidadePontos() const
+{
+    int n = 0;
+    for (const Serie &s : m_series)
+        n = std::max(n, int(s.pontos.size()));
+    return n;
+}
+
+QList<GraficoPaginado::Ponto> GraficoPaginado::pontos(const QString &nome) const
+{
+    const Serie *s = serie(nome);
+    return s ? s->pontos : QList<Ponto>();
+}
+
+QColor GraficoPaginado::corDoPonto(const QString &nome, int indice) const
+{
+    const Serie *s = serie(nome);
+    if (!s || indice < 0 || indice >= s->pontos.size())
+        return QColor();
+    if (s->pontos.at(indice).cor.isValid())
+        return s->pontos.at(indice).cor;
+    if (s->cor.isValid())
+        return s->cor;
+    return paleta().at(indice % paleta().size());
+}
+
+// --- pages -------------------------------------------------------------------------
+
+void GraficoPaginado::definePontosPorPagina(int pontos)
+{
+    m_pontosPorPagina = std::max(0, pontos);
+    m_pagina = 1;
+}
+
+int GraficoPaginado::quantidadePaginas() const
+{
+    if (m_pontosPorPagina <= 0)
+        return 1;
+    return std::max(1, (quantidadePontos() + m_pontosPorPagina - 1) / m_pontosPorPagina);
+}
+
+void GraficoPaginado::proximaPagina()
+{
+    if (m_pagina < quantidadePaginas()) {
+        ++m_pagina;
+        atualiza();
+    }
+}
+
+void GraficoPaginado::paginaAnterior()
+{
+    if (m_pagina > 1) {
+        --m_pagina;
+        atualiza();
+    }
+}
+
+void GraficoPaginado::defineEscalaUltimaPagina(bool ligada)
+{
+    m_escalaUltimaPagina = ligada;
+}
+
+std::pair<int, int> GraficoPaginado::faixaPagina() const
+{
+    const int n = quantidadePontos();
+    if (m_pontosPorPagina <= 0)
+        return {0, n};
+    const int inicio = std::min(n, (m_pagina - 1) * m_pontosPorPagina);
+    return {inicio, std::min(n, inicio + m_pontosPorPagina)};
+}
+
+// --- look ---------------------------------------------------------------------------
+
+void GraficoPaginado::defineLegendaVisivel(bool visivel)
+{
+    m_legendaVisivel = visivel;
+    chart()->legend()->setVisible(visivel);
+}
+
+void GraficoPaginado::defineTitulo(const QString &titulo)
+{
+    m_titulo = titulo;
+    chart()->setTitle(titulo);
+}
+
+QString GraficoPaginado::titulo() const
+{
+    return m_titulo;
+}
+
+QStringList GraficoPaginado::rotulosEixo() const
+{
+    return m_rotulosEixo;
+}
+
+QStringList GraficoPaginado::textosMarcas() const
+{
+    QStringList textos;
+    for (const Marca &m : m_marcasPagina)
+        textos << m.item->text();
+    return textos;
+}
+
+QString GraficoPaginado::textoValor(double valor) const
+{
+    return Money::fromCents(std::llround(valor * 100)).toString(Money::Grouped);
+}
+
+void GraficoPaginado::atualiza()
+{
+    novoGrafico();
+    m_rotulosEixo.clear();
+    if (m_forma == Forma::Pizza) {
+        montaPizza();
+    } else {
+        if (m_pagina > quantidadePaginas())
+            m_pagina = quantidadePaginas();
+        const auto [inicio, fim] = faixaPagina();
+        // The axis' labels: each place's first label that is not empty; a
+        // last page that keeps a full page's scale gets empty places.
+        QStringList rotulos;
+        for (int i = inicio; i < fim; ++i) {
+            QString r;
+            for (const Serie &s : m_series)
+                if (i < s.pontos.size() && !s.pontos.at(i).rotulo.isEmpty()) {
+                    r = s.pontos.at(i).rotulo;
+                    break;
+                }
+            rotulos << r;
+        }
+        if (!m_escalaUltimaPagina && m_pontosPorPagina > 0)
+            while (rotulos.size() < m_pontosPorPagina)
+                rotulos << QString();
+        m_rotulosEixo = rotulos;
+        // The category axis keeps one of equal labels: equal ones are told
+        // apart by invisible marks.
+        QStringList unicos;
+        for (QString r : rotulos) {
+            while (unicos.contains(r))
+                r += QChar(0x200B);
+            unicos << r;
+        }
+        if (m_forma == Forma::Linha)
+            montaLinha(inicio, fim, unicos);
+        else
+            montaBarras(inicio, fim, unicos);
+    }
+    chart()->legend()->setVisible(m_legendaVisivel);
+    posicionaMarcas();
+}
+
+void GraficoPaginado::montaPizza()
+{
+    auto *pizza = new QPieSeries;
+    double total = 0;
+    for (const Serie &s : m_series)
+        for (const Ponto &p : s.pontos)
+            total += std::abs(p.valor);
+    for (const Serie &s : m_series) {
+        for (int i = 0; i < s.pontos.size(); ++i) {
+            const Ponto &p = s.pontos.at(i);
+            const double percentual = total > 0 ? std::abs(p.valor) * 100.0 / total : 0;
+            auto *fatia = pizza->append(p.rotulo, std::abs(p.valor));
+            fatia->setColor(corDoPonto(s.nome, i));
+            fatia->setLabel(QStringLiteral("%1 %2 %").arg(p.rotulo, QLocale(QLocale::Portuguese).toString(percentual, 'f', 0)));
+            fatia->setLabelVisible(true);
+        }
+    }
+    chart()->addSeries(pizza);
+}
+
+void GraficoPaginado::montaLinha(int inicio, int fim, const QStringList &rotulos)
+{
+    auto *eixoX = new QBarCategoryAxis;
+    eixoX->append(rotulos);
+    auto *eixoY = new QValueAxis;
+    eixoY->setLabelFormat(QStringLiteral("%.2f"));
+    chart()->addAxis(eixoX, Qt::AlignBottom);
+    chart()->addAxis(eixoY, Qt::AlignLeft);
+    double minimo = 0, maximo = 0;
+    for (const Serie &s : m_series) {
+        auto *linha = new QLineSeries;
+        linha->setName(s.titulo);
+        linha->setColor(s.cor.isValid() ? s.cor : paleta().first());
+        for (int i = inicio; i < fim && i < s.pontos.size(); ++i) {
+            const double v = s.pontos.at(i).valor;
+            linha->append(i - inicio, v);
+            minimo = std::min(minimo, v);
+            maximo = std::max(maximo, v);
+            if (m_marcas == Marcas::Valores && i % m_marcasCada == 0) {
+                auto *item = new QGraphicsSimpleTextItem(textoValor(v), chart());
+                item->setRotation(-90);
+                m_marcasPagina.append({item, QPointF(i - inicio, v), linha});
+            }
+        }
+        chart()->addSeries(linha);
+        linha->attachAxis(eixoX);
+        linha->attachAxis(eixoY);
+    }
+    const double folga = (maximo - minimo) * 0.2 + (maximo == minimo ? 1 : 0);
+    eixoY->setRange(minimo - (minimo < 0 ? folga : 0), maximo + folga);
+    eixoY->applyNiceNumbers();
+}
+
+void GraficoPaginado::montaBarras(int inicio, int fim, const QStringList &rotulos)
+{
+    auto *eixoX = new QBarCategoryAxis;
+    eixoX->append(rotulos);
+    auto *eixoY = new QValueAxis;
+    eixoY->setLabelFormat(QStringLiteral("%.2f"));
+    chart()->addAxis(eixoX, Qt::AlignBottom);
+    chart()->addAxis(eixoY, Qt::AlignLeft);
+    const int lugares = int(rotulos.size());
+    double minimo = 0, maximo = 0, total = 0;
+    for (const Serie &s : m_series)
+        for (int i = inicio; i < fim && i < s.pontos.size(); ++i) {
+            minimo = std::min(minimo, s.pontos.at(i).valor);
+            maximo = std::max(maximo, s.pontos.at(i).valor);
+        }
+    for (const Serie &s : m_series)
+        for (const Ponto &p : s.pontos)
+            total += p.valor;
+    const bool porPonto = m_series.size() == 1 && !m_series.first().cor.isValid();
+    QAbstractBarSeries *barras = nullptr;
+    if (porPonto) {
+        // One series of a colour per point: a stacked set per colour, each
+        // point in its colour's set and 0 in the others. Points of automatic
+        // colour get a set of their own, named by label and value.
+        const Serie &s = m_series.first();
+        auto *pilha = new QStackedBarSeries;
+        pilha->setBarWidth(LarguraBarras);
+        QList<QBarSet *> conjuntos;
+        QList<QColor> cores;
+        for (int i = inicio; i < fim && i < s.pontos.size(); ++i) {
+            const Ponto &p = s.pontos.at(i);
+            const QColor cor = corDoPonto(s.nome, i);
+            QBarSet *conjunto = nullptr;
+            if (p.cor.isValid())
+                for (int k = 0; k < cores.size(); ++k)
+                    if (cores.at(k) == cor && conjuntos.at(k)->label().isEmpty())
+                        conjunto = conjuntos.at(k);
+            if (!conjunto) {
+                conjunto = new QBarSet(p.cor.isValid() ? QString() : p.rotulo + QLatin1Char(' ') + textoValor(p.valor));
+                conjunto->setColor(cor);
+                conjunto->setBorderColor(cor.darker(130));
+                for (int k = 0; k < lugares; ++k)
+                    conjunto->append(0);
+                conjuntos << conjunto;
+                cores << cor;
+            }
+            conjunto->replace(i - inicio, p.valor);
+        }
+        pilha->append(conjuntos);
+        barras = pilha;
+        if (m_marcas != Marcas::Nenhuma)
+            for (int i = inicio; i < fim && i < s.pontos.size(); ++i) {
+                if (m_marcas == Marcas::Valores && i % m_marcasCada != 0)
+                    continue;
+                const double v = s.pontos.at(i).valor;
+                QString texto;
+                if (m_marcas == Marcas::Percentuais)
+                    texto = QLocale(QLocale::Portuguese).toString(total != 0 ? v * 100.0 / total : 0.0, 'f', 2) +
+                            QStringLiteral(" %");
+                else
+                    texto = textoValor(v);
+                auto *item = new QGraphicsSimpleTextItem(texto, chart());
+                if (m_marcas == Marcas::Valores)
+                    item->setRotation(-90);
+                m_marcasPagina.append({item, QPointF(i - inicio, v), pilha});
+            }
+    } else {
+        auto *grupo = new QBarSeries;
+        grupo->setBarWidth(LarguraBarras);
+        const int k = int(m_series.size());
+        for (int j = 0; j < k; ++j) {
+            const Serie &s = m_series.at(j);
+            auto *conjunto = new QBarSet(s.titulo);
+            conjunto->setColor(s.cor.isValid() ? s.cor : paleta().at(j % paleta().size()));
+            conjunto->setBorderColor(conjunto->color().darker(130));
+            for (int i = inicio; i < inicio + lugares; ++i)
+                conjunto->append(i < fim && i < s.pontos.size() ? s.pontos.at(i).valor : 0);
+            grupo->append(conjunto);
+            if (m_marcas == Marcas::Valores)
+                for (int i = inicio; i < fim && i < s.pontos.size(); ++i) {
+                    if (i % m_marcasCada != 0)
+                        continue;
+                    const double v = s.pontos.at(i).valor;
+                    auto *item = new QGraphicsSimpleTextItem(textoValor(v), chart());
+                    item->setRotation(-90);
+                    // The middle of the set's bar within its place.
+                    const double x = i - inicio - LarguraBarras / 2 + LarguraBarras * (j + 0.5) / k;
+                    m_marcasPagina.append({item, QPointF(x, v), grupo});
+                }
+        }
+        barras = grupo;
+    }
+    chart()->addSeries(barras);
+    barras->attachAxis(eixoX);
+    barras->attachAxis(eixoY);
+    const double folga = (maximo - minimo) * 0.25 + (maximo == minimo ? 1 : 0);
+    eixoY->setRange(minimo - (minimo < 0 ? folga : 0), maximo + folga);
+    eixoY->applyNiceNumbers();
+}
+
+void GraficoPaginado::posicionaMarcas()
+{
+    QFont f = font();
+    f.setPixelSize(10);
+    for (const Marca &m : m_marcasPagina) {
+        m.item->setFont(f);
+        const QPointF topo = chart()->mapToPosition(m.ponto, m.serie);
+        const QRectF r = m.item->boundingRect();
+        if (m.item->rotation() != 0) {
+            // Turned: the text runs upwards from just above the point (below
+            // it for a negative value).
+            const qreal y = m.ponto.y() < 0 ? topo.y() + 4 + r.width() : topo.y() - 4;
+            m.item->setPos(topo.x() - r.height() / 2, y);
+        } else {
+            m.item->setPos(topo.x() - r.width() / 2, topo.y() - r.height() - 2);
+        }
+    }
+}
+
+void GraficoPaginado::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    posicionaMarcas();
+}
+
+// --- printing ----------------------------------------------------------------------
+
+void GraficoPaginado::definePrevia(Previa p)
+{
+    previa() = std::move(p);
+}
+
+void GraficoPaginado::desenhaNaPagina(QPainter *painter, const QRectF &papel)
+{
+    const QRectF alvo(papel.left() + papel.width() * 0.05, papel.top() + papel.height() * 0.10,
+                      papel.width() * 0.90, papel.height() * 0.80);
+    render(painter, alvo, viewport()->rect(), Qt::IgnoreAspectRatio);
+}
+
+void GraficoPaginado::imprime(QWidget *dono)
+{
+    // The title just set is laid out before the preview draws it.
+    if (QGraphicsLayout *l = chart()->layout())
+        l->activate();
+    if (previa()) {
+        previa()(*this, dono);
+    } else {
+        QPrinter impressora(QPrinter::HighResolution);
+        impressora.setFullPage(true);
+        QPrintPreviewDialog dialogo(&impressora, dono);
+        connect(&dialogo, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *p) {
+            QPainter painter(p);
+            desenhaNaPagina(&painter, p->paperRect(QPrinter::DevicePixel));
+        });
+        dialogo.exec();
+    }
+    update();
+}

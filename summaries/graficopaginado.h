@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QChartView>
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QGraphicsSimpleTextItem;
+class QPainter;
+
+// A chart of the program on Qt Charts with what the charts windows need and
+// Qt Charts lacks: pages of a fixed number of points (current page, page
+// count, next and previous page, whether the last page keeps a full page's
+// scale), a colour per bar (given, or automatic), value marks turned 90
+// degrees on every n-th point or percentage marks, and a print preview of
+// the one chart stretched inside margins of 5, 10, 5 and 10 % of the paper.
+//
+// The series are named; points are added to a series with their label,
+// value and colour, and the page shown is built from them when asked
+// (atualiza) and at every page change.
+class GraficoPaginado : public QChartView
+{
+    Q_OBJECT
+
+public:
+    enum class Forma { Pizza, Linha, Barras };
+    enum class Marcas { Nenhuma, Valores, Percentuais };
+
+    explicit GraficoPaginado(Forma forma, QWidget *pai = nullptr);
+
+    Forma forma() const { return m_forma; }
+
+    // --- series and points ----------------------------------------------------
+    // A series with its legend title and colour; an invalid colour gives
+    // each point its own colour (the point's, or an automatic one).
+    void adicionaSerie(const QString &nome, const QString &titulo, const QColor &cor = QColor());
+    void defineTituloSerie(const QString &nome, const QString &titulo);
+    QString tituloSerie(const QString &nome) const;
+    QStringList series() const;
+    // A point at the end of a series; an invalid colour takes the series'
+    // colour, or the automatic colour of the point's position.
+    void adicionaPonto(const QString &serie, const QString &rotulo, double valor, const QColor &cor = QColor());
+    // Empties every series and goes back to page 1.
+    void limpa();
+    // Points of the longest series (the chart's places along its axis).
+    int quantidadePontos() const;
+    struct Ponto
+    {
+        QString rotulo;
+        double valor = 0;
+        QColor cor;
+    };
+    QList<Ponto> pontos(const QString &serie) const;
+    // The colour a point is drawn in.
+    QColor corDoPonto(const QString &serie, int indice) const;
+
+    // --- pages ------------------------------------------------------------------
+    // Points per page; 0 puts every point on one page. Changing it goes back
+    // to page 1.
+    void definePontosPorPagina(int pontos);
+    int pontosPorPagina() const { return m_pontosPorPagina; }
+    int paginaAtual() const { return m_pagina; }           // from 1
+    int quantidadePaginas() const;                          // 1 without pages
+    void proximaPagina();    // none on the last page
+    void paginaAnterior();   // none on page 1
+    // Whether the last page is drawn at its own scale (on) or keeps the
+    // place of a full page's points (off).
+    void defineEscalaUltimaPagina(bool ligada);
+    bool escalaUltimaPagina() const { return m_escalaUltimaPagina; }
+    // The positions (from 0) of the points the current page shows.
+    std::pair<int, int> faixaPagina() const;
+
+    // --- look -------------------------------------------------------------------
+    void defineMarcas(Marcas marcas) { m_marcas = marcas; }
+    Marcas marcas() const { return m_marcas; }
+    // Value marks on the first point and every n-th one after it.
+    void defineMarcasCada(int n) { m_marcasCada = qMax(1, n); }
+    int marcasCada() const { return m_marcasCada; }
+    // The texts of the marks the page shows, in point order (tests).
+    QStringList textosMarcas() const;
+    void defineLegendaVisivel(bool visivel);
+    void defineTitulo(const QString &titulo);
+    QString titulo() const;
+    // The labels along the axis of the page shown (padding included).
+    QStringList rotulosEixo() const;
+
+    // Builds the page shown from the points.
+    void atualiza();
+
+    // --- printing ----------------------------------------------------------------
+    // The print preview of this chart with dono as its owner, shown modally.
+    void imprime(QWidget *dono);
+    // Draws the chart stretched over the paper inside its margins (5 % left
+    // and right, 10 % top and bottom), whatever the proportions.
+    void desenhaNaPagina(QPainter *painter, const QRectF &papel);
+    // Tests put their own preview here; an empty one shows the dialog again.
+    using Previa = std::function<void(GraficoPaginado &grafico, QWidget *dono)>;
+    static void definePrevia(Previa previa);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct Serie
+    {
+        QString nome;
+        QString titulo;
+        QColor cor;
+        QList<Ponto> pontos;
+    };
+    void novoGrafico();
+    Serie *serie(const QString &nome);
+    const Serie *serie(const QString &nome) const;
+    void montaPizza();
+    void montaLinha(int inicio, int fim, const QStringList &rotulos);
+    void montaBarras(int inicio, int fim, const QStringList &rotulos);
+    void posicionaMarcas();
+    QString textoValor(double valor) const;
+
+    Forma m_forma;
+    QList<Serie> m_series;
+    int m_pontosPorPagina = 0;
+    int m_pagina = 1;
+    bool m_escalaUltimaPagina = true;
+    Marcas m_marcas = Marcas::Nenhuma;
+    int m_marcasCada = 1;
+    bool m_legendaVisivel = true;
+    QString m_titulo;
+    QStringList m_rotulosEixo;
+    // The marks of the page: the item, and the point it stands on (axis
+    // place and value).
+    struct Marca
+    {
+        QGraphicsSimpleTextItem *item;
+        QPointF ponto;
+        QAbstractSeries *serie;
+    };
+    QList<Marca> m_marcasPagina;
+};

@@ -1,0 +1,10 @@
+#include "summaries/janelasresumos.h"
+
+#include "periodquery/frmmovimentoconsultaperiodo.h"
+#include "summaries/frmmovimentotipograficos.h"
+
+void RegistraJanelasResumos(const RegistraJanela &)
+{
+    // The period query's charts button: the charts of the current query.
+    TfrmMovimentoConsultaPeriodo::DefineAbertura(TfrmMovimentoConsultaPeriodo::Abertura::Graficos, &AbreGraficos);
+}

@@ -1,0 +1,185 @@
+// The chart layer: pages, marks, colours per bar and the print preview's
+// drawing inside its margins.
+#include "summaries/graficopaginado.h"
+
+#include <QChart>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+GraficoPaginado *barras(int pontos, int porPagina, QWidget *pai = nullptr)
+{
+    auto *g = new GraficoPaginado(GraficoPaginado::Forma::Barras, pai);
+    g->adicionaSerie(QStringLiteral("Series6"), QStringLiteral("Créditos"), Qt::blue);
+    g->adicionaSerie(QStringLiteral("Series7"), QStringLiteral("Débitos"), Qt::red);
+    for (int i = 0; i < pontos; ++i) {
+        g->adicionaPonto(QStringLiteral("Series6"), QStringLiteral("%1/2024").arg(i + 1), 10.0 * (i + 1));
+        g->adicionaPonto(QStringLiteral("Series7"), QStringLiteral("%1/2024").arg(i + 1), 5.0);
+    }
+    g->definePontosPorPagina(porPagina);
+    g->defineMarcas(GraficoPaginado::Marcas::Valores);
+    g->resize(1006, 349);
+    g->atualiza();
+    return g;
+}
+
+} // namespace
+
+class TstGraficoPaginado : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void paginas_data();
+    void paginas();
+    void navegacaoEEscalaDaUltimaPagina();
+    void marcasACadaPonto_data();
+    void marcasACadaPonto();
+    void percentuaisECoresPorPonto();
+    void impressaoEsticadaNasMargens();
+};
+
+void TstGraficoPaginado::paginas_data()
+{
+    QTest::addColumn<int>("pontos");
+    QTest::addColumn<int>("porPagina");
+    QTest::addColumn<int>("paginas");
+    QTest::newRow("no points") << 0 << 12 << 1;
+    QTest::newRow("a full page") << 12 << 12 << 1;
+    QTest::newRow("one more") << 13 << 12 << 2;
+    QTest::newRow("three pages") << 25 << 12 << 3;
+    QTest::newRow("no pages") << 40 << 0 << 1;
+    QTest::newRow("ten a page") << 11 << 10 << 2;
+}
+
+void TstGraficoPaginado::paginas()
+{
+    QFETCH(int, pontos);
+    QFETCH(int, porPagina);
+    QFETCH(int, paginas);
+    std::unique_ptr<GraficoPaginado> g(barras(pontos, porPagina));
+    QCOMPARE(g->quantidadePaginas(), paginas);
+    QCOMPARE(g->paginaAtual(), 1);
+    QCOMPARE(g->quantidadePontos(), pontos);
+}
+
+void TstGraficoPaginado::navegacaoEEscalaDaUltimaPagina()
+{
+    std::unique_ptr<GraficoPaginado> g(barras(26, 12));
+    g->paginaAnterior();
+    QCOMPARE(g->paginaAtual(), 1);
+    g->proximaPagina();
+    g->proximaPagina();
+    QCOMPARE(g->paginaAtual(), 3);
+    g->proximaPagina();
+    QCOMPARE(g->paginaAtual(), 3);
+    QCOMPARE(g->faixaPagina(), std::make_pair(24, 26));
+    // The last page keeps a full page's places, or takes its own scale.
+    g->defineEscalaUltimaPagina(false);
+    g->atualiza();
+    QCOMPARE(g->rotulosEixo().size(), 12);
+    QCOMPARE(g->rotulosEixo().mid(0, 2), QStringList({"25/2024", "26/2024"}));
+    g->defineEscalaUltimaPagina(true);
+    g->atualiza();
+    QCOMPARE(g->rotulosEixo(), QStringList({"25/2024", "26/2024"}));
+    // Values marks of both series on the page, turned and formatted.
+    QCOMPARE(g->textosMarcas(), QStringList({"250,00", "260,00", "5,00", "5,00"}));
+    g->paginaAnterior();
+    QCOMPARE(g->paginaAtual(), 2);
+    QCOMPARE(g->rotulosEixo().first(), QStringLiteral("13/2024"));
+    // A new page size and emptying go back to page 1.
+    g->definePontosPorPagina(10);
+    QCOMPARE(g->paginaAtual(), 1);
+    QCOMPARE(g->quantidadePaginas(), 3);
+    g->proximaPagina();
+    g->limpa();
+    QCOMPARE(g->paginaAtual(), 1);
+    QCOMPARE(g->quantidadePaginas(), 1);
+}
+
+void TstGraficoPaginado::marcasACadaPonto_data()
+{
+    QTest::addColumn<int>("cada");
+    QTest::addColumn<QStringList>("marcas");
+    QTest::newRow("every point") << 1 << QStringList{"1.000,00", "2.000,00", "3.000,00", "4.000,00", "5.000,00", "6.000,00", "-7.000,50"};
+    QTest::newRow("every fifth") << 5 << QStringList{"1.000,00", "6.000,00"};
+    QTest::newRow("only the first") << 9 << QStringList{"1.000,00"};
+}
+
+void TstGraficoPaginado::marcasACadaPonto()
+{
+    QFETCH(int, cada);
+    QFETCH(QStringList, marcas);
+    GraficoPaginado g(GraficoPaginado::Forma::Linha);
+    g.adicionaSerie(QStringLiteral("Series3"), QString(), Qt::blue);
+    g.defineMarcas(GraficoPaginado::Marcas::Valores);
+    g.defineMarcasCada(cada);
+    for (int i = 0; i < 6; ++i)
+        g.adicionaPonto(QStringLiteral("Series3"), QString::number(i), 1000.0 * (i + 1));
+    g.adicionaPonto(QStringLiteral("Series3"), QStringLiteral("6"), -7000.5);
+    g.atualiza();
+    QCOMPARE(g.textosMarcas(), marcas);
+}
+
+void TstGraficoPaginado::percentuaisECoresPorPonto()
+{
+    GraficoPaginado g(GraficoPaginado::Forma::Barras);
+    g.adicionaSerie(QStringLiteral("Series4"), QString());
+    g.defineMarcas(GraficoPaginado::Marcas::Percentuais);
+    g.adicionaPonto(QStringLiteral("Series4"), QStringLiteral("10"), 25);
+    g.adicionaPonto(QStringLiteral("Series4"), QStringLiteral("2"), 75);
+    g.adicionaPonto(QStringLiteral("Series4"), QStringLiteral("3"), 0);
+    g.atualiza();
+    QCOMPARE(g.textosMarcas(), QStringList({"25,00 %", "75,00 %", "0,00 %"}));
+    // Automatic colours differ point by point; a given colour wins.
+    QVERIFY(g.corDoPonto(QStringLiteral("Series4"), 0) != g.corDoPonto(QStringLiteral("Series4"), 1));
+    GraficoPaginado s(GraficoPaginado::Forma::Barras);
+    s.adicionaSerie(QStringLiteral("Series8"), QString());
+    s.adicionaPonto(QStringLiteral("Series8"), QStringLiteral("1/2024"), 10, Qt::blue);
+    s.adicionaPonto(QStringLiteral("Series8"), QStringLiteral("2/2024"), 10, Qt::red);
+    s.atualiza();
+    QCOMPARE(s.corDoPonto(QStringLiteral("Series8"), 1), QColor(Qt::red));
+    // Equal labels stay two places on the axis.
+    s.adicionaPonto(QStringLiteral("Series8"), QStringLiteral("1/2024"), 3, Qt::blue);
+    s.atualiza();
+    QCOMPARE(s.rotulosEixo(), QStringList({"1/2024", "2/2024", "1/2024"}));
+}
+
+void TstGraficoPaginado::impressaoEsticadaNasMargens()
+{
+    std::unique_ptr<GraficoPaginado> g(barras(3, 0));
+    g->chart()->setBackgroundBrush(QColor(255, 255, 0));
+    g->setBackgroundBrush(QColor(255, 255, 0));
+    QImage papel(1000, 2000, QImage::Format_RGB32);
+    papel.fill(Qt::white);
+    {
+        QPainter p(&papel);
+        g->desenhaNaPagina(&p, QRectF(0, 0, 1000, 2000));
+    }
+    const QColor amarelo(255, 255, 0);
+    // Inside 5 % left and right, 10 % top and bottom, the chart's
+    // proportions given up for the paper's.
+    QCOMPARE(papel.pixelColor(60, 210), amarelo);
+    QCOMPARE(papel.pixelColor(940, 1790), amarelo);
+    QCOMPARE(papel.pixelColor(40, 1000), QColor(Qt::white));
+    QCOMPARE(papel.pixelColor(960, 1000), QColor(Qt::white));
+    QCOMPARE(papel.pixelColor(500, 190), QColor(Qt::white));
+    QCOMPARE(papel.pixelColor(500, 1810), QColor(Qt::white));
+    // The preview a test puts in its place gets the chart and its owner.
+    QWidget dono;
+    GraficoPaginado *visto = nullptr;
+    QWidget *donoVisto = nullptr;
+    GraficoPaginado::definePrevia([&](GraficoPaginado &c, QWidget *d) {
+        visto = &c;
+        donoVisto = d;
+    });
+    g->imprime(&dono);
+    GraficoPaginado::definePrevia({});
+    QCOMPARE(visto, g.get());
+    QCOMPARE(donoVisto, &dono);
+}
+
+QTEST_MAIN(TstGraficoPaginado)
+#include "tst_graficopaginado.moc"
