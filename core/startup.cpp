@@ -16,6 +16,7 @@
 #include "entries/frmvinculaimagenslancamento.h"
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 #include "receipts/frmdadosrecibo.h"
+#include "reports/frm_selrelmovimentoprevistorealizado.h"
 #include "receipts/frmreciboconsulta.h"
 #include "platform/closerequest.h"
 #include "platform/orderlyquit.h"
@@ -66,6 +67,12 @@ void RegistraJanelas()
     TfrmMovimentoConsultaPeriodo::DefineAbertura(TfrmMovimentoConsultaPeriodo::Abertura::Recibo,
                                                  [](TfrmMovimentoConsultaPeriodo &janela) {
                                                      EmiteReciboRapido(&janela, &janela.consulta());
+                                                 });
+    // The period query's print and spreadsheet buttons: the print dialog
+    // over the current query.
+    TfrmMovimentoConsultaPeriodo::DefineAbertura(TfrmMovimentoConsultaPeriodo::Abertura::Impressao,
+                                                 [](TfrmMovimentoConsultaPeriodo &janela) {
+                                                     AbreImpressao(janela.consulta(), &janela);
                                                  });
     TfrmPrincipal::DefineJanela(QStringLiteral("Recibo1"), [](QWidget *principal) -> QDialog * {
         return new TfrmReciboConsulta(principal);
