@@ -52,7 +52,7 @@ Tfrm_SelRelMovimentoPrevistoRealizado::Tfrm_SelRelMovimentoPrevistoRealizado(Con
     setWindowTitle(QStringLiteral("Impressão"));
     // No system menu: Sair is the way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QFont fonte(QStringLiteral("DejaVu Sans"));
+    QFont fonte(QStringLiteral("Liberation Sans"));
     fonte.setPixelSize(11);
     setFont(fonte);
     setFixedSize(242, 109);

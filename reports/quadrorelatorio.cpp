@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/relatoriocomum.h"
+#include "platform/report/reportmetrics.h"
 
 using namespace RelatorioPeriodoTexts;
 
@@ -263,8 +264,10 @@ QuadroRelatorio MontaQuadro(Report &r, const ConstantesQuadro &k, const TextosQu
     cab->addLabel(QStringLiteral("qlbl_MovimentodeCaixa"), 120, 11,
                   cabecalho.isEmpty() ? QString::fromUtf8(MovimentoDeCaixa) : cabecalho)
         ->font = FonteArial(14, true);
-    cab->addLabel(QStringLiteral("qlbl_Pagina"), 926, 11, TextoNoIdioma(Pagina, idioma));
-    cab->addPageNumber(QStringLiteral("qsd_Pagina"), 959, 11);
+    ReportItem *pagina = cab->addLabel(QStringLiteral("qlbl_Pagina"), 926, 11, TextoNoIdioma(Pagina, idioma));
+    // The number stands at its place unless the word reaches it.
+    const qreal depoisDaPalavra = 926 + ReportMetrics::textWidth(pagina->font, pagina->text) + 4;
+    cab->addPageNumber(QStringLiteral("qsd_Pagina"), qMax<qreal>(959, depoisDaPalavra), 11);
     MostraTotalPaginas(cab->addLabel(QStringLiteral("qrlbl_Qtdpag"), 1011, 11, QStringLiteral("/Pag")));
     cab->addLabel(QStringLiteral("qlbl_TituloRelatorio"), 120, 38, t.tituloRelatorio);
     cab->addLabel(QStringLiteral("qlbl_TituloFiltros"), 120, 53, t.tituloFiltros);

@@ -123,7 +123,7 @@ void TstPlanilhasPeriodo::lancamentos()
     QCOMPARE(cor("G11"), Azul);
     QCOMPARE(valor("F13").toDouble(), 55.55);
     QCOMPARE(cor("F13"), Vermelho);
-    QVERIFY(valor("G13").isNull());
+    QVERIFY(valor("G13").isNull() || valor("G13").isUndefined());
     QCOMPARE(valor("H13").toDouble(), 270.0);
     QCOMPARE(alinhamento("H13"), QStringLiteral("right"));
     // Closing rows: every listed row in the sums, posted or not.

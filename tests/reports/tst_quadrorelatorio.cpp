@@ -77,8 +77,8 @@ void TstQuadroRelatorio::tituloFiltros_data()
     QTest::addColumn<QString>("idioma");
     QTest::addColumn<int>("forma"); // 0 listing, 1 comparison, 2 sheets
     QTest::addColumn<QString>("esperado");
-    QTest::newRow("tudo") << "St" << "P" << 0 << "Com Saldo Anterior - Data Movimento - Valor Realizado";
-    QTest::newRow("sem saldo") << "EPa" << "P" << 0 << "Sem Saldo Anterior - Data Efetivação - Valor Previsto";
+    QTest::newRow("tudo") << "Sat" << "P" << 0 << "Com Saldo Anterior - Data Movimento - Valor Realizado";
+    QTest::newRow("sem saldo") << "EPat" << "P" << 0 << "Sem Saldo Anterior - Data Efetivação - Valor Previsto";
     QTest::newRow("creditos baixados") << "SCB" << "P" << 0
                                        << "Com Saldo Anterior - Data Movimento - Valor Realizado - Créditos - Baixados";
     QTest::newRow("nao baixados, nada considerado")

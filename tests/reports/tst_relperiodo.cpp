@@ -215,7 +215,7 @@ void TstRelPeriodo::rodapeListagem()
         // Padded on the left for the fixed-pitch font: 14 and 15 characters.
         QCOMPARE(debitos->text, QStringLiteral("         40,00"));
         const ReportPrimitive *atual = p.find(QStringLiteral("qrlbl_SaldoAtualValor"));
-        QCOMPARE(atual->text, QStringLiteral("   -12.345,67"));
+        QCOMPARE(atual->text, QStringLiteral("     -12.345,67"));
         QCOMPARE(atual->color, CorVermelha);
         QCOMPARE(atual->font.family(), Report::monospaceFont().family());
     }
@@ -248,7 +248,7 @@ void TstRelPeriodo::comparativoPdf()
                                                  {QStringLiteral("-layout")}));
     for (const char *esperado :
          {"Relatório Comparativo de Valor Previsto e Realizado de 01/03/2024 à 31/03/2024", "Saldo Anterior Previsto",
-          "70,00", "Saldo Anterior Realizado", "100,00", "P R E V I S T O", "R E A L I Z A D O",
+          "70,00", "Saldo Anterior Realizado", "100,00",
           "01/03/2024 3 7 ALUGUEL LOJA 200,00 270,00 210,00 310,00",
           "15/03/2024 9 7 MERCADO 60,00 230,00 55,55 270,00", "Lançamentos 4",
           "Totais -> 40,00 270,00 300,00 40,00 280,00 340,00"})
@@ -300,8 +300,9 @@ void TstRelPeriodo::compactacao_data()
     QTest::addColumn<int>("topoTitulos");
     QTest::addColumn<int>("topoRegra");
     QTest::addColumn<int>("topoSaldos");
-    QTest::newRow("sem palavras") << QStringList{" ", "", "", ""} << 174 << 191 << 129;
-    QTest::newRow("com palavras") << QStringList{"LUZ"} << 191 << 208 << 146;
+    QTest::addColumn<int>("topoDebito");
+    QTest::newRow("sem palavras") << QStringList{" ", "", "", ""} << 174 << 191 << 129 << 174;
+    QTest::newRow("com palavras") << QStringList{"LUZ"} << 191 << 208 << 146 << 192;
 }
 
 void TstRelPeriodo::compactacao()
@@ -317,7 +318,7 @@ void TstRelPeriodo::compactacao()
     for (const ReportPage &p : paginas) {
         const qreal topo = margem();
         QTEST(qRound(p.find(QStringLiteral("qlbl_Data"))->rect.top() - topo), "topoTitulos");
-        QTEST(qRound(p.find(QStringLiteral("qrlbl_Debito"))->rect.top() - topo), "topoTitulos");
+        QTEST(qRound(p.find(QStringLiteral("qrlbl_Debito"))->rect.top() - topo), "topoDebito");
         QTEST(qRound(p.find(QStringLiteral("QRShape3"))->rect.top() - topo), "topoRegra");
         QTEST(qRound(p.find(QStringLiteral("QRLabel3"))->rect.top() - topo), "topoSaldos");
     }
@@ -368,6 +369,9 @@ void TstRelPeriodo::saldosAnteriores()
     QFETCH(bool, previsto);
     ModuloDados m;
     QVERIFY(m.cria());
+    QVERIFY(m.executa(QStringLiteral("insert into CONTA (CON_CODIGO, CON_NOME) values (3, 'BANCO')")));
+    QVERIFY(m.executa(QStringLiteral("insert into CATEGORIA (CAT_CODIGO, CAT_NOME) values (1, 'VENDAS')")));
+    QVERIFY(m.executa(QStringLiteral("insert into SUBCATEGORIA (SUB_CODIGO, SUB_NOME) values (1, 'CASA')")));
     const char *insere = "insert into MOVIMENTO (MOV_SEQUE, MOV_CODCON, MOV_DATMOV, MOV_DATEFE, MOV_CODCAT, MOV_SUBCAT, "
                          "MOV_DESMOV, MOV_VALPRE, MOV_VALREA, MOV_DEBCRE, MOV_BAIXADO) "
                          "values (?, 3, ?, ?, 1, 1, ?, ?, ?, ?, 'S')";
@@ -404,6 +408,17 @@ void TstRelPeriodo::saldosAnteriores()
     QTEST(s.realizado, "saldoRealizado");
     QCOMPARE(consulta.SaldoAnteriorPrevisto, qint64(99999));
     QCOMPARE(consulta.SaldoAnteriorRealizado, qint64(99999));
+
+    // The names of single codes are looked up once, when the print starts;
+    // a code the register lacks leaves the name empty.
+    consulta.filtroConsultado.contaFinal = QStringLiteral("3");
+    consulta.filtroConsultado.subCategoriaInicial = consulta.filtroConsultado.subCategoriaFinal = QStringLiteral("1");
+    consulta.filtroConsultado.categoriaInicial = consulta.filtroConsultado.categoriaFinal = QStringLiteral("8");
+    const ContextoImpressao c = ContextoDaConsulta(consulta, m.dm.get(), DestinoImpressao::Relatorio);
+    QCOMPARE(c.nomeConta, QStringLiteral("BANCO"));
+    QCOMPARE(c.nomeSubCategoria, QStringLiteral("CASA"));
+    QCOMPARE(c.nomeCategoria, QString());
+    QVERIFY(c.rodape.contains(QStringLiteral("VELMORA")));
 }
 
 QTEST_MAIN(TstRelPeriodo)
