@@ -13,6 +13,7 @@
 // calls in this process, the rounds taking turns. It exits with 1 when a
 // report ratio is over 2.5 or a sheet ratio over 1.5.
 
+#include "core/globals.h"
 #include "core/money.h"
 #include "core/relatoriocomum.h"
 #include "platform/report/report.h"
