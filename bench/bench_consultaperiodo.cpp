@@ -11,13 +11,16 @@
 //   and the listing with its running balance, nothing to write back (the
 //   balances stored by an untimed run), against the same two statements
 //   with the same values prepared, forward-only, every column read by index;
+//   the same first call on stale balances: every balance of the year made
+//   to differ (untimed, in the child) so that the run stores them all, as
+//   after any change of an earlier entry, against the same bare read;
 //   write-back: every stored balance of the all-accounts year differing
 //   (reset untimed), our run less the same run with nothing to write,
 //   against a bare prepared UPDATE ... WHERE MOV_SEQUE = ? loop of the same
 //   rows and values in one transaction.
 //
 // The program runs itself for the fresh-process figures:
-//   bench_consultaperiodo --first <one|all> <bare|ours> <database>
+//   bench_consultaperiodo --first <one|all> <bare|ours|stale> <database>
 // With --ledger (after the rows, and the database when given) it compares
 // with Debian's ledger instead (bench/install-ledger.sh installs it): the
 // same entries as a journal, the same question; the row count and the last
@@ -125,6 +128,14 @@ double crua(const QSqlDatabase &db, const Instrucoes &i, qint64 *sink)
     return MsDesde(t);
 }
 
+// Every stored balance of the year differs from the listing's, as after
+// any change of an earlier entry.
+void envelheceSaldos(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("update MOVIMENTO set MOV_SALDO = -1 where MOV_DATMOV between '2020-01-01' and '2020-12-31'"));
+}
+
 int primeira(const QString &caso, const QString &lado, const QString &path)
 {
     auto dm = IniciaModuloBench(path);
@@ -132,6 +143,14 @@ int primeira(const QString &caso, const QString &lado, const QString &path)
         return 1;
     const Instrucoes i = instrucoes(caso == QLatin1String("all"));
     qint64 sink = 0;
+    if (lado == QLatin1String("stale")) {
+        // The balances made stale, untimed; then the run that stores them.
+        envelheceSaldos(dm->database());
+        ResultadoListagem r;
+        const double ms = nossa(dm.get(), i, &r);
+        std::printf("%d\n%.3f\n", r.alterados, ms);
+        return 0;
+    }
     const double ms = lado == QLatin1String("bare") ? crua(dm->database(), i, &sink) : nossa(dm.get(), i);
     std::printf("%.3f\n", ms + (sink < 0 ? 1 : 0));
     return 0;
@@ -146,7 +165,7 @@ double filho(const QString &caso, const QString &lado, const QString &path)
     return linhas.isEmpty() ? 0 : linhas.last().toDouble();
 }
 
-void caso(const QString &nome, const QString &path, double alvo)
+void caso(const QString &nome, const QString &path, double alvo, double alvoVelhos)
 {
     const Instrucoes i = instrucoes(nome == QLatin1String("all"));
     ResultadoListagem r;
@@ -158,11 +177,13 @@ void caso(const QString &nome, const QString &path, double alvo)
             return;
         nossa(dm.get(), i, &r);
     }
-    std::vector<double> primeirasNossas, primeirasCruas;
+    std::vector<double> primeirasNossas, primeirasCruas, primeirasVelhas;
     for (int k = 0; k < 3; ++k) {
         primeirasCruas.push_back(filho(nome, QStringLiteral("bare"), path));
         primeirasNossas.push_back(filho(nome, QStringLiteral("ours"), path));
+        primeirasVelhas.push_back(filho(nome, QStringLiteral("stale"), path));
     }
+    // The stale runs stored the balances again: the next ones find them.
     auto modulo = IniciaModuloBench(path);
     if (!modulo)
         return;
@@ -177,12 +198,16 @@ void caso(const QString &nome, const QString &path, double alvo)
             std::printf("unexpected write-back of %d rows\n", rr.alterados);
     }
     const double rp = median(primeirasNossas) / median(primeirasCruas);
+    const double rv = median(primeirasVelhas) / median(primeirasCruas);
     const double rb = melhorNossa / melhorCrua;
     std::printf("%-22s %7d rows  first %8.1f / %8.1f ms = %.2fx   best %8.1f / %8.1f ms = %.2fx   target <= %.1fx %s\n",
                 qPrintable(nome == QLatin1String("all") ? QStringLiteral("all accounts, 2020")
                                                         : QStringLiteral("one account, 2020")),
                 r.quantidade, median(primeirasNossas), median(primeirasCruas), rp, melhorNossa, melhorCrua, rb, alvo,
                 rp <= alvo && rb <= alvo ? "ok" : "MISSED");
+    std::printf("%-22s %7d rows  first on stale balances %8.1f / %8.1f ms = %.2fx   target <= %.1fx %s\n",
+                "", r.quantidade, median(primeirasVelhas), median(primeirasCruas), rv, alvoVelhos,
+                rv <= alvoVelhos ? "ok" : "MISSED");
     std::fflush(stdout);
 }
 
@@ -190,11 +215,7 @@ void gravacao(TdmPrincipal *dm)
 {
     const Instrucoes i = instrucoes(true);
     QSqlDatabase db = dm->database();
-    const auto reinicia = [&db] {
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("update MOVIMENTO set MOV_SALDO = -1 where MOV_DATMOV between '2020-01-01' and "
-                              "'2020-12-31'"));
-    };
+    const auto reinicia = [&db] { envelheceSaldos(db); };
     std::vector<double> nossas, cruas;
     for (int k = 0; k < 5; ++k) {
         reinicia();
@@ -343,8 +364,8 @@ int main(int argc, char *argv[])
             return 1;
         return 0;
     }
-    caso(QStringLiteral("one"), arquivo, 1.2);
-    caso(QStringLiteral("all"), arquivo, 1.5);
+    caso(QStringLiteral("one"), arquivo, 1.2, 2.0);
+    caso(QStringLiteral("all"), arquivo, 1.5, 3.0);
     auto dm = IniciaModuloBench(arquivo);
     if (!dm)
         return 1;

@@ -12,11 +12,8 @@
 #include <functional>
 #include <memory>
 
-class DataSetModel;
 class QDateTime;
 class QImage;
-class QTableView;
-class QWidget;
 
 // The data module: the program's one database connection and every dataset
 // that more than one window uses. Windows set the statements and parameters
@@ -184,20 +181,6 @@ public:
     void setLayoutBotoes(LayoutBotoes layout) { m_layoutBotoes = std::move(layout); }
     bool EscondeMostraBotoes();
 
-    // --- helpers on windows: defined in the window library
-    //     (core/dmprincipaljanelas.cpp), for window code only.
-
-    // The spreadsheet file choice (core/arquivoexcel.h); CancelaExcel says
-    // whether the export goes on.
-    QString SelecionaArquivoExcel(QWidget *parent = nullptr);
-
-    // Takes the sort marker off every column title of a grid and, when the
-    // view is given, sets the header font back to normal.
-    void VoltaTituloGrid(DataSetModel *grade, QTableView *visao = nullptr);
-
-    // The colour of the field being typed in, and back (core/coredicao.h).
-    void MudaCorEdit(QWidget *controle);
-    void VoltaCorEdit(QWidget *controle);
     // === end of shared helpers ==============================================
 
 private:

@@ -3,7 +3,9 @@
 #include "core/caixamensagem.h"
 #include "core/cadastrotexts.h"
 #include "core/direitos.h"
+#include "core/coredicao.h"
 #include "core/dmprincipal.h"
+#include "core/titulogrid.h"
 #include "core/globals.h"
 #include "core/janelaprincipal.h"
 #include "core/listagemcadastro.h"
@@ -757,7 +759,7 @@ void TfrmCadastro::dbg_CadastraTitleClick(int coluna)
 {
     if (coluna < 0 || coluna >= dts_Cadastra->columnCount())
         return;
-    dmPrincipal->VoltaTituloGrid(dts_Cadastra, dbg_Cadastra);
+    VoltaTituloGrid(dts_Cadastra, dbg_Cadastra);
     dts_Cadastra->setColunaNegrito(-1);
     const QString campo = dts_Cadastra->fieldName(coluna);
     const bool decrescente = TituloOrdenaDecrescente(m_tipo, campo, OrdemCadastro, m_dados->indexName());
@@ -813,9 +815,9 @@ bool TfrmCadastro::eventFilter(QObject *objeto, QEvent *evento)
         if (objeto == edt_Codigo || objeto == edt_Nome || objeto == re_Observacao || objeto == edt_NomePesquisa) {
             auto *w = static_cast<QWidget *>(objeto);
             if (tipo == QEvent::FocusIn)
-                dmPrincipal->MudaCorEdit(w);
+                MudaCorEdit(w);
             else
-                dmPrincipal->VoltaCorEdit(w);
+                VoltaCorEdit(w);
         }
         return QDialog::eventFilter(objeto, evento);
     }

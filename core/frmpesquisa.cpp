@@ -1,6 +1,7 @@
 #include "core/frmpesquisa.h"
 
 #include "core/direitos.h"
+#include "core/coredicao.h"
 #include "core/dmprincipal.h"
 #include "core/frmcadastro.h"
 #include "core/globals.h"
@@ -243,9 +244,9 @@ bool TfrmPesquisa::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == edt_PesquisaNome && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
         if (evento->type() == QEvent::FocusIn)
-            dmPrincipal->MudaCorEdit(edt_PesquisaNome);
+            MudaCorEdit(edt_PesquisaNome);
         else
-            dmPrincipal->VoltaCorEdit(edt_PesquisaNome);
+            VoltaCorEdit(edt_PesquisaNome);
     }
     if (evento->type() != QEvent::KeyPress)
         return QDialog::eventFilter(objeto, evento);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "periodquery/instrucaosql.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -145,7 +147,8 @@ public:
     // The values the show sets before anything else (the screen's reset).
     void reiniciaEstado();
 
-    // --- the filter, as the window's controls stand -------------------------
+    // --- the filter ------------------------------------------------------------
+    // The filter as the window's controls stand, and as the last run had it.
     struct Filtro
     {
         QString contaInicial, contaFinal;
@@ -162,10 +165,16 @@ public:
         bool baixados = true, naoBaixados = true;
         bool naoBaixadosNoSaldoAnterior = true;
         bool naoBaixadosNoSaldoAtual = true;
-    } filtro;
+        // TodasContas and TodosLancamentos as the run found them: the
+        // account range left out, the period spanning all entries.
+        bool todasContas = false;
+        bool todosLancamentos = false;
+    };
 
-    // The filter of the last query that ran, with its ranges completed;
-    // the window's controls may change after it.
+    // The filter of the last query that ran, with its ranges completed and
+    // its TodasContas/TodosLancamentos; the window's controls (and the live
+    // TodasContas/TodosLancamentos above) may change after it. What reads
+    // the period query reads this one.
     Filtro filtroConsultado;
     QString VariasSubcategorias = QStringLiteral("S"); // "N": one subcategory
     QString VariasCategorias = QStringLiteral("S");
@@ -203,6 +212,10 @@ public:
     // computed no previous balance (and before any).
     QString SqlSaldoAnteriorOutroValor;
     QList<std::pair<QString, QVariant>> ParametrosSaldoAnteriorOutroValor;
+    // The last run's two statements with their values (a re-run runs them
+    // again); the previous balance's is empty when that run computed none.
+    InstrucaoSql SqlSaldoAnterior;
+    InstrucaoSql SqlConsulta;
 
     // The listing in grid order (the data module's cds_MovimentoConsulta
     // as the grid walks it), its current row and the entries selected.

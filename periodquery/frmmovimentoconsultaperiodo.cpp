@@ -210,12 +210,69 @@ TfrmMovimentoConsultaPeriodo::TfrmMovimentoConsultaPeriodo(QWidget *parent)
     ligaAcoes();
     ligaBusca();
     ligaSubstituicao();
+    ligaNavegador();
 
     // The design texts are the Portuguese ones; the design leaves the hint
     // of the description to replace switched off.
     aplicaIdioma(QStringLiteral("P"));
     edt_DescricaoSubstituir->setProperty("krvDicaDesligada", edt_DescricaoSubstituir->toolTip());
     edt_DescricaoSubstituir->setToolTip(QString());
+
+    // The summaries connect their panel.
+    montaPainelResumos();
+    if (ganchoResumos())
+        ganchoResumos()(m_consulta, AcaoResumo::Monta, m_consulta.TipoResumo, m_painelResumos);
+}
+
+void TfrmMovimentoConsultaPeriodo::montaPainelResumos()
+{
+    PainelResumos &p = m_painelResumos;
+    p.janela = this;
+    p.botoesResumo = botoesResumo;
+    p.dbg_Resumos = dbg_Resumos;
+    p.sbt_ResumosImprime = sbt_ResumosImprime;
+    p.sbt_ResumosExcel = sbt_ResumosExcel;
+    p.btn_ResumoNaConsulta = btn_ResumoNaConsulta;
+    p.btn_Filtro = btn_Filtro;
+    p.btn_MaisMenos = btn_MaisMenos;
+    p.gb_FiltrosMovimento = gb_FiltrosMovimento;
+    p.gb_MaisMenos = gb_MaisMenos;
+    p.gb_ContaPeriodoMovimentoConsulta = gb_ContaPeriodoMovimentoConsulta;
+    p.dbg_MovimentoConsultaPeriodo = dbg_MovimentoConsultaPeriodo;
+    p.botoesListagem = {sbt_MovimentoEditar,    sbt_MovimentoExcluir,        sbt_MovimentoGravar,
+                        sbt_MovimentoDuplica,   sbt_MovimentoImprimir,       sbt_ExportaExcel,
+                        sbt_MovimentoPesquisar, sbt_SubstituiDescricao,      sbt_MovimentoBaixar,
+                        sbt_MovimentoVinculaImagens, sbt_Recibo,             sbt_MovimentoGraficos};
+    p.sbt_MovimentoIncluir = sbt_MovimentoIncluir;
+    p.sbt_MovimentoCancelar = sbt_MovimentoCancelar;
+    p.sbt_MovimentoGravar = sbt_MovimentoGravar;
+    p.StatusBotoes = [this](const QString &estado) { StatusBotoes(estado); };
+    p.HabilitaPoupopMenu = [this] { HabilitaPoupopMenu(); };
+    p.DesabilitaPoupopMenu = [this] { DesabilitaPoupopMenu(); };
+    p.apontaNavegador = [this](ClientDataSet *dados) {
+        m_alvoNavegador = dados ? dados : (dmPrincipal ? dmPrincipal->cds_MovimentoConsulta : nullptr);
+    };
+    p.MostraErro = [this](const QString &texto) { MostraErro(texto); };
+    p.idioma = [] { return idiomaDaJanela(); };
+}
+
+void TfrmMovimentoConsultaPeriodo::ligaNavegador()
+{
+    m_alvoNavegador = dmPrincipal ? dmPrincipal->cds_MovimentoConsulta : nullptr;
+    // First, prior, next, last over the listing, or over the summary while
+    // its panel is expanded.
+    const std::function<void(ClientDataSet *)> passos[] = {
+        [](ClientDataSet *d) { d->first(); }, [](ClientDataSet *d) { d->prior(); },
+        [](ClientDataSet *d) { d->next(); }, [](ClientDataSet *d) { d->last(); }};
+    for (int i = 0; i < botoesNavegador.size() && i < 4; ++i)
+        connect(botoesNavegador[i], &QToolButton::clicked, this, [this, passo = passos[i]] {
+            ClientDataSet *d = m_alvoNavegador;
+            if (!d || !d->isActive() || d->isEmpty())
+                return;
+            passo(d);
+            if (dmPrincipal && d == dmPrincipal->cds_MovimentoConsulta)
+                sincronizaGrade();
+        });
 }
 
 TfrmMovimentoConsultaPeriodo::~TfrmMovimentoConsultaPeriodo()
@@ -1160,13 +1217,13 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoFiltroCancelaClick()
 void TfrmMovimentoConsultaPeriodo::btn_ResumoNaConsultaClick()
 {
     if (ganchoResumos())
-        ganchoResumos()(*this, AcaoResumo::BotaoResumos, m_consulta.TipoResumo);
+        ganchoResumos()(m_consulta, AcaoResumo::BotaoResumos, m_consulta.TipoResumo, m_painelResumos);
 }
 
 void TfrmMovimentoConsultaPeriodo::ResumoNaConsulta(int tipo)
 {
     if (ganchoResumos())
-        ganchoResumos()(*this, AcaoResumo::Reconstroi, tipo);
+        ganchoResumos()(m_consulta, AcaoResumo::Reconstroi, tipo, m_painelResumos);
 }
 
 void TfrmMovimentoConsultaPeriodo::Recalcula()

@@ -5,6 +5,8 @@
 #include "entries/duplicacao.h"
 #include "periodquery/consultaperiodo.h"
 #include "periodquery/editorperiodo.h"
+#include "periodquery/execucaoperiodo.h"
+#include "periodquery/painelresumos.h"
 #include "periodquery/sqlconsultaperiodo.h"
 #include "platform/clientdataset.h"
 
@@ -54,11 +56,15 @@ public:
     OpcoesFiltro &opcoes() { return m_opcoes; }
 
     // --- what other code plugs in ----------------------------------------------
-    // The summaries: every rebuild of the current summary and the action of
-    // the "Resumos" button come here; nothing happens until one is set.
-    enum class AcaoResumo { Reconstroi, BotaoResumos };
-    using GanchoResumos = std::function<void(TfrmMovimentoConsultaPeriodo &janela, AcaoResumo acao, int tipo)>;
+    // The summaries: once when the window is built (Monta: they connect
+    // their panel), every rebuild of the current summary and the action of
+    // the "Resumos" button come here, with the current query and the
+    // summary panel; nothing happens until one is set.
+    enum class AcaoResumo { Reconstroi, BotaoResumos, Monta };
+    using GanchoResumos =
+        std::function<void(ConsultaAtual &consulta, AcaoResumo acao, int tipo, PainelResumos &painel)>;
     static void DefineResumos(GanchoResumos gancho);
+    PainelResumos &painelResumos() { return m_painelResumos; }
     // Told of every click rule that runs (the object name of its box or
     // radio) and of every re-query asked ("Recalcula").
     std::function<void(const QString &regra)> aoExecutarRegra;
@@ -81,9 +87,13 @@ public:
     // re-query): checks the filter, builds the statements, runs the
     // previous balance and the listing and shows the summary panel.
     void bbt_MovimentoConsultarClick();
-    // "0" the previous balance, "1" the listing with its running balance;
-    // false when the database refused the statement (the user was told).
+    // "0" the previous balance, "1" the listing with its running balance,
+    // of the last query; false when the database refused the statement (the
+    // user was told).
     bool ExecutaSQL(const QString &tipo);
+    // What the window's runs hand the window-free run: its language, today,
+    // the editor's mode.
+    OpcoesExecucao opcoesExecucao() const;
     // The listing grid's handlers.
     void dbg_MovimentoConsultaPeriodoTitleClick(int coluna);
     void dbg_MovimentoConsultaPeriodoCellClick(int coluna);
@@ -271,8 +281,9 @@ public:
 
     // The windows of higher folders the listing opens (the print dialog,
     // the charts, the receipt): the start-up registers them.
+    // Each gets the current query and the window as its parent.
     enum class Abertura { Impressao, Graficos, Recibo };
-    using Abridor = std::function<void(TfrmMovimentoConsultaPeriodo &janela)>;
+    using Abridor = std::function<void(const ConsultaAtual &consulta, QWidget *janela)>;
     static void DefineAbertura(Abertura qual, Abridor abre);
     // The duplicate dialog's answer: the dialog by default; tests answer.
     using EscolhaDuplicacao = std::function<::Duplicacao::Escolha(TfrmMovimentoConsultaPeriodo &janela,
@@ -399,6 +410,10 @@ private:
     void posicionaRotulosPeriodo(bool comSaldoAnterior);
     void habilitaFiltro(bool habilitado);
     void mostraValor(QLabel *rotulo, const ConsultaAtual::Valor &valor, bool colore);
+    // A run's results on the screen, or its refusal.
+    void mostraSaldoAnterior();
+    void mostraListagem(const ResultadoExecucao &resultado);
+    void mostraRecusa(const QString &erro);
     void sincronizaGrade();
     void selecionaLinhaAtual();
     void atualizaSelecionados();
@@ -416,12 +431,14 @@ public:
     bool emDestruicao() const { return m_destruindo; }
 
 private:
-    // The statements of the last query.
-    InstrucaoSql m_sqlSaldoAnterior;
-    InstrucaoSql m_sqlConsulta;
-
     ConsultaAtual m_consulta;
     OpcoesFiltro m_opcoes;
+    PainelResumos m_painelResumos;
+    // What the record navigator steps: the listing, or the summary while
+    // its panel is expanded.
+    ClientDataSet *m_alvoNavegador = nullptr;
+    void montaPainelResumos();
+    void ligaNavegador();
     QList<QWidget *> m_blocos[4];  // the controls of each filter block
     QString m_idiomaLayout = QStringLiteral("P");
     bool m_mostrado = false;

@@ -313,7 +313,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoImprimirClick()
     d->disableControls();
     dbg_Resumos->resize(dbg_Resumos->width(), 62);
     if (const auto i = abridores().find(Abertura::Impressao); i != abridores().end() && i->second)
-        i->second(*this);
+        i->second(m_consulta, this);
     dbg_MovimentoConsultaPeriodo->setEnabled(true);
     dbg_MovimentoConsultaPeriodo->setFocus();
     if (lembrado && d->isActive())
@@ -336,7 +336,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoGraficosClick()
     const qint64 lembrado = d->isActive() && !d->isEmpty() ? d->asInteger(QStringLiteral("MOV_SEQUE")) : 0;
     d->disableControls();
     if (const auto i = abridores().find(Abertura::Graficos); i != abridores().end() && i->second)
-        i->second(*this);
+        i->second(m_consulta, this);
     d->enableControls();
     if (lembrado && d->isActive() && d->locate(QStringLiteral("MOV_SEQUE"), lembrado)) {
         sincronizaGrade();
@@ -348,7 +348,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_ReciboClick()
 {
     dbg_MovimentoConsultaPeriodo->setEnabled(false);
     if (const auto i = abridores().find(Abertura::Recibo); i != abridores().end() && i->second)
-        i->second(*this);
+        i->second(m_consulta, this);
     dbg_MovimentoConsultaPeriodo->setEnabled(true);
 }
 

@@ -6,10 +6,12 @@
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 
 #include "core/dmprincipal.h"
+#include "core/titulogrid.h"
 #include "core/globals.h"
 #include "core/idioma.h"
 #include "core/principal.h"
 #include "periodquery/consultaperiodotexts.h"
+#include "periodquery/execucaoperiodo.h"
 #include "periodquery/listagemperiodo.h"
 #include "periodquery/modelolistagemperiodo.h"
 
@@ -232,42 +234,48 @@ void TfrmMovimentoConsultaPeriodo::posicionaRotulosPeriodo(bool comSaldoAnterior
     lbl_TotalSaldoPeriodo->show();
 }
 
+OpcoesExecucao TfrmMovimentoConsultaPeriodo::opcoesExecucao() const
+{
+    OpcoesExecucao o;
+    o.idioma = idiomaDaJanela();
+    o.hoje = Principal::Agora().date();
+    o.modoLancamento = ModoLancamentoPeriodo;
+    return o;
+}
+
 void TfrmMovimentoConsultaPeriodo::bbt_MovimentoConsultarClick()
 {
     TdmPrincipal *dm = dmPrincipal;
     ConsultaAtual &c = m_consulta;
     const QString id = idiomaDaJanela();
-    // 1.
     pn_F2->hide();
     dbg_MovimentoConsultaPeriodo->setToolTip(texto(DicaConsulta, id));
-    // 2. alternative words need a word that must occur
-    ConsultaAtual::Filtro filtro = filtroDosControles();
-    if (const ChecagemFiltro ou = ChecaPalavrasOu(filtro, id); !ou.ok) {
-        MostraErro(quebrasDeLinha(ou.mensagem));
+    ResultadoExecucao r;
+    {
+        CursorEspera espera;
+        r = ExecutaConsulta(*dm, c, filtroDosControles(), opcoesExecucao());
+    }
+    using Etapa = ResultadoExecucao::Etapa;
+    if (r.falha == Etapa::PalavrasOu) {
+        MostraErro(quebrasDeLinha(r.mensagem));
         edt_ContaCodigoInicial->setFocus();
         return;
     }
-    // 3.
     gb_FiltrosMovimento->setEnabled(false);
-    CursorEspera espera;
-    // 4. the first query binds the first column to the basis' date
-    if (c.EstadoConsulta.isEmpty()) {
-        if (c.OrdemConsulta.contains(QLatin1String("MOV_DAT")))
-            dm->cds_MovimentoConsulta->setIndexName(QString());
+    // The first query binds the first column to the basis' date.
+    if (r.estadoAnterior.isEmpty()) {
         QStringList campos;
-        for (int i = 0; i < ds_MovimentoConsulta->columnCount(); ++i)
-            campos << ds_MovimentoConsulta->fieldName(i);
         QStringList titulos;
-        for (int i = 0; i < campos.size(); ++i)
+        for (int i = 0; i < ds_MovimentoConsulta->columnCount(); ++i) {
+            campos << ds_MovimentoConsulta->fieldName(i);
             titulos << ds_MovimentoConsulta->title(i);
-        campos[0] = rb_DataMovimento->isChecked() ? QStringLiteral("MOV_DATMOV") : QStringLiteral("MOV_DATEFE");
+        }
+        campos[0] = r.filtro.porDataMovimento ? QStringLiteral("MOV_DATMOV") : QStringLiteral("MOV_DATEFE");
         titulos[0] = texto(TituloDataConsulta, id);
         ds_MovimentoConsulta->setColumns(campos, titulos);
         ds_MovimentoConsulta->limpaTitulosNegrito();
         ds_MovimentoConsulta->defineTituloNegrito(0, true);
     }
-    // 5.
-    dm->cds_Resumos->setIndexName(QString());
     dbg_MovimentoConsultaPeriodo->setEnabled(true);
     btn_Filtro->setEnabled(true);
     btn_MaisMenos->setEnabled(true);
@@ -276,70 +284,37 @@ void TfrmMovimentoConsultaPeriodo::bbt_MovimentoConsultarClick()
     fr.setBold(true);
     fr.setItalic(true);
     btn_ResumoNaConsulta->setFont(fr);
-    c.EstadoGridResumo = QStringLiteral("1");
-    // 6. the results start from nothing
-    c.totais = ConsultaAtual::Totais();
+    // The results start from nothing.
     for (QLabel *l : {lbl_TotalCreditosValor, lbl_TotalDebitosValor, lbl_SaldoAnteriorValor, lbl_TotalSaldo,
                       lbl_TotalDebitosPeriodo, lbl_TotalSaldoPeriodo, lbl_TotalCreditosPeriodo})
         l->setText(QStringLiteral("0,00"));
     lbl_QuantidadeCategorias->setText(QStringLiteral("0"));
-    mostraValor(lbl_SaldoAnteriorValor, c.totais.saldoAnterior, true);
-    mostraValor(lbl_TotalSaldo, c.totais.saldoAtual, true);
-    dm->qry_MovimentoSaldoAnterior->close();
-    dm->cds_MovimentoConsulta->close();
-    // 7. the ranges completed
-    QString primeiraSub, primeiraCat;
-    if (dm->cds_SubCategoriaCadastra->isActive() && !dm->cds_SubCategoriaCadastra->isEmpty()) {
-        dm->cds_SubCategoriaCadastra->first();
-        primeiraSub = dm->cds_SubCategoriaCadastra->asString(QStringLiteral("SUB_CODIGO"));
-    }
-    if (dm->cds_CategoriaCadastra->isActive() && !dm->cds_CategoriaCadastra->isEmpty()) {
-        dm->cds_CategoriaCadastra->first();
-        primeiraCat = dm->cds_CategoriaCadastra->asString(QStringLiteral("CAT_CODIGO"));
-    }
-    CompletaFaixas(filtro, primeiraSub, primeiraCat);
-    edt_ContaCodigoFinal->setText(filtro.contaFinal);
-    edt_SubCategoriaCodigoInicial->setText(filtro.subCategoriaInicial);
-    edt_SubCategoriaCodigoFinal->setText(filtro.subCategoriaFinal);
-    edt_CategoriaCodigoInicial->setText(filtro.categoriaInicial);
-    edt_CategoriaCodigoFinal->setText(filtro.categoriaFinal);
-    c.VariasSubcategorias = VariosCodigos(filtro.subCategoriaInicial, filtro.subCategoriaFinal);
-    c.VariasCategorias = VariosCodigos(filtro.categoriaInicial, filtro.categoriaFinal);
-    // 8. the checks
-    CodigosFiltro codigos;
-    if (const ChecagemFiltro ch = ChecaFiltro(filtro, id, &codigos); !ch.ok) {
-        MostraErro(quebrasDeLinha(ch.mensagem));
-        if (QWidget *w = findChild<QWidget *>(ch.foco))
+    const ConsultaAtual::Valor zero;
+    mostraValor(lbl_SaldoAnteriorValor, zero, true);
+    mostraValor(lbl_TotalSaldo, zero, true);
+    // The ranges as the run completed them.
+    edt_ContaCodigoFinal->setText(r.filtro.contaFinal);
+    edt_SubCategoriaCodigoInicial->setText(r.filtro.subCategoriaInicial);
+    edt_SubCategoriaCodigoFinal->setText(r.filtro.subCategoriaFinal);
+    edt_CategoriaCodigoInicial->setText(r.filtro.categoriaInicial);
+    edt_CategoriaCodigoFinal->setText(r.filtro.categoriaFinal);
+    if (r.falha == Etapa::Checagem) {
+        MostraErro(quebrasDeLinha(r.mensagem));
+        if (QWidget *w = findChild<QWidget *>(r.foco))
             w->setFocus();
         return;
     }
-    // 9.
     habilitaFiltro(false);
     StatusBotoes(QStringLiteral("1"));
-    c.filtroConsultado = filtro;
-    // 10. the period totals and the previous balance
-    const bool comSaldoAnterior = filtro.comSaldoAnterior && c.TodosLancamentos == QLatin1String("N");
-    const bool todasContas = c.TodasContas == QLatin1String("S");
-    posicionaRotulosPeriodo(comSaldoAnterior);
-    c.TextoSaldoAnterior = QStringLiteral("0,00");
-    if (comSaldoAnterior) {
-        m_sqlSaldoAnterior = MontaSqlSaldoAnterior(filtro, codigos, todasContas, filtro.porValorPrevisto);
-        const InstrucaoSql outro = MontaSqlSaldoAnterior(filtro, codigos, todasContas, !filtro.porValorPrevisto);
-        c.SqlSaldoAnteriorOutroValor = outro.sql;
-        c.ParametrosSaldoAnteriorOutroValor = outro.parametros;
-        if (!ExecutaSQL(QStringLiteral("0")))
-            return;
-    } else {
-        // No previous balance: no statement of an earlier query is left
-        // for the other value either.
-        c.SqlSaldoAnteriorOutroValor.clear();
-        c.ParametrosSaldoAnteriorOutroValor.clear();
-    }
-    // 11. the listing
-    m_sqlConsulta = MontaSqlConsulta(filtro, codigos, todasContas, id);
-    if (!ExecutaSQL(QStringLiteral("1")))
+    posicionaRotulosPeriodo(r.comSaldoAnterior);
+    if (r.comSaldoAnterior && r.falha != Etapa::SaldoAnterior)
+        mostraSaldoAnterior();
+    if (!r.ok()) {
+        mostraRecusa(r.mensagem);
         return;
-    // 12. the summary panel
+    }
+    mostraListagem(r);
+    // The summary panel.
     gb_FiltrosMovimento->hide();
     dbg_Resumos->show();
     const char *linha1[] = {"btn_SubCategoriaDebitoCreditoSaldo", "btn_CategoriaDebitoCreditoSaldo",
@@ -361,7 +336,6 @@ void TfrmMovimentoConsultaPeriodo::bbt_MovimentoConsultarClick()
     for (QPushButton *b : botoesResumo)
         b->show();
     dbg_MovimentoConsultaPeriodo->setFocus();
-    // 13.
     if (dm->cds_MovimentoConsulta->isEmpty()) {
         sbt_MovimentoIncluir->setEnabled(true);
         sbt_MovimentoCancelar->setEnabled(true);
@@ -374,52 +348,38 @@ void TfrmMovimentoConsultaPeriodo::bbt_MovimentoConsultarClick()
     } else {
         HabilitaPoupopMenu();
     }
-    // 14. a re-run puts the date order and its mark back
+    // A re-run puts the date order and its mark back.
     if (c.EstadoConsulta == QLatin1String("C") && c.OrdemConsulta.contains(QLatin1String("MOV_DAT")))
         dbg_MovimentoConsultaPeriodoTitleClick(0);
     c.EstadoConsulta = QStringLiteral("S");
 }
 
-bool TfrmMovimentoConsultaPeriodo::ExecutaSQL(const QString &tipo)
+void TfrmMovimentoConsultaPeriodo::mostraRecusa(const QString &erro)
 {
-    TdmPrincipal *dm = dmPrincipal;
-    ConsultaAtual &c = m_consulta;
-    const auto recusa = [this](const QString &erro) {
-        // The database refused the statement: the user reads why and the
-        // filter can be changed for another try.
-        gg_RegistrosPeriodo->hide();
-        StatusBotoes(QStringLiteral("0"));
-        habilitaFiltro(true);
-        gb_FiltrosMovimento->setEnabled(true);
-        gb_FiltrosMovimento->show();
-        bbt_MovimentoConsultar->setEnabled(true);
-        MostraErro(erro);
-        return false;
-    };
-    if (tipo == QLatin1String("0")) {
-        dm->cds_MovimentoConsulta->close();
-        const SaldoAnterior s = ExecutaSaldoAnterior(*dm->qry_MovimentoSaldoAnterior, m_sqlSaldoAnterior);
-        if (!s.ok)
-            return recusa(s.erro);
-        c.totais.creditosAnteriores = {TextoValor(s.creditos), s.creditos};
-        c.totais.debitosAnteriores = {TextoValor(s.debitos), s.debitos};
-        c.totais.saldoAnterior = {TextoValor(s.saldo()), s.saldo()};
-        mostraValor(lbl_TotalCreditosValor, c.totais.creditosAnteriores, false);
-        mostraValor(lbl_TotalDebitosValor, c.totais.debitosAnteriores, false);
-        mostraValor(lbl_SaldoAnteriorValor, c.totais.saldoAnterior, true);
-        if (rb_ValorPrevisto->isChecked())
-            c.SaldoAnteriorPrevisto = s.saldo();
-        else
-            c.SaldoAnteriorRealizado = s.saldo();
-        c.TextoSaldoAnterior = TextoValorSimples(s.saldo());
-        return true;
-    }
-    if (tipo != QLatin1String("1"))
-        return true;
+    // The database refused the statement: the user reads why and the
+    // filter can be changed for another try.
+    gg_RegistrosPeriodo->hide();
+    StatusBotoes(QStringLiteral("0"));
+    habilitaFiltro(true);
+    gb_FiltrosMovimento->setEnabled(true);
+    gb_FiltrosMovimento->show();
+    bbt_MovimentoConsultar->setEnabled(true);
+    MostraErro(erro);
+}
 
-    ClientDataSet *listagem = dm->cds_MovimentoConsulta;
-    const bool porMovimento = rb_DataMovimento->isChecked();
-    const QString campoData = porMovimento ? QStringLiteral("MOV_DATMOV") : QStringLiteral("MOV_DATEFE");
+void TfrmMovimentoConsultaPeriodo::mostraSaldoAnterior()
+{
+    const ConsultaAtual::Totais &t = m_consulta.totais;
+    mostraValor(lbl_TotalCreditosValor, t.creditosAnteriores, false);
+    mostraValor(lbl_TotalDebitosValor, t.debitosAnteriores, false);
+    mostraValor(lbl_SaldoAnteriorValor, t.saldoAnterior, true);
+}
+
+void TfrmMovimentoConsultaPeriodo::mostraListagem(const ResultadoExecucao &r)
+{
+    const ConsultaAtual &c = m_consulta;
+    const QString campoData =
+        c.filtroConsultado.porDataMovimento ? QStringLiteral("MOV_DATMOV") : QStringLiteral("MOV_DATEFE");
     if (ds_MovimentoConsulta->fieldName(0) != campoData) {
         QStringList campos, titulos;
         for (int i = 0; i < ds_MovimentoConsulta->columnCount(); ++i) {
@@ -429,69 +389,57 @@ bool TfrmMovimentoConsultaPeriodo::ExecutaSQL(const QString &tipo)
         campos[0] = campoData;
         ds_MovimentoConsulta->setColumns(campos, titulos);
     }
-    const qint64 inicio = c.totais.saldoAnterior.centavos;
-    const ResultadoListagem r = ExecutaListagem(listagem, m_sqlConsulta, OrdemSqlConsulta(porMovimento), inicio,
-                                                chb_ConsiderarNaoBaixadosNoSaldoAtual->isChecked(), c.progresso);
-    if (!r.ok)
-        return recusa(r.erro);
     dbg_MovimentoConsultaPeriodo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    c.TextoSaldoCorrente = TextoValorSimples(r.saldoAtual);
-    c.TextoTotalDebitos = TextoValorSimples(r.totalDebitos);
-    c.TextoTotalCreditos = TextoValorSimples(r.totalCreditos);
-    c.totais.quantidade = r.quantidade;
-    ExcluiImagensdosLancamentos1->setVisible(r.temImagem);
-
-    if (r.quantidade == 0) {
+    ExcluiImagensdosLancamentos1->setVisible(r.listagem.temImagem);
+    const ConsultaAtual::Totais &t = c.totais;
+    if (r.listagem.quantidade == 0) {
         gg_RegistrosPeriodo->hide();
-        c.totais.debitosPeriodo = {};
-        c.totais.creditosPeriodo = {};
-        c.totais.saldoPeriodo = {};
-        c.totais.saldoAtual = {lbl_SaldoAnteriorValor->text(), c.totais.saldoAnterior.centavos};
-        mostraValor(lbl_TotalDebitosPeriodo, c.totais.debitosPeriodo, false);
-        mostraValor(lbl_TotalCreditosPeriodo, c.totais.creditosPeriodo, false);
-        mostraValor(lbl_TotalSaldoPeriodo, c.totais.saldoPeriodo, false);
-        mostraValor(lbl_TotalSaldo, c.totais.saldoAtual, true);
+        mostraValor(lbl_TotalDebitosPeriodo, t.debitosPeriodo, false);
+        mostraValor(lbl_TotalCreditosPeriodo, t.creditosPeriodo, false);
+        mostraValor(lbl_TotalSaldoPeriodo, t.saldoPeriodo, false);
+        mostraValor(lbl_TotalSaldo, t.saldoAtual, true);
         lbl_QuantidadeCategorias->setText(QStringLiteral("0"));
-        c.SequenciaisSelecionados.clear();
         ResumoNaConsulta(c.TipoResumo);
         sbt_MovimentoEditar->setEnabled(false);
         sbt_MovimentoDuplica->setEnabled(false);
         DesabilitaPoupopMenu();
-        return true;
+        return;
     }
-    if (r.gravacaoRecusada)
-        dm->avisaGravacaoRecusada(r.motivo);
-
-    c.totais.saldoAtual = {TextoValor(r.saldoAtual), r.saldoAtual};
-    c.totais.debitosPeriodo = {TextoValor(r.totalDebitos), r.totalDebitos};
-    c.totais.creditosPeriodo = {TextoValor(r.totalCreditos), r.totalCreditos};
-    const qint64 periodo = r.totalCreditos - r.totalDebitos;
-    c.totais.saldoPeriodo = {TextoValor(periodo), periodo};
-    mostraValor(lbl_TotalSaldo, c.totais.saldoAtual, true);
-    mostraValor(lbl_TotalDebitosPeriodo, c.totais.debitosPeriodo, false);
-    mostraValor(lbl_TotalCreditosPeriodo, c.totais.creditosPeriodo, false);
-    mostraValor(lbl_TotalSaldoPeriodo, c.totais.saldoPeriodo, true);
-    lbl_QuantidadeCategorias->setText(QString::number(r.quantidade));
-
-    // The position by the order of the listing.
-    RegrasPosicao regras;
-    regras.ordemConsulta = c.OrdemConsulta;
-    regras.porDataMovimento = porMovimento;
-    regras.hoje = Principal::Agora().date();
-    regras.modoLancamento = ModoLancamentoPeriodo;
-    regras.estadoConsulta = c.EstadoConsulta;
-    regras.sequencialLembrado = c.SequencialLembrado;
-    ds_MovimentoConsulta->defineHoje(regras.hoje);
-    const Posicao p = PosicionaListagem(listagem, regras);
-    if (p.limpaModoLancamento)
+    if (r.listagem.gravacaoRecusada)
+        dmPrincipal->avisaGravacaoRecusada(r.listagem.motivo);
+    mostraValor(lbl_TotalSaldo, t.saldoAtual, true);
+    mostraValor(lbl_TotalDebitosPeriodo, t.debitosPeriodo, false);
+    mostraValor(lbl_TotalCreditosPeriodo, t.creditosPeriodo, false);
+    mostraValor(lbl_TotalSaldoPeriodo, t.saldoPeriodo, true);
+    lbl_QuantidadeCategorias->setText(QString::number(t.quantidade));
+    ds_MovimentoConsulta->defineHoje(Principal::Agora().date());
+    if (r.posicao.limpaModoLancamento)
         ModoLancamentoPeriodo.clear();
     sincronizaGrade();
     ResumoNaConsulta(c.TipoResumo);
-    if (p.ordemPorData)
+    if (r.posicao.ordemPorData)
         selecionaLinhaAtual();
     else
         HabilitaPoupopMenu();
     gg_RegistrosPeriodo->hide();
+}
+
+bool TfrmMovimentoConsultaPeriodo::ExecutaSQL(const QString &tipo)
+{
+    ResultadoExecucao r;
+    if (tipo == QLatin1String("0")) {
+        r = ExecutaSaldoAnteriorConsultado(*dmPrincipal, m_consulta);
+        if (r.ok() && r.comSaldoAnterior)
+            mostraSaldoAnterior();
+    } else if (tipo == QLatin1String("1")) {
+        r = ExecutaListagemConsultada(*dmPrincipal, m_consulta, opcoesExecucao());
+        if (r.ok() && !m_consulta.SqlConsulta.vazia())
+            mostraListagem(r);
+    }
+    if (!r.ok()) {
+        mostraRecusa(r.mensagem);
+        return false;
+    }
     return true;
 }
 
@@ -535,7 +483,7 @@ void TfrmMovimentoConsultaPeriodo::dbg_MovimentoConsultaPeriodoTitleClick(int co
     ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
     const QString id = idiomaDaJanela();
     // 1. every title back to plain
-    dmPrincipal->VoltaTituloGrid(ds_MovimentoConsulta, dbg_MovimentoConsultaPeriodo);
+    VoltaTituloGrid(ds_MovimentoConsulta, dbg_MovimentoConsultaPeriodo);
     ds_MovimentoConsulta->limpaTitulosNegrito();
     // 2. and 3. the new order and its mark
     const OrdemTitulo o = OrdemPorTitulo(ds_MovimentoConsulta->fieldName(coluna), ds_MovimentoConsulta->title(coluna),

@@ -659,11 +659,11 @@ void TfrmMovimentoConsultaPeriodo::CancelaEdicao()
 
 void TfrmMovimentoConsultaPeriodo::reexecutaListagem(bool saldoAnterior)
 {
-    const ConsultaAtual::Filtro &f = m_consulta.filtroConsultado;
-    if (saldoAnterior && f.comSaldoAnterior && m_consulta.TodosLancamentos == QLatin1String("N")
-        && !m_sqlSaldoAnterior.vazia())
-        ExecutaSQL(QStringLiteral("0"));
-    if (!m_sqlConsulta.vazia())
+    // The last run's statements: the previous balance only when that run
+    // computed one.
+    if (saldoAnterior && !m_consulta.SqlSaldoAnterior.vazia() && !ExecutaSQL(QStringLiteral("0")))
+        return;
+    if (!m_consulta.SqlConsulta.vazia())
         ExecutaSQL(QStringLiteral("1"));
 }
 

@@ -10,6 +10,7 @@
 #include "core/caixamensagem.h"
 #include "core/coredicao.h"
 #include "core/dmprincipal.h"
+#include "core/titulogrid.h"
 #include "core/frmpesquisa.h"
 #include "core/globals.h"
 #include "core/idioma.h"
@@ -436,7 +437,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoCancelarClick()
     habilitaFiltro(true);
     // 4.
     c.OrdemConsulta = QStringLiteral("MOV_DATMOV_ASC");
-    dm->VoltaTituloGrid(ds_MovimentoConsulta, dbg_MovimentoConsultaPeriodo);
+    VoltaTituloGrid(ds_MovimentoConsulta, dbg_MovimentoConsultaPeriodo);
     ds_MovimentoConsulta->limpaTitulosNegrito();
     dm->cds_Resumos->close();
     // 5.

@@ -5,11 +5,77 @@
 #include "platform/clientdataset.h"
 #include "platform/transactionguard.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 qint64 centavos(const QVariant &v)
 {
     return v.isNull() || !v.isValid() ? 0 : v.toLongLong();
+}
+
+// A running balance to store: its walk position, its entry, the balance.
+struct SaldoGravar
+{
+    int linha;
+    qint64 sequencia;
+    qint64 saldo;
+};
+
+// The balances are stored by blocks of this many entries, each one
+// statement the engine runs whole: one round trip per block instead of one
+// per entry. A statement holds at most 256 table contexts and each UPDATE
+// takes two.
+constexpr int EntradasPorBloco = 120;
+
+QString blocoDeSaldos(int entradas)
+{
+    QString parametros, corpo;
+    for (int i = 1; i <= entradas; ++i) {
+        parametros += QStringLiteral("%1S%2 integer = ?, V%2 numeric(15,2) = ?").arg(i > 1 ? QStringLiteral(", ") : QString()).arg(i);
+        corpo += QStringLiteral(" update MOVIMENTO set MOV_SALDO = :V%1 where MOV_SEQUE = :S%1;").arg(i);
+    }
+    return QStringLiteral("execute block (") + parametros + QStringLiteral(") as begin") + corpo
+           + QStringLiteral(" end");
+}
+
+// Writes every balance (MOV_SALDO of the entry MOV_SEQUE) on the
+// connection, inside the caller's transaction.
+bool GravaSaldos(const QString &conexao, const std::vector<SaldoGravar> &saldos, QString *erro)
+{
+    const QSqlDatabase db = QSqlDatabase::database(conexao, false);
+    QSqlQuery cheio(db);
+    bool preparado = false;
+    size_t i = 0;
+    while (i < saldos.size()) {
+        const int n = int(std::min<size_t>(EntradasPorBloco, saldos.size() - i));
+        QSqlQuery resto(db);
+        QSqlQuery &q = n == EntradasPorBloco ? cheio : resto;
+        if (&q == &resto || !preparado) {
+            if (!q.prepare(blocoDeSaldos(n))) {
+                *erro = q.lastError().text();
+                return false;
+            }
+            preparado = preparado || &q == &cheio;
+        }
+        for (int k = 0; k < n; ++k) {
+            const SaldoGravar &g = saldos[i + size_t(k)];
+            q.bindValue(2 * k, int(g.sequencia));
+            // The driver takes a decimal as a double and scales it back.
+            q.bindValue(2 * k + 1, double(g.saldo) / 100.0);
+        }
+        if (!q.exec()) {
+            *erro = q.lastError().text();
+            return false;
+        }
+        i += size_t(n);
+    }
+    return true;
 }
 
 } // namespace
@@ -78,45 +144,47 @@ ResultadoListagem ExecutaListagem(ClientDataSet *listagem, const InstrucaoSql &i
 
     qint64 saldo = saldoAnterior;
     int feitos = 0;
-    for (listagem->first(); !listagem->eof(); listagem->next()) {
-        if (fImagem >= 0 && listagem->value(fImagem).toString() == QLatin1String("S"))
+    // The balances that differ from the stored ones, by walk position.
+    std::vector<SaldoGravar> gravar;
+    const int fSeque = listagem->fieldIndex(QStringLiteral("MOV_SEQUE"));
+    const int n = r.quantidade;
+    for (int linha = 0; linha < n; ++linha) {
+        if (fImagem >= 0 && listagem->valueAt(linha, fImagem).toString() == QLatin1String("S"))
             r.temImagem = true;
-        if (naoBaixadosNoSaldoAtual || listagem->value(fBaixado).toString() == QLatin1String("S")) {
-            const qint64 debito = centavos(listagem->value(fDebito));
-            const qint64 credito = centavos(listagem->value(fCredito));
+        if (naoBaixadosNoSaldoAtual || listagem->valueAt(linha, fBaixado).toString() == QLatin1String("S")) {
+            const qint64 debito = centavos(listagem->valueAt(linha, fDebito));
+            const qint64 credito = centavos(listagem->valueAt(linha, fCredito));
             saldo += credito - debito;
             r.totalDebitos += debito;
             r.totalCreditos += credito;
         }
         // A row that does not count keeps the balance of the last counted
         // row before it.
-        const QVariant guardado = listagem->value(fSaldo);
-        if (guardado.isNull() || guardado.toLongLong() != saldo) {
-            listagem->edit();
-            listagem->setValue(fSaldo, saldo);
-            listagem->post();
-            ++r.alterados;
-        }
+        const QVariant guardado = listagem->valueAt(linha, fSaldo);
+        if (guardado.isNull() || guardado.toLongLong() != saldo)
+            gravar.push_back({linha, listagem->valueAt(linha, fSeque).toLongLong(), saldo});
         if (progresso && ++feitos % passo == 0)
             progresso(feitos, r.quantidade, true);
     }
     r.saldoAtual = saldo;
+    r.alterados = int(gravar.size());
 
-    if (listagem->changeCount() > 0) {
+    if (!gravar.empty()) {
+        // Stored in one transaction; the listing reads the new balances
+        // once they are.
         TransactionGuard transacao(listagem->connectionName());
-        bool gravou = transacao.isActive();
         QString motivo = transacao.lastError();
-        if (gravou && listagem->applyUpdates(0) != 0) {
-            gravou = false;
-            motivo = listagem->lastApplyError();
-            transacao.rollback(motivo);
-        }
+        bool gravou = transacao.isActive() && GravaSaldos(listagem->connectionName(), gravar, &motivo);
         if (gravou && !transacao.commit()) {
             gravou = false;
             motivo = transacao.lastError();
+        } else if (!gravou && transacao.isActive()) {
+            transacao.rollback(motivo);
         }
-        if (!gravou) {
-            listagem->cancelUpdates();
+        if (gravou) {
+            for (const SaldoGravar &g : gravar)
+                listagem->setStoredValueAt(g.linha, fSaldo, g.saldo);
+        } else {
             r.gravacaoRecusada = true;
             r.motivo = motivo;
         }

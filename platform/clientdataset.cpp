@@ -1705,6 +1705,29 @@ void ClientDataSet::setDecimalFormatter(DecimalFormatter formatter)
     decimalFormatter() = std::move(formatter);
 }
 
+bool ClientDataSet::setStoredValueAt(int row, int field, const QVariant &value)
+{
+    if (row < 0 || row >= int(m_order.size()) || field < 0 || field >= fieldCount())
+        return false;
+    const int r = m_order[size_t(row)];
+    if (statusOf(r) != Unmodified || deletedAt(r) || (m_state == State::Edit && r == m_editRow))
+        return false;
+    m_store->set(r, field, fitValue(value, m_fields.at(field)));
+    // The row keeps its place in the walk unless the active index sorts on
+    // that field.
+    const auto found = m_indexes.constFind(m_indexName.toUpper());
+    if (!m_indexName.isEmpty() && found != m_indexes.cend() && found->fields.contains(field)) {
+        const Bookmark bm = bookmark();
+        placeRow(r, row);
+        const int at = bm ? findByBookmark(bm) : -1;
+        setCurrent(at >= 0 ? at : m_current);
+        notifyReset();
+    } else if (!controlsDisabled()) {
+        emit rowChanged(row);
+    }
+    return true;
+}
+
 QVariant ClientDataSet::valueAt(int row, int field) const
 {
     if (row < 0 || row >= int(m_order.size()) || field < 0 || field >= fieldCount())

@@ -170,6 +170,11 @@ public:
     // the guard). Rows applied in a transaction that is then rolled back
     // still read as stored: open the dataset again.
     int applyUpdates(int maxErrors = 0);
+    // Sets a field of an unchanged row (walk order) to what the database
+    // holds because the caller has just written it there: nothing becomes
+    // pending and the value reads as stored. False for a row with pending
+    // changes, the row being edited, or a field or row out of range.
+    bool setStoredValueAt(int row, int field, const QVariant &value);
     QString lastApplyError() const { return m_lastApplyError; }
     void cancelUpdates();
     // The one save convention: post, apply with no tolerated error, cancel

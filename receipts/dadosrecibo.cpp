@@ -26,7 +26,7 @@ Money ValorDoLancamento(const ConsultaAtual *consulta)
 {
     if (!temLinha(consulta))
         return Money();
-    const QString campo = consulta->filtro.porValorPrevisto ? QStringLiteral("MOV_VALPRE") : QStringLiteral("MOV_VALREA");
+    const QString campo = consulta->filtroConsultado.porValorPrevisto ? QStringLiteral("MOV_VALPRE") : QStringLiteral("MOV_VALREA");
     return Money::fromCents(consulta->listagem->asScaled(campo));
 }
 

@@ -45,7 +45,7 @@ QToolButton *botao(QWidget *pai, const char *nome, QStyle::StandardPixmap icone,
 
 } // namespace
 
-Tfrm_SelRelMovimentoPrevistoRealizado::Tfrm_SelRelMovimentoPrevistoRealizado(ConsultaAtual &consulta, QWidget *parent)
+Tfrm_SelRelMovimentoPrevistoRealizado::Tfrm_SelRelMovimentoPrevistoRealizado(const ConsultaAtual &consulta, QWidget *parent)
     : QDialog(parent), m_consulta(consulta)
 {
     setObjectName(QStringLiteral("frm_SelRelMovimentoPrevistoRealizado"));
@@ -158,7 +158,7 @@ void Tfrm_SelRelMovimentoPrevistoRealizado::sbt_MovimentoConsultaPeriodoSairClic
     close();
 }
 
-void AbreImpressao(ConsultaAtual &consulta, QWidget *pai)
+void AbreImpressao(const ConsultaAtual &consulta, QWidget *pai)
 {
     Tfrm_SelRelMovimentoPrevistoRealizado dialogo(consulta, pai);
     dialogo.exec();

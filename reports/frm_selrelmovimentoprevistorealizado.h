@@ -16,7 +16,7 @@ class Tfrm_SelRelMovimentoPrevistoRealizado : public QDialog
     Q_OBJECT
 
 public:
-    Tfrm_SelRelMovimentoPrevistoRealizado(ConsultaAtual &consulta, QWidget *parent = nullptr);
+    Tfrm_SelRelMovimentoPrevistoRealizado(const ConsultaAtual &consulta, QWidget *parent = nullptr);
 
     QRadioButton *rb_RelatorioMovimento;
     QRadioButton *rb_ComparativoPrevistoRealizado;
@@ -35,9 +35,9 @@ protected:
 
 private:
     void FormShow();
-    ConsultaAtual &m_consulta;
+    const ConsultaAtual &m_consulta;
     bool m_mostrado = false;
 };
 
 // Opens the dialog modally over pai for the current query and releases it.
-void AbreImpressao(ConsultaAtual &consulta, QWidget *pai);
+void AbreImpressao(const ConsultaAtual &consulta, QWidget *pai);

@@ -3,8 +3,8 @@
 // its button stays off while the window is open, and Sair frees the window
 // and turns the button on again.
 #include "core/caixamensagem.h"
-#include "core/frmprincipal.h"
-#include "core/startup.h"
+#include "app/frmprincipal.h"
+#include "app/startup.h"
 #include "entries/frmimportacaoofx.h"
 #include "tests/support/testdatabase.h"
 

@@ -3,7 +3,7 @@
 #include "core/caixamensagem.h"
 #include "core/conexaointernet.h"
 #include "core/frmlogin.h"
-#include "core/frmprincipal.h"
+#include "app/frmprincipal.h"
 #include "core/globals.h"
 #include "core/principal.h"
 #include "core/usuarios.h"

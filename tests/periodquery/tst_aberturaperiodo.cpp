@@ -2,8 +2,8 @@
 // Período" opens the period query window modally, one at a time, and the
 // window is gone after Sair.
 #include "core/caixamensagem.h"
-#include "core/frmprincipal.h"
-#include "core/startup.h"
+#include "app/frmprincipal.h"
+#include "app/startup.h"
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 #include "tests/support/testdatabase.h"
 

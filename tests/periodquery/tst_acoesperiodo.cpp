@@ -485,10 +485,12 @@ void TstAcoesPeriodo::aberturas()
     bool gradeHabilitada = true;
     using A = TfrmMovimentoConsultaPeriodo::Abertura;
     for (A a : {A::Impressao, A::Graficos, A::Recibo})
-        TfrmMovimentoConsultaPeriodo::DefineAbertura(a, [&, a](TfrmMovimentoConsultaPeriodo &janela) {
+        TfrmMovimentoConsultaPeriodo::DefineAbertura(a, [&, a](const ConsultaAtual &consulta, QWidget *janela) {
             abertas << QString::number(int(a));
             modo = ModoSomenteExcel;
-            gradeHabilitada = janela.dbg_MovimentoConsultaPeriodo->isEnabled();
+            QVERIFY(&consulta == &j->consulta());
+            QVERIFY(janela == j);
+            gradeHabilitada = j->dbg_MovimentoConsultaPeriodo->isEnabled();
             // Whatever the window does to the listing's current row.
             t.listagem()->last();
         });

@@ -78,7 +78,7 @@ struct Janela : ListagemTeste
             return false;
         j = mostra(QDate(2024, 3, 15), idioma);
         TfrmMovimentoConsultaPeriodo::DefineResumos(
-            [this](TfrmMovimentoConsultaPeriodo &, TfrmMovimentoConsultaPeriodo::AcaoResumo acao, int) {
+            [this](ConsultaAtual &, TfrmMovimentoConsultaPeriodo::AcaoResumo acao, int, PainelResumos &) {
                 if (acao == TfrmMovimentoConsultaPeriodo::AcaoResumo::Reconstroi)
                     ++consultas;
             });

@@ -477,7 +477,7 @@ void TstFrmMovimentoConsultaPeriodo::resumosEErros()
     TfrmMovimentoConsultaPeriodo *j = t.mostra(QDate(2012, 3, 17), QStringLiteral("T"));
     QStringList chamadas;
     TfrmMovimentoConsultaPeriodo::DefineResumos(
-        [&chamadas](TfrmMovimentoConsultaPeriodo &, TfrmMovimentoConsultaPeriodo::AcaoResumo acao, int tipo) {
+        [&chamadas](ConsultaAtual &, TfrmMovimentoConsultaPeriodo::AcaoResumo acao, int tipo, PainelResumos &) {
             chamadas << QStringLiteral("%1:%2").arg(int(acao)).arg(tipo);
         });
     // Pressed by code while disabled, as the query presses it.

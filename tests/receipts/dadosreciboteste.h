@@ -37,7 +37,7 @@ struct DadosReciboTeste : ReciboTeste
             return false;
         listagem->first();
         consulta.listagem = listagem;
-        consulta.filtro.porValorPrevisto = false;
+        consulta.filtroConsultado.porValorPrevisto = false;
         return true;
     }
 

@@ -3,8 +3,8 @@
 // back, drops the register's sort index and frees the register.
 #include "core/caixamensagem.h"
 #include "core/dmprincipal.h"
-#include "core/frmprincipal.h"
-#include "core/startup.h"
+#include "app/frmprincipal.h"
+#include "app/startup.h"
 #include "platform/clientdataset.h"
 #include "receipts/frmreciboconsulta.h"
 #include "tests/support/testdatabase.h"

@@ -76,7 +76,7 @@ void TstDadosRecibo::proposta()
     QFETCH(bool, previsto);
     QFETCH(QString, cabecalho);
     QFETCH(QString, idioma);
-    t.consulta.filtro.porValorPrevisto = previsto;
+    t.consulta.filtroConsultado.porValorPrevisto = previsto;
     t.m.dm->cds_ReciboCadastro->close();
     QVERIFY(t.m.dm->cds_ReciboCadastro->open());
     const DadosRecibo::Proposta p =

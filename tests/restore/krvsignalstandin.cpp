@@ -5,7 +5,7 @@
 // each, "ready" once everything is up.
 #include "watcheddialog.h"
 
-#include "core/startup.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -4,7 +4,7 @@
 
 #include "tests/mainwindow/principalfixture.h"
 
-#include "core/startup.h"
+#include "app/startup.h"
 
 #include <QAbstractButton>
 #include <QLabel>

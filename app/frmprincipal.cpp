@@ -1,4 +1,4 @@
-#include "core/frmprincipal.h"
+#include "app/frmprincipal.h"
 
 #include "core/caixamensagem.h"
 #include "core/conexaointernet.h"

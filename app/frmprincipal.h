@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/instalacao.h"
+#include "core/registrojanelas.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -33,7 +34,7 @@ public:
     // --- what other code plugs in -------------------------------------------
     // Creates the window of a menu item ("Contas1", "Recibo1", ...) each time
     // it is chosen; the main window shows it modally and deletes it after.
-    using FabricaJanela = std::function<QDialog *(QWidget *principal)>;
+    using FabricaJanela = ::FabricaJanela;
     static void DefineJanela(const QString &itemMenu, FabricaJanela fabrica);
     // Starts a program beside this one without waiting; tests record it.
     static void DefineInicioPrograma(std::function<bool(const QString &programa)> inicia);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/registrojanelas.h"
+
+// "Lançamentos por Período".
+void RegistraJanelasPeriodo(const RegistraJanela &registra);
