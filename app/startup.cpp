@@ -11,6 +11,7 @@
 #include "entries/janelaslancamentos.h"
 #include "periodquery/janelasperiodo.h"
 #include "receipts/janelasrecibos.h"
+#include "reports/janelasrelatorios.h"
 #include "summaries/janelasresumos.h"
 #include "platform/closerequest.h"
 #include "platform/titlebarbuttons.h"
@@ -33,6 +34,7 @@ void RegistraJanelas()
     RegistraJanelasPeriodo(registra);
     RegistraJanelasResumos(registra);
     RegistraJanelasRecibos(registra);
+    RegistraJanelasRelatorios(registra);
 }
 
 int runKrv(QApplication &app, const KrvRun &run)

@@ -1,0 +1,187 @@
+// The print dialog "Impressão" over a current query filled by hand: its
+// texts and modes by language, the two reports previewed in turn with their
+// own page counts, the two spreadsheets written, and a failed run of the
+// other value's previous balance told before anything is shown or written.
+
+#include "consultateste.h"
+
+#include "core/arquivoexcel.h"
+#include "core/caixamensagem.h"
+#include "core/globals.h"
+#include "core/previarelatorio.h"
+#include "periodquery/acoesperiodo.h"
+#include "platform/desktopfiles.h"
+#include "platform/report/report.h"
+#include "reports/frm_selrelmovimentoprevistorealizado.h"
+#include "tests/helpers/modulodados.h"
+
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+class TstFrmSelRelMovimento : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ModuloDados> m_modulo;
+    std::unique_ptr<ClientDataSet> m_listagem;
+    ConsultaAtual m_consulta;
+
+private slots:
+    void init()
+    {
+        m_modulo = std::make_unique<ModuloDados>();
+        QVERIFY(m_modulo->cria());
+        m_listagem = ConsultaTeste::listagem();
+        m_consulta = ConsultaAtual();
+        m_consulta.listagem = m_listagem.get();
+        m_consulta.filtroConsultado = ConsultaTeste::filtro();
+        m_consulta.totais = ConsultaTeste::totais();
+        m_consulta.TituloOrdemConsulta = QStringLiteral("Ordem Crescente de Data");
+        IdiomaAtual = QStringLiteral("P");
+        ModoSomenteExcel.clear();
+        DesktopFiles::setOpeningEnabled(false);
+    }
+    void cleanup()
+    {
+        DefineVisualizacaoRelatorio({});
+        DefineRoteiroArquivoExcel({});
+        ModoSomenteExcel.clear();
+        IdiomaAtual = QStringLiteral("P");
+        m_listagem.reset();
+        m_modulo.reset();
+    }
+    void textos_data();
+    void textos();
+    void somenteExcel();
+    void imprimeOsDois();
+    void planilhas();
+    void saldoOutroValorRecusado();
+};
+
+void TstFrmSelRelMovimento::textos_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("lancamentos");
+    QTest::addColumn<QString>("imprimir");
+    QTest::addColumn<QString>("sair");
+    QTest::addColumn<int>("esquerdaRadio");
+    QTest::addColumn<int>("larguraComparativo");
+    QTest::newRow("P") << "P" << "Impressão" << "Relatório Lançamentos" << "I&mprimir" << "&Sair" << 8 << 255;
+    QTest::newRow("E") << "E" << "Impresión" << "Transacción" << "I&mprimir" << "Salida" << 4 << 255;
+    QTest::newRow("F") << "F" << "Impression" << "Transactions" << "Imprimer" << "Exit" << 4 << 230;
+}
+
+void TstFrmSelRelMovimento::textos()
+{
+    QFETCH(QString, idioma);
+    IdiomaAtual = idioma;
+    Tfrm_SelRelMovimentoPrevistoRealizado d(m_consulta);
+    d.show();
+    QTEST(d.windowTitle(), "titulo");
+    QTEST(d.rb_RelatorioMovimento->text(), "lancamentos");
+    QTEST(d.sbt_MovimentoImprimir->text(), "imprimir");
+    QTEST(d.sbt_MovimentoConsultaPeriodoSair->text(), "sair");
+    QTEST(d.rb_RelatorioMovimento->x(), "esquerdaRadio");
+    QTEST(d.rb_ComparativoPrevistoRealizado->width(), "larguraComparativo");
+    QCOMPARE(d.sbt_ExportaExcel->text(), QStringLiteral("E&xcel"));
+    // Print mode: the spreadsheet button never shows.
+    QVERIFY(!d.sbt_ExportaExcel->isVisible());
+    QVERIFY(d.sbt_MovimentoImprimir->isVisible());
+    QVERIFY(d.rb_RelatorioMovimento->isChecked());
+    QVERIFY(!(d.windowFlags() & Qt::WindowSystemMenuHint));
+    d.sbt_MovimentoConsultaPeriodoSair->click();
+    QVERIFY(!d.isVisible());
+}
+
+void TstFrmSelRelMovimento::somenteExcel()
+{
+    ModoSomenteExcel = QStringLiteral("P");
+    IdiomaAtual = QStringLiteral("I");
+    Tfrm_SelRelMovimentoPrevistoRealizado d(m_consulta);
+    d.show();
+    QVERIFY(!d.sbt_MovimentoImprimir->isVisible());
+    QVERIFY(d.sbt_ExportaExcel->isVisible());
+    QCOMPARE(d.sbt_ExportaExcel->x(), 55);
+    QVERIFY(d.sbt_ExportaExcel->x() < d.sbt_MovimentoConsultaPeriodoSair->x());
+    QCOMPARE(d.sbt_ExportaExcel->toolTip(), QStringLiteral("Export to Excel"));
+    QCOMPARE(d.rb_ComparativoPrevistoRealizado->text(), QStringLiteral("Comparative Estimated and Realized Amount "));
+}
+
+void TstFrmSelRelMovimento::imprimeOsDois()
+{
+    // The listing, then the comparison in the same dialog: each counted
+    // and shown with its own page count; the listing's position stays.
+    m_listagem->setRecNo(2);
+    QStringList vistos;
+    DefineVisualizacaoRelatorio([&](Report &r, QWidget *) {
+        vistos << r.name + QLatin1Char(' ') + TextoTotalPaginas + QLatin1Char(' ')
+                      + QString::number(r.pages().size());
+    });
+    Tfrm_SelRelMovimentoPrevistoRealizado d(m_consulta);
+    d.show();
+    d.sbt_MovimentoImprimir->click();
+    d.rb_ComparativoPrevistoRealizado->setChecked(true);
+    d.sbt_MovimentoImprimir->click();
+    QCOMPARE(vistos, (QStringList{"qrp_RelMovimentoConsultaPeriodo / 1 1", "qrp_RelMovimentoPrevistoRealizado / 1 1"}));
+    QCOMPARE(m_listagem->recNo(), 2);
+    QVERIFY(d.isVisible());
+    QCOMPARE(LinhaRelatorio, 1);
+}
+
+void TstFrmSelRelMovimento::planilhas()
+{
+    QTemporaryDir pasta;
+    ModoSomenteExcel = QStringLiteral("P");
+    QString arquivo;
+    DefineRoteiroArquivoExcel([&](const QString &, const QString &) { return std::optional<QString>(arquivo); });
+    QList<bool> visivel;
+    m_consulta.progresso = [&](int, int, bool v) { visivel << v; };
+    Tfrm_SelRelMovimentoPrevistoRealizado d(m_consulta);
+    d.show();
+    arquivo = pasta.filePath(QStringLiteral("lancamentos.xlsx"));
+    d.sbt_ExportaExcel->click();
+    QVERIFY(QFile::exists(arquivo));
+    QCOMPARE(visivel.size(), 6);
+    QVERIFY(!visivel.last());
+    d.rb_ComparativoPrevistoRealizado->setChecked(true);
+    arquivo = pasta.filePath(QStringLiteral("comparativo.xlsx"));
+    d.sbt_ExportaExcel->click();
+    QVERIFY(QFile::exists(arquivo));
+    QVERIFY(d.isVisible());
+    // A cancelled file choice writes nothing.
+    DefineRoteiroArquivoExcel([](const QString &, const QString &) { return std::optional<QString>(); });
+    CaixaMensagemRoteirizada caixa;
+    QVERIFY(!d.sbt_ExportaExcelClick());
+    QCOMPARE(caixa.chamadas().size(), 1);
+}
+
+void TstFrmSelRelMovimento::saldoOutroValorRecusado()
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("comparativo.xlsx"));
+    DefineRoteiroArquivoExcel([&](const QString &, const QString &) { return std::optional<QString>(arquivo); });
+    bool mostrou = false;
+    DefineVisualizacaoRelatorio([&](Report &, QWidget *) { mostrou = true; });
+    m_consulta.SqlSaldoAnteriorOutroValor = QStringLiteral("select NADA from NENHUMA");
+    CaixaMensagemRoteirizada caixa;
+    Tfrm_SelRelMovimentoPrevistoRealizado d(m_consulta);
+    d.show();
+    d.rb_ComparativoPrevistoRealizado->setChecked(true);
+    QVERIFY(!d.sbt_MovimentoImprimirClick());
+    QVERIFY(!d.sbt_ExportaExcelClick());
+    QVERIFY(!mostrou);
+    QVERIFY(!QFile::exists(arquivo));
+    QCOMPARE(caixa.chamadas().size(), 2);
+    // The listing itself does not need it.
+    d.rb_RelatorioMovimento->setChecked(true);
+    QVERIFY(d.sbt_MovimentoImprimirClick());
+    QVERIFY(mostrou);
+}
+
+QTEST_MAIN(TstFrmSelRelMovimento)
+#include "tst_frmselrelmovimento.moc"
