@@ -13,20 +13,26 @@ using namespace SaldoContasTexts;
 
 QString SqlSaldoContas(bool porDataMovimento, bool valorRealizado)
 {
+    // The entries are summed per account first and the names joined to the
+    // few sums afterwards: grouping a million joined rows by code and name
+    // costs twice as much for the same rows. The balance is the group's
+    // credits less its debits, exact as both are.
     const QString v = valorRealizado ? QStringLiteral("MOV_VALREA") : QStringLiteral("MOV_VALPRE");
-    const QString soma = QStringLiteral("CASE MOVIMENTO.MOV_DEBCRE when %1 then MOVIMENTO.%2 ELSE 0 end");
-    const QString c = soma.arg(QStringLiteral("'C'"), v);
-    const QString d = soma.arg(QStringLiteral("'D'"), v);
-    QString sql = QStringLiteral("select MOVIMENTO.MOV_CODCON as CONTA, CONTA.CON_NOME as DESCRI, ");
-    sql += QStringLiteral("cast(sum(") + c + QStringLiteral(") as numeric(14,2)) as CREDITO, ");
-    sql += QStringLiteral("cast(sum(") + d + QStringLiteral(") as numeric(14,2)) as DEBITO, ");
-    sql += QStringLiteral("cast(sum(") + c + QStringLiteral(" - ") + d + QStringLiteral(") as numeric(14,2)) as SALDO ");
-    sql += QStringLiteral("from MOVIMENTO inner join CONTA on MOVIMENTO.MOV_CODCON = CONTA.CON_CODIGO "
+    const QString soma = QStringLiteral("sum(CASE MOVIMENTO.MOV_DEBCRE when %1 then MOVIMENTO.%2 ELSE 0 end)");
+    QString sql = QStringLiteral("select S.CONTA, CONTA.CON_NOME as DESCRI, "
+                                 "cast(S.CREDITO as numeric(14,2)) as CREDITO, "
+                                 "cast(S.DEBITO as numeric(14,2)) as DEBITO, "
+                                 "cast(S.CREDITO - S.DEBITO as numeric(14,2)) as SALDO "
+                                 "from (select MOVIMENTO.MOV_CODCON as CONTA, ");
+    sql += soma.arg(QStringLiteral("'C'"), v) + QStringLiteral(" as CREDITO, ");
+    sql += soma.arg(QStringLiteral("'D'"), v) + QStringLiteral(" as DEBITO ");
+    sql += QStringLiteral("from MOVIMENTO "
                           "where MOVIMENTO.MOV_CODCON >= :CONTAINI and MOVIMENTO.MOV_CODCON <= :CONTAFIM and ");
     sql += porDataMovimento
                ? QStringLiteral(" MOVIMENTO.MOV_DATMOV > '1900/01/10' and  MOVIMENTO.MOV_DATMOV ")
                : QStringLiteral("MOVIMENTO.MOV_DATEFE ");
-    sql += QStringLiteral(" <= :LIMDAT group by MOVIMENTO.MOV_CODCON,CONTA.CON_NOME order by MOVIMENTO.MOV_CODCON");
+    sql += QStringLiteral(" <= :LIMDAT group by MOVIMENTO.MOV_CODCON) S "
+                          "inner join CONTA on S.CONTA = CONTA.CON_CODIGO order by S.CONTA");
     return sql;
 }
 
