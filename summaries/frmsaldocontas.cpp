@@ -86,7 +86,7 @@ QVariant ModeloSaldoContas::data(const QModelIndex &index, int role) const
         break;
     case Qt::FontRole:
         if (campo == QLatin1String("SALDO")) {
-            QFont f;
+            QFont f = m_fonte;
             f.setBold(true);
             return f;
         }
@@ -244,6 +244,7 @@ void TfrmSaldoContas::montaTela()
     dbg_SaldoContas = GradeDados(this, "dbg_SaldoContas", ds_SaldoContas, QAbstractItemView::MultiSelection);
     dbg_SaldoContas->setGeometry(8, 142, 671, 250);
     dbg_SaldoContas->setFont(fonteAltura(font(), 12));
+    ds_SaldoContas->setFonte(dbg_SaldoContas->font());
     dbg_SaldoContas->setEnabled(false);
     dbg_SaldoContas->horizontalHeader()->setSectionsClickable(true);
 
@@ -270,8 +271,8 @@ void TfrmSaldoContas::montaTela()
     cht_CreditoxDebitoxSaldoContasBarras = new GraficoPaginado(GraficoPaginado::Forma::Barras, this);
     cht_CreditoxDebitoxSaldoContasBarras->setObjectName(QStringLiteral("cht_CreditoxDebitoxSaldoContasBarras"));
     cht_CreditoxDebitoxSaldoContasBarras->setGeometry(8, 197, 256, 161);
-    cht_CreditoxDebitoxSaldoContasBarras->adicionaSerie(QStringLiteral("Series1"), texto(TituloSerie),
-                                                        CoresSaldoContas::Azul);
+    // No colour of its own: each bar takes the colour of its balance's sign.
+    cht_CreditoxDebitoxSaldoContasBarras->adicionaSerie(QStringLiteral("Series1"), texto(TituloSerie));
     cht_CreditoxDebitoxSaldoContasBarras->defineLegendaVisivel(false);
     cht_CreditoxDebitoxSaldoContasBarras->defineMarcas(GraficoPaginado::Marcas::Valores);
     cht_CreditoxDebitoxSaldoContasBarras->definePontosPorPagina(10);
@@ -463,6 +464,8 @@ void TfrmSaldoContas::aplicaFiltrosPadrao()
             QRadioButton *direito = p.botao->parentWidget() == gb_DataMovimentoEfetivacao ? rb_DataEfetivacao
                                                                                           : rb_ValorRealizado;
             direito->setGeometry(lugar.esquerda, direito->y(), lugar.largura, direito->height());
+            ajustaRadios(p.botao->parentWidget() == gb_DataMovimentoEfetivacao ? rb_DataMovimento : rb_ValorPrevisto,
+                         direito);
         }
     }
 }
@@ -485,6 +488,14 @@ void TfrmSaldoContas::radioSelecionado(QRadioButton *botao)
                                                             : EventoRadio::ValorRealizado;
     const LugarRadio lugar = LugarRadioSelecionado(evento, IdiomaAtual);
     direito->setGeometry(lugar.esquerda, direito->y(), lugar.largura, direito->height());
+    ajustaRadios(esquerdo, direito);
+}
+
+void TfrmSaldoContas::ajustaRadios(QRadioButton *esquerdo, QRadioButton *direito)
+{
+    // A bold caption is wider than the design's font drew it: the left
+    // button takes the room up to its partner.
+    esquerdo->resize(qMax(esquerdo->width(), direito->x() - esquerdo->x()), esquerdo->height());
 }
 
 void TfrmSaldoContas::voltaTitulos()

@@ -5,6 +5,7 @@
 #include "summaries/saldocontas.h"
 
 #include <QDialog>
+#include <QFont>
 
 class ClientDataSet;
 class GraficoPaginado;
@@ -28,11 +29,14 @@ public:
     using DataSetModel::DataSetModel;
     void setColunaNegrito(int coluna);
     int colunaNegrito() const { return m_negrito; }
+    // The grid's font, which the bold balances are drawn in.
+    void setFonte(const QFont &fonte) { m_fonte = fonte; }
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
     int m_negrito = -1;
+    QFont m_fonte;
 };
 
 // "Saldo Contas ": for a range of accounts, the credits, debits and balance
@@ -105,6 +109,7 @@ private:
     void aplicaTextos();
     void aplicaFiltrosPadrao();
     void radioSelecionado(QRadioButton *botao);
+    void ajustaRadios(QRadioButton *esquerdo, QRadioButton *direito);
     void passoConta(bool inicial, int botao);
     void pesquisaConta(QLineEdit *destino);
     void mostraTotais(const TotaisSaldoContas &totais);

@@ -20,6 +20,9 @@
 #include "summaries/janelasresumos.h"
 #include "tests/xlsx/xlsxdump.h"
 
+#include <QAbstractBarSeries>
+#include <QBarSet>
+#include <QChart>
 #include <QDateEdit>
 #include <QFile>
 #include <QGroupBox>
@@ -86,6 +89,17 @@ struct Janela
     }
     QColor cor(QLabel *l) { return l->palette().color(QPalette::WindowText); }
 };
+
+// The colour of the bar drawn at a place of the page shown.
+QColor corDesenhada(GraficoPaginado *c, int lugar)
+{
+    for (QAbstractSeries *s : c->chart()->series())
+        if (auto *b = qobject_cast<QAbstractBarSeries *>(s))
+            for (QBarSet *conjunto : b->barSets())
+                if (lugar < conjunto->count() && conjunto->at(lugar) != 0)
+                    return conjunto->color();
+    return QColor();
+}
 
 } // namespace
 
@@ -341,6 +355,9 @@ void TstFrmSaldoContas::grafico()
     QCOMPARE(pontos[0].cor, CoresSaldoContas::Azul);
     QCOMPARE(pontos[1].valor, -20.0);
     QCOMPARE(pontos[1].cor, CoresSaldoContas::Vermelho);
+    // Drawn in those colours.
+    QCOMPARE(corDesenhada(c, 0), CoresSaldoContas::Azul);
+    QCOMPARE(corDesenhada(c, 1), CoresSaldoContas::Vermelho);
     QCOMPARE(c->quantidadePaginas(), paginas);
     QCOMPARE(j.dados()->recNo(), contas - 1);  // left on the last row
     const bool paginado = paginas > 1;
