@@ -1,5 +1,6 @@
 #pragma once
 
+#include "periodquery/estadoresumo.h"
 #include "periodquery/instrucaosql.h"
 
 #include <QDate>
@@ -132,6 +133,7 @@ public:
     QString TodosLancamentos = QStringLiteral("N"); // "S": the period spans all entries
     int TipoResumo = 1;                 // current summary kind 1 to 18
     int UltimoTipoResumo = 0;           // the kind the summary grid was laid out for; 0 none
+    EstadoResumo resumo;                // the summary on screen, as the summaries left it
     QString OrdemConsulta = QStringLiteral("MOV_DATMOV_ASC"); // index of the listing's order
     QString TituloOrdemConsulta;        // that order in words (the listing grid's hint)
     qint64 ValorAcumulado = 0;          // the tally's running total, in cents

@@ -11,4 +11,3 @@ void RegistraJanelasResumos(const RegistraJanela &registra)
     // The period query's charts button: the charts of the current query.
     TfrmMovimentoConsultaPeriodo::DefineAbertura(TfrmMovimentoConsultaPeriodo::Abertura::Graficos, &AbreGraficos);
 }
-
