@@ -2,9 +2,12 @@
 
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 #include "summaries/frmmovimentotipograficos.h"
+#include "summaries/painelresumo.h"
 
 void RegistraJanelasResumos(const RegistraJanela &)
 {
     // The period query's charts button: the charts of the current query.
     TfrmMovimentoConsultaPeriodo::DefineAbertura(TfrmMovimentoConsultaPeriodo::Abertura::Graficos, &AbreGraficos);
+    // The summary panel: its buttons, its grid and every rebuild.
+    TfrmMovimentoConsultaPeriodo::DefineResumos(&GanchoResumos);
 }
