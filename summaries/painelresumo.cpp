@@ -390,9 +390,10 @@ void PainelResumo::dbg_ResumosTitleClick(int coluna)
     e.TituloResumoOrdenado = r.TituloResumoOrdenado;
     ds_Resumos->setTitle(coluna, r.titulo);
     if (ClientDataSet *resumos = dmPrincipal ? dmPrincipal->cds_Resumos : nullptr) {
-        // Made again each time: an index of that name another kind made
-        // may sort on other fields.
-        resumos->addIndex(r.OrdemResumo, r.camposIndice, r.descendente);
+        // Every build starts without indexes; one made by an earlier click
+        // on this summary is used again.
+        if (!resumos->hasIndex(r.OrdemResumo))
+            resumos->addIndex(r.OrdemResumo, r.camposIndice, r.descendente);
         if (resumos->isActive())
             resumos->setIndexName(r.OrdemResumo);
         e.linhas = LeLinhasResumo(resumos);

@@ -5,6 +5,7 @@
 #include "summaries/modeloresumos.h"
 #include "periodquery/modelolistagemperiodo.h"
 #include "platform/clientdataset.h"
+#include "tests/summaries/camposresumoteste.h"
 
 #include <QAbstractItemModelTester>
 #include <QColor>
@@ -12,17 +13,6 @@
 #include <QTest>
 
 namespace {
-
-// cds_Resumos's eleven fields, in memory.
-QList<FieldDef> camposResumo()
-{
-    return {FieldDef::fixedText(QStringLiteral("DIAMESANO"), 32), FieldDef::fixedText(QStringLiteral("DATORD"), 10),
-            FieldDef::integer(QStringLiteral("CONTA")),          FieldDef::integer(QStringLiteral("CATEG")),
-            FieldDef::text(QStringLiteral("DESOCO"), 100),       FieldDef::decimal(QStringLiteral("CREDITO")),
-            FieldDef::decimal(QStringLiteral("DEBITO")),         FieldDef::decimal(QStringLiteral("SALDO")),
-            FieldDef::decimal(QStringLiteral("SALDOMOV")),       FieldDef::decimal(QStringLiteral("SALDOEFE")),
-            FieldDef::integer(QStringLiteral("SUBCATEG"))};
-}
 
 // A row whose amounts all have the sign given; a null debit on the second.
 void linha(ClientDataSet &d, const QString &data, int conta, qint64 valor, bool debitoNulo = false)
