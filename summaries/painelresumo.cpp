@@ -129,8 +129,11 @@ void PainelResumo::monta()
         if (resumos && atual.isValid() && resumos->isActive() && resumos->recNo() != atual.row())
             resumos->setRecNo(atual.row());
     });
-    if (resumos)
+    if (resumos) {
         connect(resumos, &ClientDataSet::currentChanged, this, &PainelResumo::mostraLinhaAtual);
+        // After the model has taken a new order or new rows.
+        connect(resumos, &ClientDataSet::dataReset, this, [this, resumos] { mostraLinhaAtual(resumos->recNo()); });
+    }
 
     // The kind buttons: their places, their font, their actions.
     for (int tipo = 1; tipo <= 18; ++tipo) {
@@ -168,8 +171,8 @@ void PainelResumo::mostraLinhaAtual(int linha)
     if (!resumos || resumos->controlsDisabled() || linha < 0 || linha >= ds_Resumos->rowCount()
         || ds_Resumos->columnCount() == 0)
         return;
-    if (g->currentIndex().row() != linha)
-        g->setCurrentIndex(ds_Resumos->index(linha, qMax(0, g->currentIndex().column())));
+    if (g->currentIndex().row() != linha || !g->selectionModel()->isRowSelected(linha))
+        g->selectRow(linha);
 }
 
 // --- the build ---------------------------------------------------------------------------
@@ -200,6 +203,8 @@ bool PainelResumo::constroi(int tipo, QString &erro)
     }
     aplicaLayout(tipo);
     m_consulta.resumo.linhas = ok ? LeLinhasResumo(dm->cds_Resumos) : QList<LinhaResumo>();
+    if (dm->cds_Resumos->isActive())
+        mostraLinhaAtual(dm->cds_Resumos->recNo());
     return ok;
 }
 
