@@ -3,6 +3,7 @@
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 #include "summaries/frmmovimentotipograficos.h"
 #include "summaries/frmsaldocontas.h"
+#include "summaries/painelresumo.h"
 
 void RegistraJanelasResumos(const RegistraJanela &registra)
 {
@@ -10,4 +11,6 @@ void RegistraJanelasResumos(const RegistraJanela &registra)
     registra(QStringLiteral("SaldoContas1"), &AbreSaldoContas);
     // The period query's charts button: the charts of the current query.
     TfrmMovimentoConsultaPeriodo::DefineAbertura(TfrmMovimentoConsultaPeriodo::Abertura::Graficos, &AbreGraficos);
+    // The summary panel: its buttons, its grid and every rebuild.
+    TfrmMovimentoConsultaPeriodo::DefineResumos(&GanchoResumos);
 }
