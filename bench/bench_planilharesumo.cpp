@@ -15,12 +15,19 @@
 // the entries fill; the sums come from the same kind of random amounts.
 // The summary builder itself is not timed here.
 //
+// Both sides write the file the way every output file of the program is
+// written (a temporary name in the target folder, flushed to disk, then
+// renamed over the target): the bare side does it around libxlsxwriter, so
+// the ratio is that of the cells, not of the save's flush, which at the
+// few rows of kind 13 would weigh more than the sheet itself.
+//
 // Each side is timed as the first call in a fresh process (the median of
-// three pairs of processes, taking turns; bench_planilharesumo --first
+// five pairs of processes, taking turns; bench_planilharesumo --first
 // <side> <entries>) and as the best of five later calls in one process,
 // the rounds taking turns. It exits with 1 when a ratio is over 1.5.
 
 #include "core/money.h"
+#include "platform/outputfile.h"
 #include "summaries/planilharesumo.h"
 
 #include <QCoreApplication>
@@ -161,7 +168,8 @@ double nua(const DadosPlanilhaResumo &d, const QString &arquivo)
     const bool grupos = d.tipo == 10;
     const int ultima = grupos ? 3 : 6;
     const QByteArray tracos(grupos ? 180 : 265, '-');
-    lxw_workbook *book = workbook_new(arquivo.toLocal8Bit().constData());
+    OutputFile saida(arquivo);
+    lxw_workbook *book = workbook_new(saida.temporaryPath().toLocal8Bit().constData());
     lxw_worksheet *ws = workbook_add_worksheet(book, "Plan1");
     Formatos F{book};
     lxw_format *titulo = F.novo(14, true, LXW_ALIGN_NONE, -1, nullptr);
@@ -292,7 +300,8 @@ double nua(const DadosPlanilhaResumo &d, const QString &arquivo)
     quantia(r + 1, c0 + 1, creditos, azulN, true);
     quantia(r + 1, c0 + 2, creditos - debitos, creditos - debitos < 0 ? vermelhoN : azulN, true);
     worksheet_write_string(ws, r + 1, 0, "Totais ->", nullptr);
-    workbook_close(book);
+    if (workbook_close(book) != LXW_NO_ERROR || !saida.commit())
+        std::fprintf(stderr, "bare sheet not written\n");
     return t.nsecsElapsed() / 1e6;
 }
 
@@ -330,7 +339,7 @@ int main(int argc, char **argv)
     for (int tipo : {10, 13}) {
         const QString t = QString::number(tipo);
         std::vector<double> a, b;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 5; ++i) {
             a.push_back(primeira(QStringLiteral("sheet") + t, entradas));
             b.push_back(primeira(QStringLiteral("bare") + t, entradas));
         }
