@@ -256,6 +256,10 @@ void RelResumoNaConsulta::monta()
         for (ReportItem *item : {ondePalavras, debCre, sub, cat})
             item->font = FonteArial(8);
     }
+    // A range set from its edge stays on the paper: one that would run past
+    // the band ends at the band's right edge.
+    for (ReportItem *item : {sub, cat})
+        item->left = qMin(item->left, r.bandWidth() - ReportMetrics::textWidth(item->font, item->text));
     const char *const palavras[3] = {"qrlbl_Contendo", "qrlbl_Ou", "qrlbl_Exceto"};
     const TextoIdiomas *palavra[3] = {&f.contendo, &f.ou, &f.exceto};
     const QStringList *listas[3] = {&filtro.contendo, &filtro.ou, &filtro.exceto};
