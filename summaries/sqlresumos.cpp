@@ -365,28 +365,31 @@ void saldosPorData(MontadorSql &m, const Contexto &x)
 
 void saldosPorDataPorConta(MontadorSql &m, const Contexto &x, bool listagemVazia)
 {
+    // One pass over the entries, grouped by the entry's own account: every
+    // alternative counts for its own account only.
     const auto soma = [&m, &x](const char *data) {
-        m << "left join (select MOVIMENTO.MOV_CODCON as C, sum(" << saldoDe(x.valor)
-          << ") as S from MOVIMENTO where ";
+        m << "sum(case when ";
         condicoes(m, x, data, !x.f.todasContas);
-        m << "group by MOVIMENTO.MOV_CODCON) ";
+        m << "then " << saldoDe(x.valor) << " end)";
     };
     m << "select " << SemData << "CONTA.CON_CODIGO as CONTA, 1 as CATEG, CONTA.CON_NOME as DESOCO, "
-      << "0.00 as CREDITO, 0.00 as DEBITO, 0.00 as SALDO, RM.S as SALDOMOV, RE.S as SALDOEFE, 1 as SUBCATEG "
-      << "from CONTA ";
-    // Grouped by the entry's own account: every alternative is the row's.
+      << "0.00 as CREDITO, 0.00 as DEBITO, 0.00 as SALDO, R.M as SALDOMOV, R.E as SALDOEFE, 1 as SUBCATEG "
+      << "from (select MOVIMENTO.MOV_CODCON as C, ";
     soma(DataMovimento);
-    m << "RM on RM.C = CONTA.CON_CODIGO ";
+    m << " as M, ";
     soma(DataEfetivacao);
-    m << "RE on RE.C = CONTA.CON_CODIGO "
-      << "where exists (select 1 from MOVIMENTO where MOVIMENTO.MOV_CODCON = CONTA.CON_CODIGO) ";
+    m << " as E from MOVIMENTO ";
+    // The accounts that have any entry at all, within the range unless
+    // every account is asked for; none after an empty listing.
     if (!x.f.todasContas) {
-        m << "and CONTA.CON_CODIGO";
+        m << "where MOVIMENTO.MOV_CODCON";
         m.entre(x.c.contaInicial, x.c.contaFinal);
+        if (listagemVazia)
+            m << "and (1=2) ";
+    } else if (listagemVazia) {
+        m << "where (1=2) ";
     }
-    if (listagemVazia)
-        m << "and (1=2) ";
-    m << "order by CONTA.CON_CODIGO";
+    m << "group by MOVIMENTO.MOV_CODCON) R inner join CONTA on CONTA.CON_CODIGO = R.C order by CONTA.CON_CODIGO";
 }
 
 } // namespace
