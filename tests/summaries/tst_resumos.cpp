@@ -35,6 +35,7 @@ private slots:
     void filtro_data();
     void filtro();
     void periodoVazio();
+    void livroSemLancamentos();
     void posicaoNaDataDaListagem_data();
     void posicaoNaDataDaListagem();
     void falhaDeixaResumoVazio_data();
@@ -229,31 +230,38 @@ void TstResumos::linhasPorTipo_data()
     a(15, {G(1, 1, 1, P1, "110,00", "40,00", "70,00", "150,00"), G(2, 1, 1, P2, "-", "25,00", "-25,00", "25,00")});
     // Account 3 has no entry: no row.
     a(16, {U(1, P1, "0,00", "0,00", "0,00", "78,00", "118,00"), U(2, P2, "0,00", "0,00", "0,00", "-25,00", "30,00")});
-    a(17, {U(1, P1, "0,00", "0,00", "-11,00", "67,00", "78,00"), U(2, P2, "0,00", "0,00", "-5,00", "-30,00", "-25,00")});
+    a(17, {U(1, P1, "0,00", "0,00", "-11,00", "67,00", "78,00"),
+           U(2, P2, "0,00", "0,00", "-5,00", "-30,00", "-25,00")});
     a(18, {U(1, P1, "0,00", "0,00", "40,00", "118,00", "0,00"), U(2, P2, "0,00", "25,00", "0,00", "0,00", "0,00")});
 
     // Effective date, planned values: entries 1, 2, 4 and 5.
     const auto b = [](int tipo, const QStringList &linhas) {
         QTest::addRow("effective, planned, kind %d", tipo) << tipo << false << true << linhas;
     };
-    b(1, {D("05/03/2024", "20240305", 1, "100,00", "-", "100,00"), D("06/03/2024", "20240306", 1, "-", "30,00", "-30,00"),
+    b(1, {D("05/03/2024", "20240305", 1, "100,00", "-", "100,00"),
+          D("06/03/2024", "20240306", 1, "-", "30,00", "-30,00"),
           D("10/03/2024", "20240310", 1, "60,00", "-", "60,00")});
     b(2, {D("03/2024", "202403", 1, "160,00", "30,00", "130,00")});
     b(3, {D("2024", "2024", 1, "160,00", "30,00", "130,00")});
-    b(4, {G(1, 1, 3, "ALUGUEL", "100,00", "-", "100,00", "100,00"), G(1, 1, 4, "LUZ", "60,00", "30,00", "30,00", "90,00")});
-    b(5, {G(1, 1, 1, "VENDAS", "160,00", "-", "160,00", "160,00"), G(1, 2, 1, "CASA", "-", "30,00", "-30,00", "30,00")});
+    b(4, {G(1, 1, 3, "ALUGUEL", "100,00", "-", "100,00", "100,00"),
+          G(1, 1, 4, "LUZ", "60,00", "30,00", "30,00", "90,00")});
+    b(5, {G(1, 1, 1, "VENDAS", "160,00", "-", "160,00", "160,00"),
+          G(1, 2, 1, "CASA", "-", "30,00", "-30,00", "30,00")});
     b(6, {U(1, "", "160,00", "30,00", "130,00", "0,00", "0,00")});
     // Still by movement date and by effective date; planned values.
     b(7, {U(1, "", "0,00", "0,00", "0,00", "37,00", "137,00")});
     // Both values whatever the value basis.
     b(8, {U(1, "", "0,00", "0,00", "-11,00", "137,00", "148,00")});
     b(9, {U(1, "", "60,00", "30,00", "0,00", "107,00", "0,00")});
-    b(10, {D("05/03/2024", "20240305", 1, "100,00", "-", "100,00"), D("06/03/2024", "20240306", 2, "-", "30,00", "-30,00"),
+    b(10, {D("05/03/2024", "20240305", 1, "100,00", "-", "100,00"),
+           D("06/03/2024", "20240306", 2, "-", "30,00", "-30,00"),
            D("10/03/2024", "20240310", 2, "60,00", "-", "60,00")});
     b(11, {D("03/2024", "202403", 1, "100,00", "-", "100,00"), D("03/2024", "202403", 2, "60,00", "30,00", "30,00")});
     b(12, {D("2024", "2024", 1, "100,00", "-", "100,00"), D("2024", "2024", 2, "60,00", "30,00", "30,00")});
-    b(13, {G(1, 1, 3, "ALUGUEL", "100,00", "-", "100,00", "100,00"), G(2, 1, 4, "LUZ", "60,00", "30,00", "30,00", "90,00")});
-    b(14, {G(1, 1, 1, "VENDAS", "100,00", "-", "100,00", "100,00"), G(2, 1, 1, "VENDAS", "60,00", "-", "60,00", "60,00"),
+    b(13, {G(1, 1, 3, "ALUGUEL", "100,00", "-", "100,00", "100,00"),
+           G(2, 1, 4, "LUZ", "60,00", "30,00", "30,00", "90,00")});
+    b(14, {G(1, 1, 1, "VENDAS", "100,00", "-", "100,00", "100,00"),
+           G(2, 1, 1, "VENDAS", "60,00", "-", "60,00", "60,00"),
            G(2, 2, 1, "CASA", "-", "30,00", "-30,00", "30,00")});
     b(15, {G(1, 1, 1, P1, "100,00", "-", "100,00", "100,00"), G(2, 1, 1, P2, "60,00", "30,00", "30,00", "90,00")});
     b(16, {U(1, P1, "0,00", "0,00", "0,00", "67,00", "107,00"), U(2, P2, "0,00", "0,00", "0,00", "-30,00", "30,00")});
@@ -378,8 +386,8 @@ void TstResumos::filtro_data()
     QTest::newRow("no posted box ticked keeps not posted")
         << "nenhumaBaixa" << 6 << QStringList{U(1, "", "-", "25,00", "-25,00", "0,00", "0,00")};
     // Not posted entries are summarised whatever the balance's option says.
-    QTest::newRow("not posted left out of the balance") << "semNaoBaixadosNoSaldo" << 6
-                                                        << QStringList{U(1, "", "110,00", "65,00", "45,00", "0,00", "0,00")};
+    QTest::newRow("not posted left out of the balance")
+        << "semNaoBaixadosNoSaldo" << 6 << QStringList{U(1, "", "110,00", "65,00", "45,00", "0,00", "0,00")};
     QTest::newRow("one account") << "conta2" << 15 << QStringList{G(2, 1, 1, P2, "-", "25,00", "-25,00", "25,00")};
     QTest::newRow("one account, kind 16") << "conta2" << 16
                                           << QStringList{U(2, P2, "0,00", "0,00", "0,00", "-25,00", "30,00")};
@@ -387,7 +395,14 @@ void TstResumos::filtro_data()
     QTest::newRow("all accounts") << "todasContas" << 15
                                   << QStringList{G(1, 1, 1, P1, "110,00", "40,00", "70,00", "150,00"),
                                                  G(2, 1, 1, P2, "-", "25,00", "-25,00", "25,00")};
-    QTest::newRow("subcategory range") << "subcategoria4" << 13 << QStringList{G(2, 1, 4, "LUZ", "-", "25,00", "-25,00", "25,00")};
+    QTest::newRow("subcategory range") << "subcategoria4" << 13
+        << QStringList{G(2, 1, 4, "LUZ", "-", "25,00", "-25,00", "25,00")};
+    // The sign and the posted state hold for every alternative: ALUGUEL LOJA
+    // (a posted credit of the first group) goes, LUZ (an alternative) stays.
+    QTest::newRow("kind 9: sign on every alternative")
+        << "ouDebitos" << 9 << QStringList{U(1, "", "0,00", "25,00", "0,00", "0,00", "0,00")};
+    QTest::newRow("kind 18: posted state on every alternative")
+        << "ouNaoBaixados" << 18 << QStringList{U(2, P2, "0,00", "25,00", "0,00", "0,00", "0,00")};
     QTest::newRow("category range") << "categoria2" << 14
                                     << QStringList{G(1, 2, 1, "CASA", "-", "40,00", "-40,00", "40,00"),
                                                    G(2, 2, 1, "CASA", "-", "25,00", "-25,00", "25,00")};
@@ -420,6 +435,13 @@ void TstResumos::filtro()
         f.subCategoriaInicial = f.subCategoriaFinal = QStringLiteral("4");
     } else if (caso == QLatin1String("categoria2")) {
         f.categoriaInicial = f.categoriaFinal = QStringLiteral("2");
+    } else if (caso.startsWith(QLatin1String("ou"))) {
+        f.contendo = QStringList{QStringLiteral("ALUGUEL"), {}, {}, {}};
+        f.ou = QStringList{QStringLiteral("LUZ"), {}, {}, {}};
+        if (caso == QLatin1String("ouDebitos"))
+            f.credito = false;
+        else
+            f.baixados = false;
     }
     QCOMPARE(resumo(tipo), linhas);
 }
@@ -439,6 +461,36 @@ void TstResumos::periodoVazio()
         QVERIFY(m_m.dm->cds_Resumos->isActive());
         QCOMPARE(m_c.UltimoTipoResumo, tipo);
     }
+}
+
+void TstResumos::livroSemLancamentos()
+{
+    // Kind 7 has its row while the book holds an entry; kind 8 always has it.
+    struct VoltaAoLivro
+    {
+        TdmPrincipal *dm;
+        ~VoltaAoLivro() { dmPrincipal = dm; }
+    } volta{m_m.dm.get()};
+    ModuloDados m;
+    QVERIFY(m.cria());
+    ConsultaAtual c;
+    c.filtroConsultado = marco();
+    QString erro;
+    for (int tipo : {7, 8, 16}) {
+        QVERIFY2(AbreResumoNaConsulta(*m.dm, c, tipo, erro), qPrintable(erro));
+        QCOMPARE(c.resumo.linhas.size(), tipo == 8 ? 1 : 0);
+    }
+    // Written on this book's own connection (the second connection of the
+    // test is the other book's).
+    QSqlQuery q(m.dm->database());
+    QVERIFY2(q.exec(QStringLiteral("update or insert into CATEGORIA (CAT_CODIGO, CAT_NOME) values (1, 'VENDAS')"))
+                 && q.exec(QStringLiteral("insert into MOVIMENTO (MOV_SEQUE, MOV_CODCON, MOV_DATMOV, MOV_CODCAT, "
+                                          "MOV_DESMOV, MOV_VALPRE, MOV_VALREA, MOV_DEBCRE, MOV_BAIXADO) "
+                                          "values (1, 1, '2020-01-01', 1, 'ANTES', 5, 5, 'C', 'S')")),
+             qPrintable(q.lastError().text()));
+    QVERIFY2(AbreResumoNaConsulta(*m.dm, c, 7, erro), qPrintable(erro));
+    QCOMPARE(c.resumo.linhas.size(), 1);
+    QVERIFY(!c.resumo.linhas.at(0).SALDOMOV && !c.resumo.linhas.at(0).SALDOEFE);
 }
 
 void TstResumos::posicaoNaDataDaListagem_data()
