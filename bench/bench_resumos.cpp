@@ -1,9 +1,11 @@
 // The eighteen summaries against the bare driver summing the same entries,
 // on generated entries (EntryGenerator, nine accounts over ten years).
 //
-//   bench_resumos [database]   (default /tmp/krv-bench-1000000/MOVIMENTOCAIXA.FDB,
+//   bench_resumos [database] [kinds...]
+//                              (default /tmp/krv-bench-1000000/MOVIMENTOCAIXA.FDB,
 //                              made with a million entries when missing and
-//                              kept; the same book as bench_consultaperiodo)
+//                              kept; the same book as bench_consultaperiodo;
+//                              every kind unless some are named)
 //
 // The last run's filter: the year 2024, every account, movement date,
 // realised values; once without words and once with a word in each of
@@ -255,12 +257,19 @@ int main(int argc, char *argv[])
             .absoluteFilePath();
     if (!GaranteBancoBench(arquivo, 1000000))
         return 1;
+    std::vector<int> tipos;
+    for (int i = 2; i < args.size(); ++i)
+        if (const int t = args.at(i).toInt(); t >= 1 && t <= 18)
+            tipos.push_back(t);
+    if (tipos.empty())
+        for (int t = 1; t <= 18; ++t)
+            tipos.push_back(t);
 
     // The fresh processes first: the embedded engine keeps the file to the
     // process that has it open.
     double primeirasCruas[2][19] = {}, primeirasNossas[2][19] = {};
     for (int palavras = 0; palavras < 2; ++palavras)
-        for (int tipo = 1; tipo <= 18; ++tipo) {
+        for (int tipo : tipos) {
             std::vector<double> c, o;
             for (int k = 0; k < 3; ++k) {
                 c.push_back(filho(QStringLiteral("bare"), palavras, tipo, arquivo));
@@ -280,7 +289,7 @@ int main(int argc, char *argv[])
         Nossa n{dm.get(), {}, {}};
         if (!n.prepara(palavras))
             return 1;
-        for (int tipo = 1; tipo <= 18; ++tipo) {
+        for (int tipo : tipos) {
             double melhorCrua = 1e18, melhorNossa = 1e18;
             for (int k = 0; k < 5; ++k) {
                 melhorCrua = std::min(melhorCrua, crua(dm->database(), tipo, palavras, &sink));
