@@ -468,11 +468,11 @@ const Componente Componentes[] = {
      SO_P("Seleciona o resumo por 'Conta Débito Baixados Não Baixados e Crédito Baixados Não Baixados' dos lançamentos do período e filtro(s) atual(is)")},
     {"sbt_ResumosImprime", NENHUM,
      {"Imprime o resumo selecionado", "Prints the selected summary", "Imprime el resumen seleccionado",
-      "Imprime le résumé sélectionné", "Stampa il sommario selezionato"}},
+      "Imprime le résumé sélectionné", "Stampa sommario selezionato"}},
     {"sbt_ResumosExcel", NENHUM,
-     {"Exporta para o Excel o resumo selecionado", "Exports the selected summary to Excel",
-      "Exporta el resumen seleccionado a Excel", "Exporte le résumé sélectionné vers Excel",
-      "Esporta il sommario selezionato in Excel"}},
+     {"Exporta para o Excel o resumo selecionado", "Export Excel the selected summary",
+      "Exporta a Excel el resumen seleccionado", "Exporter vers Excel le sommaire sélectionné",
+      "Esporta in Excel sommario selezionato"}},
 
     // --- tally ------------------------------------------------------------------------
     {"lbl_MaisMenosMensagem1",

@@ -250,6 +250,7 @@ void TfrmMovimentoConsultaPeriodo::montaPainelResumos()
     p.sbt_MovimentoIncluir = sbt_MovimentoIncluir;
     p.sbt_MovimentoCancelar = sbt_MovimentoCancelar;
     p.sbt_MovimentoGravar = sbt_MovimentoGravar;
+    p.dbn_MoivmentoConsultasPeriodo = dbn_MoivmentoConsultasPeriodo;
     p.StatusBotoes = [this](const QString &estado) { StatusBotoes(estado); };
     p.HabilitaPoupopMenu = [this] { HabilitaPoupopMenu(); };
     p.DesabilitaPoupopMenu = [this] { DesabilitaPoupopMenu(); };
@@ -257,6 +258,7 @@ void TfrmMovimentoConsultaPeriodo::montaPainelResumos()
         m_alvoNavegador = dados ? dados : (dmPrincipal ? dmPrincipal->cds_MovimentoConsulta : nullptr);
     };
     p.MostraErro = [this](const QString &texto) { MostraErro(texto); };
+    p.ajustaFonte = [this](QWidget *controle) { ajustaFonte(controle); };
     p.idioma = [] { return idiomaDaJanela(); };
 }
 
@@ -591,7 +593,8 @@ void TfrmMovimentoConsultaPeriodo::montaResumos()
         "btn_ContaSubCategoriaDebitoCreditoSaldo", "btn_ContaCategoriaDebitoCreditoSaldo", "btn_ContaSaldoPeriodo",
         "btn_ContaSaldoMovimentoEfetivacao", "btn_ContaPrevistoRealizadoSaldo", "btn_ContaBaixadoNaoBaixadoSaldo"};
     for (int i = 0; i < 18; ++i) {
-        QPushButton *b = botao(this, nomes[i], 6 + (i % 9) * 74, i < 9 ? 251 : 265, 73, 15, 9);
+        // Places, colour and actions come with the summaries' panel.
+        QPushButton *b = botao(this, nomes[i], 6 + (i % 9) * 74, i < 9 ? 251 : 265, 73, 15, 11);
         b->hide();
         botoesResumo << b;
     }

@@ -43,6 +43,8 @@ struct PainelResumos
     QToolButton *sbt_MovimentoIncluir = nullptr;
     QToolButton *sbt_MovimentoCancelar = nullptr;
     QToolButton *sbt_MovimentoGravar = nullptr;
+    // The record navigator (enabled again over the expanded summary).
+    QWidget *dbn_MoivmentoConsultasPeriodo = nullptr;
 
     // The window's steps.
     std::function<void(const QString &estado)> StatusBotoes;
@@ -53,6 +55,9 @@ struct PainelResumos
     std::function<void(ClientDataSet *dados)> apontaNavegador;
     // An error the user reads in a message of type 64.
     std::function<void(const QString &texto)> MostraErro;
+    // A caption that does not fit its button gets a smaller font, from the
+    // button's design size down.
+    std::function<void(QWidget *controle)> ajustaFonte;
     // The window's language ("P", "I", "E", "F", "T").
     std::function<QString()> idioma;
 };

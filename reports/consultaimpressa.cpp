@@ -128,6 +128,21 @@ ContextoImpressao ContextoDaConsulta(const ConsultaAtual &consulta, TdmPrincipal
     return c;
 }
 
+QHash<int, QString> NomesDasContas(TdmPrincipal *dm, const QList<int> &contas)
+{
+    QHash<int, QString> r;
+    if (!dm)
+        return r;
+    for (int conta : contas) {
+        if (r.contains(conta))
+            continue;
+        const QString n = nome(dm->qry_ContaMovimentoPesquisa.get(), "CODCON", "CON_NOME", QString::number(conta));
+        if (!n.isEmpty())
+            r.insert(conta, n);
+    }
+    return r;
+}
+
 SaldosAnteriores SaldosDaConsulta(const ConsultaAtual &consulta, TdmPrincipal *dm)
 {
     SaldosAnteriores s;

@@ -4,6 +4,8 @@
 #include "platform/report/reportdata.h"
 
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QImage>
 #include <QString>
 
@@ -93,6 +95,10 @@ enum class DestinoImpressao { Relatorio, Planilha };
 // look-ups of single codes (one each), the logo for the destination, the
 // footer line at this moment.
 ContextoImpressao ContextoDaConsulta(const ConsultaAtual &consulta, TdmPrincipal *dm, DestinoImpressao destino);
+
+// The names of accounts, each looked up once; a code without an account
+// has no entry (and prints an empty name).
+QHash<int, QString> NomesDasContas(TdmPrincipal *dm, const QList<int> &contas);
 
 // Runs the other value's previous balance of the last query.
 SaldosAnteriores SaldosDaConsulta(const ConsultaAtual &consulta, TdmPrincipal *dm);

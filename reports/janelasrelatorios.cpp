@@ -1,7 +1,10 @@
 #include "reports/janelasrelatorios.h"
 
 #include "periodquery/frmmovimentoconsultaperiodo.h"
+#include "core/dmprincipal.h"
 #include "reports/frm_selrelmovimentoprevistorealizado.h"
+#include "reports/relresumo.h"
+#include "summaries/formularioresumo.h"
 
 void RegistraJanelasRelatorios(const RegistraJanela &)
 {
@@ -11,4 +14,8 @@ void RegistraJanelasRelatorios(const RegistraJanela &)
                                                  [](const ConsultaAtual &consulta, QWidget *janela) {
                                                      AbreImpressao(consulta, janela);
                                                  });
+    // The printed forms of the summaries, for the summary print button.
+    DefineRelatorioResumo([](FormularioResumo forma, const ConsultaAtual &consulta, QString &erro) {
+        return MontaRelatorioResumo(forma, EntradaDaConsulta(consulta, dmPrincipal), erro);
+    });
 }

@@ -45,7 +45,7 @@ private:
     bool place(ReportBand *band, qreal keepWithNext = 0, bool inBody = true);
     qreal layout(ReportBand &band, QList<ReportPrimitive> &out);
     void layoutText(ReportItem &item, QList<ReportPrimitive> &out, qreal &bottom);
-    void layoutShape(const ReportItem &item, QList<ReportPrimitive> &out);
+    void layoutShape(const ReportItem &item, qreal bandHeight, QList<ReportPrimitive> &out);
     QString textOf(const ReportItem &item) const;
 
     Report &m_report;
@@ -262,7 +262,7 @@ qreal ReportPass::layout(ReportBand &band, QList<ReportPrimitive> &out)
             }
             break;
         case ReportItemKind::Shape:
-            layoutShape(item, out);
+            layoutShape(item, band.height, out);
             break;
         }
     }
@@ -351,7 +351,7 @@ void ReportPass::layoutText(ReportItem &item, QList<ReportPrimitive> &out, qreal
     out.append(textPrimitive(text, QRectF(item.left, item.top, item.width, height), !item.autoSize));
 }
 
-void ReportPass::layoutShape(const ReportItem &item, QList<ReportPrimitive> &out)
+void ReportPass::layoutShape(const ReportItem &item, qreal bandHeight, QList<ReportPrimitive> &out)
 {
     ReportPrimitive p;
     p.name = item.name();
@@ -361,7 +361,11 @@ void ReportPass::layoutShape(const ReportItem &item, QList<ReportPrimitive> &out
     p.fill = item.fillColor;
     switch (item.shape) {
     case ReportShape::HorizontalLine: {
-        const qreal y = item.top + item.height / 2;
+        // In the middle of its box; a box reaching below the band draws the
+        // line at most on the band's last line, whole, never over the next band.
+        qreal y = item.top + item.height / 2;
+        if (item.height > 0)
+            y = qMin(y, bandHeight - item.penWidth / 2);
         p.kind = ReportPrimitive::Line;
         p.rect = QRectF(QPointF(item.left, y), QPointF(item.left + item.width, y));
         break;

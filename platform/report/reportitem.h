@@ -22,7 +22,8 @@ enum class ReportItemKind {
 };
 
 enum class ReportShape {
-    HorizontalLine, // across the box, at its vertical middle (at its top when the height is 0)
+    HorizontalLine, // across the box, at its vertical middle (at its top when the height is 0),
+                    // at most on the band's last line
     VerticalLine,   // down the box, at its horizontal middle
     Rectangle,
     Ellipse,

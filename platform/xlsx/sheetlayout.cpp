@@ -14,9 +14,15 @@ bool SheetLayout::placeLogo(const QString &imagePath)
 
 void SheetLayout::writeHeader(const SheetHeader &header)
 {
+    writeHeader(header, SheetHeaderStyle());
+}
+
+void SheetLayout::writeHeader(const SheetHeader &header, const SheetHeaderStyle &style)
+{
     m_sheet.select(XlsxRange(0, 1));
     m_sheet.setFont(XlsxRange(0, 1), fontName(), 14, true);
-    m_sheet.merge(XlsxRange(0, 0, 3, 0));
+    if (style.mergeLogoCells)
+        m_sheet.merge(XlsxRange(0, 0, 3, 0));
     for (int row = 0; row < 4; ++row)
         m_sheet.merge(XlsxRange(row, 1, row, m_lastColumn));
     m_sheet.writeText(XlsxRange(0, 1), header.headerText);
@@ -24,8 +30,18 @@ void SheetLayout::writeHeader(const SheetHeader &header)
     m_sheet.writeText(XlsxRange(1, 1), header.subtitle);
     m_book.setTitle(header.reportName);
     m_sheet.writeText(XlsxRange(2, 1), header.reportName);
-    m_sheet.setFont(XlsxRange(3, 1), fontName(), 10);
+    if (style.orderFont)
+        m_sheet.setFont(XlsxRange(3, 1), fontName(), 10);
     m_sheet.writeText(XlsxRange(3, 1), header.order);
+}
+
+void SheetLayout::writeLines(int row, const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        m_sheet.merge(XlsxRange(row, 0, row, m_lastColumn));
+        m_sheet.writeText(XlsxRange(row, 0), line);
+        ++row;
+    }
 }
 
 void SheetLayout::setColumnWidths(const QList<double> &widths)

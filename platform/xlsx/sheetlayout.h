@@ -29,6 +29,15 @@ struct SheetHeader
     QString order;       // B4, the sort order in words
 };
 
+// How an export's header lines differ from the shared frame: some leave
+// A1:A4 apart (the logo lies over it all the same) and write the order in
+// the sheet's default font.
+struct SheetHeaderStyle
+{
+    bool mergeLogoCells = true;   // A1:A4 merged
+    bool orderFont = true;        // B4 in Arial 10 (else the default font)
+};
+
 class SheetLayout
 {
 public:
@@ -50,6 +59,9 @@ public:
     bool placeLogo(const QString &imagePath);
     // B1 selected and the four header lines with their fonts and merges.
     void writeHeader(const SheetHeader &header);
+    void writeHeader(const SheetHeader &header, const SheetHeaderStyle &style);
+    // Lines of text in column A from row on, each merged across the table.
+    void writeLines(int row, const QStringList &lines);
     // Widths from column A on.
     void setColumnWidths(const QList<double> &widths);
     // A run of minus signs in column A, merged from A to lastColumn (the

@@ -532,8 +532,17 @@ bool XlsxWorkbook::writeFile(const QString &path)
 
         // Cells covered by a merge other than its first are not written;
         // each merge takes the value and look of its first cell.
-        auto coveredByMerge = [&sheet](int r, int c) {
-            for (const XlsxRange &m : sheet.m_merges) {
+        // The merges by the rows they cover, so a sheet of many merged
+        // rows (group headers, rules) is not searched whole for every cell.
+        std::vector<std::vector<int>> mergesByRow(sheet.m_rows.size());
+        for (int i = 0; i < sheet.m_merges.size(); ++i) {
+            const XlsxRange &m = sheet.m_merges[i];
+            for (int r = m.firstRow(); r <= m.lastRow() && r < int(mergesByRow.size()); ++r)
+                mergesByRow[size_t(r)].push_back(i);
+        }
+        auto coveredByMerge = [&sheet, &mergesByRow](int r, int c) {
+            for (int i : mergesByRow[size_t(r)]) {
+                const XlsxRange &m = sheet.m_merges[i];
                 if (m.contains(r, c))
                     return !(m.firstRow() == r && m.firstColumn() == c);
             }

@@ -71,6 +71,8 @@ private slots:
     void titleColumnHeaderAndPageFooter();
     void pageNumberOfABandMovedToTheNextPage();
     void dataTextFormats();
+    void horizontalLineInTheMiddleOfItsBox_data();
+    void horizontalLineInTheMiddleOfItsBox();
 };
 
 void TestReportEngine::pageCountAndTotalOnEveryPage_data()
@@ -440,4 +442,38 @@ void TestReportEngine::dataTextFormats()
 }
 
 QTEST_MAIN(TestReportEngine)
+// A line shape runs across the middle of its box; a box that reaches below
+// its band draws the line whole on the band's last line, not below it (where
+// the next band prints).
+void TestReportEngine::horizontalLineInTheMiddleOfItsBox_data()
+{
+    QTest::addColumn<qreal>("top");
+    QTest::addColumn<qreal>("height");
+    QTest::addColumn<qreal>("y");
+    QTest::newRow("no height: at its top") << 82.0 << 0.0 << 82.0;
+    QTest::newRow("box inside the band") << 82.0 << 14.0 << 89.0;
+    QTest::newRow("middle on the last line") << 115.0 << 26.0 << 127.5;
+    QTest::newRow("box past the band") << 122.0 << 26.0 << 127.5;
+}
+
+void TestReportEngine::horizontalLineInTheMiddleOfItsBox()
+{
+    QFETCH(qreal, top);
+    QFETCH(qreal, height);
+    QFETCH(qreal, y);
+    Report report;
+    ReportBand *header = report.addBand(ReportBandKind::PageHeader, QStringLiteral("header"), 128);
+    header->addShape(QStringLiteral("rule"), ReportShape::HorizontalLine, 7, top, 705, height);
+    ReportBand *next = report.addBand(ReportBandKind::Summary, QStringLiteral("next"), 20);
+    next->addLabel(QStringLiteral("text"), 0, 0, QStringLiteral("x"));
+    const QList<ReportPage> pages = report.pages();
+    QCOMPARE(pages.size(), 1);
+    const ReportPrimitive *rule = pages[0].find(QStringLiteral("rule"));
+    QVERIFY(rule);
+    const qreal origin = Report::fromMm(10);
+    QCOMPARE(rule->rect.top() - origin, y);
+    QCOMPARE(rule->rect.bottom(), rule->rect.top());
+    QVERIFY(rule->rect.top() + rule->penWidth / 2 <= pages[0].find(QStringLiteral("text"))->rect.top() + 1e-9);
+}
+
 #include "tst_reportengine.moc"

@@ -1,6 +1,8 @@
 // Pictures for a look by hand: the print dialog in both modes and two
 // languages as PNG, and both reports of a query filled by hand as PDF
-// (pdftoppm makes pictures of their pages). Usage: telas_relatorios FOLDER
+// (pdftoppm makes pictures of their pages), and every printed form of the
+// summaries over a summary filled by hand as PDF.
+// Usage: telas_relatorios FOLDER
 
 #include "consultateste.h"
 
@@ -11,6 +13,8 @@
 #include "reports/frm_selrelmovimentoprevistorealizado.h"
 #include "reports/relmovimentoconsultaperiodo.h"
 #include "reports/relmovimentoprevistorealizado.h"
+#include "reports/relresumo.h"
+#include "reports/relresumotexts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,6 +51,40 @@ int main(int argc, char **argv)
         TextoTotalPaginas = TextoPaginas(p.qrp_RelMovimentoPrevistoRealizado.prepare());
         ReportExport::save(p.qrp_RelMovimentoPrevistoRealizado, ReportFormat::Pdf,
                            pasta + QStringLiteral("/comparativo-%1.pdf").arg(QLatin1String(idioma)));
+    }
+    // The summary forms: 40 rows of two accounts, days and subcategories.
+    QList<LinhaResumo> resumo;
+    for (int i = 0; i < 40; ++i) {
+        LinhaResumo l;
+        l.CONTA = i < 20 ? 7 : 12;
+        l.SUBCATEG = 3 + i % 3;
+        l.CATEG = 1 + i % 2;
+        l.DESOCO = i % 2 ? QStringLiteral("MERCADO") : QStringLiteral("ALUGUEL");
+        l.DIAMESANO = QDate(2024, 3, 1 + i % 4).toString(QStringLiteral("dd/MM/yyyy"));
+        l.DATORD = QDate(2024, 3, 1 + i % 4).toString(QStringLiteral("yyyyMMdd"));
+        if (i % 3)
+            l.DEBITO = Money::fromCents(1000 + i * 731);
+        l.CREDITO = Money::fromCents(i % 4 ? 2500 + i * 97 : 150000);
+        l.SALDO = l.CREDITO.value_or(Money()) - l.DEBITO.value_or(Money());
+        l.SALDOMOV = l.SALDO;
+        l.SALDOEFE = Money::fromCents(-i * 50);
+        resumo << l;
+    }
+    for (const RelResumoTexts::FormaResumo &f : RelResumoTexts::FormasResumo()) {
+        for (const char *idioma : {"P", "I"}) {
+            EntradaResumo e;
+            e.tipo = qCountTrailingZeroBits(f.tipos);
+            e.resumo.linhas = resumo;
+            e.resumo.legenda = QStringLiteral("Resumo em Ordem Crescente de Conta");
+            e.contexto = ConsultaTeste::impressa(QLatin1String(idioma), filtro).contexto;
+            e.nomesContas.insert(7, QStringLiteral("Banco"));
+            e.nomesContas.insert(12, QStringLiteral("Caixa"));
+            QString erro;
+            auto form = MontaRelatorioResumo(f.forma, e, erro);
+            TextoTotalPaginas = TextoPaginas(form->relatorio().prepare());
+            ReportExport::save(form->relatorio(), ReportFormat::Pdf,
+                               pasta + QStringLiteral("/%1-%2.pdf").arg(QLatin1String(f.classe), QLatin1String(idioma)));
+        }
     }
     return 0;
 }

@@ -1,7 +1,9 @@
 // The print dialog "Impressão" over a current query filled by hand: its
 // texts and modes by language, the two reports previewed in turn with their
 // own page counts, the two spreadsheets written, and a failed run of the
-// other value's previous balance told before anything is shown or written.
+// other value's previous balance told before anything is shown or written;
+// and the summary forms registered for the summary print, with the names of
+// the rows' accounts read from the database.
 
 #include "consultateste.h"
 
@@ -13,9 +15,12 @@
 #include "platform/desktopfiles.h"
 #include "platform/report/report.h"
 #include "reports/frm_selrelmovimentoprevistorealizado.h"
+#include "reports/janelasrelatorios.h"
+#include "summaries/formularioresumo.h"
 #include "tests/helpers/modulodados.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +65,7 @@ private slots:
     void imprimeOsDois();
     void planilhas();
     void saldoOutroValorRecusado();
+    void resumoRegistrado();
 };
 
 void TstFrmSelRelMovimento::textos_data()
@@ -184,4 +190,36 @@ void TstFrmSelRelMovimento::saldoOutroValorRecusado()
 }
 
 QTEST_MAIN(TstFrmSelRelMovimento)
+// The start-up registers the summary forms; the print gets one over the
+// current query, each row's account named from the database (an unknown
+// code with no name).
+void TstFrmSelRelMovimento::resumoRegistrado()
+{
+    RegistraJanelasRelatorios({});
+    QSqlQuery q(QSqlDatabase::database(m_modulo->dm->connectionName()));
+    QVERIFY(q.exec(QStringLiteral("insert into CONTA (CON_CODIGO, CON_NOME) values (4242, 'BANCO DO RESUMO')")));
+    m_consulta.TipoResumo = 15;
+    m_consulta.resumo.legenda = QStringLiteral("Resumo em Ordem Crescente de Conta ");
+    for (int conta : {4242, 987654, 4242}) {
+        LinhaResumo l;
+        l.CONTA = conta;
+        l.DEBITO = Money::fromCents(100);
+        l.CREDITO = Money::fromCents(250);
+        l.SALDO = Money::fromCents(150);
+        m_consulta.resumo.linhas << l;
+    }
+    QString erro;
+    auto form = CriaRelatorioResumo(EscolheFormularioResumo(15, m_consulta.resumo.legenda), m_consulta, erro);
+    QVERIFY2(form, qPrintable(erro));
+    Report &r = form->relatorio();
+    QCOMPARE(r.name, QStringLiteral("qrp_RelResumoNaConsulta10SemSubtitulo"));
+    r.prepare();
+    QStringList nomes;
+    for (const ReportPage &p : r.pages())
+        for (const ReportPrimitive *x : p.findAll(QStringLiteral("qrlbl_DescricaoConta")))
+            nomes << x->text;
+    QCOMPARE(nomes, (QStringList{"BANCO DO RESUMO", QString(), "BANCO DO RESUMO"}));
+    QVERIFY(!CriaRelatorioResumo(FormularioResumo::Nenhum, m_consulta, erro));
+}
+
 #include "tst_frmselrelmovimento.moc"
