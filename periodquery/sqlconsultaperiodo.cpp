@@ -1,69 +1,19 @@
 #include "periodquery/sqlconsultaperiodo.h"
 
 #include "periodquery/consultaperiodotexts.h"
+#include "periodquery/montadorsql.h"
 #include "platform/clientdataset.h"
 
-#define DESCRICAO "cast(MOVIMENTO.MOV_DESMOV as varchar(100) character set UTF8)"
+#define DESCRICAO KRV_DESCRICAO_COMPARAVEL
 
 namespace {
 
 using Filtro = ConsultaAtual::Filtro;
-
-// Joins the fragments of one statement, each value as the next parameter.
-class Montador
-{
-public:
-    explicit Montador(InstrucaoSql &destino) : m_destino(destino) {}
-
-    Montador &operator<<(const char *fragmento)
-    {
-        m_destino.sql += QLatin1String(fragmento);
-        return *this;
-    }
-    Montador &operator<<(const QString &fragmento)
-    {
-        m_destino.sql += fragmento;
-        return *this;
-    }
-    // A value: its parameter goes where the value stands.
-    Montador &valor(const QVariant &v)
-    {
-        const QString nome = QStringLiteral("P%1").arg(m_destino.parametros.size() + 1);
-        m_destino.parametros.append({nome, v});
-        m_destino.sql += QLatin1Char(':') + nome;
-        return *this;
-    }
-    // "between :a and :b " of two values.
-    Montador &entre(const QVariant &inicial, const QVariant &final)
-    {
-        *this << " between ";
-        valor(inicial) << " and ";
-        return valor(final) << " ";
-    }
-    // A description word: cast so the engine refuses it neither for its
-    // length (past the column's 100) nor for a character the database's
-    // character set lacks; the description is compared in the same set.
-    Montador &palavra(const QString &w)
-    {
-        m_destino.sql += QLatin1String("cast(");
-        valor(QLatin1Char('%') + w + QLatin1Char('%'));
-        m_destino.sql += QLatin1String(" as varchar(8191) character set UTF8)");
-        return *this;
-    }
-
-private:
-    InstrucaoSql &m_destino;
-};
+using Montador = MontadorSql;
 
 QStringList palavras(const QStringList &lista)
 {
-    QStringList r;
-    for (const QString &w : lista) {
-        const QString t = w.trimmed();
-        if (!t.isEmpty())
-            r << t;
-    }
-    return r;
+    return PalavrasPreenchidas(lista);
 }
 
 const char *colunaData(const Filtro &f)

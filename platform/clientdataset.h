@@ -95,6 +95,7 @@ public:
     // row's key the first time it is asked for, so a listing need not fetch
     // every picture with every row.
     void setFieldDefs(const QList<FieldDef> &defs);
+    const QList<FieldDef> &declaredFields() const { return m_declared; }
 
     // --- open and close ---------------------------------------------------
     // Runs the statement and reads the update table's columns from the

@@ -21,7 +21,9 @@ bool SqlResumoNaConsulta(int tipo, const ConsultaAtual &consulta, InstrucaoSql &
 // cleared, UltimoTipoResumo set before the run, the statement opened, the
 // date kinds positioned on the date of the listing's current row, and the
 // summary state's rows read in that order. On failure cds_Resumos is left
-// open and empty, the rows cleared, and erro holds the database's text.
+// open and empty, the rows cleared, erro holds the database's text (or the
+// code the statement lacks) and UltimoTipoResumo is 0 again: no kind counts
+// as built, so the same kind's button builds it again.
 bool AbreResumoNaConsulta(TdmPrincipal &dm, ConsultaAtual &consulta, int tipo, QString &erro);
 
 // The rows of cds_Resumos in its current order (the grid's); its current
