@@ -4,14 +4,6 @@
 
 namespace {
 
-bool TemAlguma(const QString &legenda, const QStringList &palavras)
-{
-    for (const QString &p : palavras)
-        if (legenda.contains(p, Qt::CaseSensitive))
-            return true;
-    return false;
-}
-
 GeraRelatorioResumo &geradorRegistrado()
 {
     static GeraRelatorioResumo gera;
@@ -19,6 +11,33 @@ GeraRelatorioResumo &geradorRegistrado()
 }
 
 } // namespace
+
+const PalavrasLegendaResumo &PalavrasLegenda()
+{
+    static const PalavrasLegendaResumo p = [] {
+        PalavrasLegendaResumo w;
+        w.datas = {QStringLiteral("Dia"), QStringLiteral("Mês"), QStringLiteral("Ano"), QStringLiteral("Day"),
+                   QStringLiteral("Month"), QStringLiteral("Year"), QStringLiteral("Día"), QStringLiteral("Mes"),
+                   QStringLiteral("Año"), QStringLiteral("Jour"), QStringLiteral("Mois"), QStringLiteral("Ann"),
+                   QStringLiteral("Gio")};
+        w.valores = {QStringLiteral("bit"), QStringLiteral("dit"), QStringLiteral("Saldo"),
+                     QStringLiteral("Balance"), QStringLiteral("Solde")};
+        w.contas = {QStringLiteral("Conta"), QStringLiteral("Account"), QStringLiteral("Cuenta"),
+                    QStringLiteral("Compte"), QStringLiteral("Conto")};
+        w.descricaoOuValores = QStringList{QStringLiteral("escri")} + w.valores;
+        w.categorias = {QStringLiteral("Cat"), QStringLiteral("cat")};
+        return w;
+    }();
+    return p;
+}
+
+bool LegendaTemAlguma(const QString &legenda, const QStringList &palavras)
+{
+    for (const QString &p : palavras)
+        if (legenda.contains(p, Qt::CaseSensitive))
+            return true;
+    return false;
+}
 
 QString NomeFormularioResumo(FormularioResumo forma)
 {
@@ -47,17 +66,10 @@ QString NomeFormularioResumo(FormularioResumo forma)
 
 FormularioResumo EscolheFormularioResumo(int tipo, const QString &legenda)
 {
-    static const QStringList datas = {
-        QStringLiteral("Dia"), QStringLiteral("Mês"), QStringLiteral("Ano"), QStringLiteral("Day"),
-        QStringLiteral("Month"), QStringLiteral("Year"), QStringLiteral("Día"), QStringLiteral("Mes"),
-        QStringLiteral("Año"), QStringLiteral("Jour"), QStringLiteral("Mois"), QStringLiteral("Ann"),
-        QStringLiteral("Gio")};
-    static const QStringList valores = {QStringLiteral("bit"), QStringLiteral("dit"), QStringLiteral("Saldo"),
-                                        QStringLiteral("Balance"), QStringLiteral("Solde")};
-    static const QStringList contas = {QStringLiteral("Conta"), QStringLiteral("Account"), QStringLiteral("Cuenta"),
-                                       QStringLiteral("Compte"), QStringLiteral("Conto")};
-    static const QStringList descricaoOuValores = QStringList{QStringLiteral("escri")} + valores;
-    static const QStringList categorias = {QStringLiteral("Cat"), QStringLiteral("cat")};
+    const PalavrasLegendaResumo &p = PalavrasLegenda();
+    const auto TemAlguma = &LegendaTemAlguma;
+    const QStringList &datas = p.datas, &valores = p.valores, &contas = p.contas;
+    const QStringList &descricaoOuValores = p.descricaoOuValores, &categorias = p.categorias;
 
     switch (tipo) {
     case 1: case 2: case 3:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,20 @@ enum class FormularioResumo {
     RelResumoNaConsulta10SemSubtitulo,       // kinds 15-17
     RelResumoNaConsulta16,                   // kind 18
 };
+
+// The word groups the print's and the spreadsheet's choices look for in
+// the sort caption, each test case-sensitive.
+struct PalavrasLegendaResumo
+{
+    QStringList datas;              // a date column: "Dia", "Mês", "Day", "Gio", ...
+    QStringList valores;            // a debit, credit or balance column
+    QStringList contas;             // the account column
+    QStringList descricaoOuValores; // a name column, or the values
+    QStringList categorias;         // "Cat", "cat"
+};
+const PalavrasLegendaResumo &PalavrasLegenda();
+// The caption holds one of the words.
+bool LegendaTemAlguma(const QString &legenda, const QStringList &palavras);
 
 // The form's class name ("TfrmResumoNaConsulta123", ...); empty for Nenhum.
 QString NomeFormularioResumo(FormularioResumo forma);

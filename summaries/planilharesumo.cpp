@@ -6,6 +6,7 @@
 #include "core/parametros.h"
 #include "platform/xlsx/sheetlayout.h"
 #include "platform/xlsx/xlsxworkbook.h"
+#include "summaries/formularioresumo.h"
 #include "summaries/planilharesumotexts.h"
 
 #include <QHash>
@@ -21,14 +22,6 @@ namespace {
 constexpr int Azul = 16711680;
 constexpr int Vermelho = 255;
 constexpr int Cinza = 12632256;
-
-bool TemAlguma(const QString &legenda, const QStringList &palavras)
-{
-    for (const QString &p : palavras)
-        if (legenda.contains(p, Qt::CaseSensitive))
-            return true;
-    return false;
-}
 
 QString brancos(int n)
 {
@@ -52,17 +45,10 @@ QString data(const QDate &d)
 
 LayoutPlanilhaResumo EscolheLayoutPlanilhaResumo(int tipo, const QString &legenda)
 {
-    static const QStringList contas = {QStringLiteral("Conta"), QStringLiteral("Account"), QStringLiteral("Cuenta"),
-                                       QStringLiteral("Compte"), QStringLiteral("Conto")};
-    static const QStringList datas = {
-        QStringLiteral("Dia"), QStringLiteral("Mês"), QStringLiteral("Ano"), QStringLiteral("Day"),
-        QStringLiteral("Month"), QStringLiteral("Year"), QStringLiteral("Día"), QStringLiteral("Mes"),
-        QStringLiteral("Año"), QStringLiteral("Jour"), QStringLiteral("Mois"), QStringLiteral("Ann"),
-        QStringLiteral("Gio")};
-    static const QStringList valores = {QStringLiteral("bit"), QStringLiteral("dit"), QStringLiteral("Saldo"),
-                                        QStringLiteral("Balance"), QStringLiteral("Solde")};
-    static const QStringList descricaoOuValores = QStringList{QStringLiteral("escri")} + valores;
-    static const QStringList categorias = {QStringLiteral("Cat"), QStringLiteral("cat")};
+    const PalavrasLegendaResumo &p = PalavrasLegenda();
+    const auto TemAlguma = &LegendaTemAlguma;
+    const QStringList &datas = p.datas, &valores = p.valores, &contas = p.contas;
+    const QStringList &descricaoOuValores = p.descricaoOuValores, &categorias = p.categorias;
 
     switch (tipo) {
     case 1: case 2: case 3:
