@@ -21,25 +21,6 @@ const char *colunaData(const Filtro &f)
     return f.porDataMovimento ? "MOVIMENTO.MOV_DATMOV" : "MOVIMENTO.MOV_DATEFE";
 }
 
-// The subcategory and category pieces, each under its condition.
-void faixasClassificacao(Montador &m, const CodigosFiltro &c)
-{
-    if (c.comSubcategoria) {
-        m << "and MOVIMENTO.MOV_SUBCAT";
-        m.entre(c.subCategoriaInicial, c.subCategoriaFinal);
-    }
-    if (c.comCategoria) {
-        m << "and MOVIMENTO.MOV_CODCAT";
-        m.entre(c.categoriaInicial, c.categoriaFinal);
-    }
-}
-
-void faixaContas(Montador &m, const CodigosFiltro &c)
-{
-    m << "MOVIMENTO.MOV_CODCON";
-    m.entre(c.contaInicial, c.contaFinal);
-}
-
 // The debit/credit piece unless both sides are asked for.
 void ladoDebitoCredito(Montador &m, const Filtro &f)
 {
@@ -70,9 +51,9 @@ void grupoPrincipal(Montador &m, const Filtro &f, const CodigosFiltro &c, bool t
     condicaoData(m, f, periodoAtual);
     if (!todasContas) {
         m << "and ";
-        faixaContas(m, c);
+        FaixaContasSql(m, c);
     }
-    faixasClassificacao(m, c);
+    FaixasClassificacaoSql(m, c);
     if (comPalavras) {
         for (const QString &w : palavras(f.contendo)) {
             m << "and " DESCRICAO " like ";
@@ -82,10 +63,10 @@ void grupoPrincipal(Montador &m, const Filtro &f, const CodigosFiltro &c, bool t
         // account range always written, that word instead of the others.
         for (const QString &w : palavras(f.ou)) {
             m << "or (";
-            faixaContas(m, c);
+            FaixaContasSql(m, c);
             m << "and ";
             condicaoData(m, f, periodoAtual);
-            faixasClassificacao(m, c);
+            FaixasClassificacaoSql(m, c);
             m << "and " DESCRICAO " like ";
             m.palavra(w) << ") ";
         }
@@ -262,4 +243,22 @@ QString OrdemSqlConsulta(bool porDataMovimento)
     // instead of walking the date index row by row.
     return porDataMovimento ? QStringLiteral(" order by MOVIMENTO.MOV_DATMOV + 0, MOVIMENTO.MOV_SEQUE")
                             : QStringLiteral(" order by MOVIMENTO.MOV_DATEFE + 0, MOVIMENTO.MOV_SEQUE");
+}
+
+void FaixaContasSql(MontadorSql &m, const CodigosFiltro &c)
+{
+    m << "MOVIMENTO.MOV_CODCON";
+    m.entre(c.contaInicial, c.contaFinal);
+}
+
+void FaixasClassificacaoSql(MontadorSql &m, const CodigosFiltro &c)
+{
+    if (c.comSubcategoria) {
+        m << "and MOVIMENTO.MOV_SUBCAT";
+        m.entre(c.subCategoriaInicial, c.subCategoriaFinal);
+    }
+    if (c.comCategoria) {
+        m << "and MOVIMENTO.MOV_CODCAT";
+        m.entre(c.categoriaInicial, c.categoriaFinal);
+    }
 }

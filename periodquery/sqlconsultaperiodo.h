@@ -27,6 +27,13 @@ struct CodigosFiltro
     int categoriaInicial = 0, categoriaFinal = 0;
 };
 
+class MontadorSql;
+// The account range, "MOVIMENTO.MOV_CODCON between :a and :b ".
+void FaixaContasSql(MontadorSql &m, const CodigosFiltro &c);
+// The subcategory and category ranges, each when its initial code is given,
+// each led by "and ".
+void FaixasClassificacaoSql(MontadorSql &m, const CodigosFiltro &c);
+
 // A check of the filter that failed: its message (in the language asked)
 // and the object name of the control that gets the focus.
 struct ChecagemFiltro

@@ -31,22 +31,12 @@ const char *const ValorRealizado = "MOVIMENTO.MOV_VALREA";
 const char *const SemData = "'11/11/1111' as DIAMESANO, '19990120' as DATORD, ";
 const char *const SemNome = "'                                        ' as DESOCO, ";
 
-// The codes of the last run's filter as numbers.
-struct Codigos
-{
-    bool comContas = false;
-    int contaInicial = 0, contaFinal = 0;
-    bool comSubcategoria = false;
-    int subCategoriaInicial = 0, subCategoriaFinal = 0;
-    bool comCategoria = false;
-    int categoriaInicial = 0, categoriaFinal = 0;
-};
 
 // What every statement of one build reads.
 struct Contexto
 {
     const Filtro &f;
-    Codigos c;
+    CodigosFiltro c;
     QStringList contendo, ou, exceto;  // empty when the words do not apply
     const char *data;                  // the date of the date basis
     const char *valor;                 // the value of the value basis
@@ -67,9 +57,9 @@ bool codigo(const QString &texto, int &valor, QString &erro)
 bool leCodigos(Contexto &x, QString &erro)
 {
     const Filtro &f = x.f;
-    Codigos &c = x.c;
-    c.comContas = !f.todasContas || !x.ou.isEmpty();
-    if (c.comContas
+    CodigosFiltro &c = x.c;
+    const bool comContas = !f.todasContas || !x.ou.isEmpty();
+    if (comContas
         && !(codigo(f.contaInicial, c.contaInicial, erro) && codigo(f.contaFinal, c.contaFinal, erro)))
         return false;
     c.comSubcategoria = !f.subCategoriaInicial.trimmed().isEmpty();
@@ -85,24 +75,6 @@ bool leCodigos(Contexto &x, QString &erro)
     return true;
 }
 
-void faixaContas(MontadorSql &m, const Codigos &c)
-{
-    m << "MOVIMENTO.MOV_CODCON";
-    m.entre(c.contaInicial, c.contaFinal);
-}
-
-void faixasClassificacao(MontadorSql &m, const Codigos &c)
-{
-    if (c.comSubcategoria) {
-        m << "and MOVIMENTO.MOV_SUBCAT";
-        m.entre(c.subCategoriaInicial, c.subCategoriaFinal);
-    }
-    if (c.comCategoria) {
-        m << "and MOVIMENTO.MOV_CODCAT";
-        m.entre(c.categoriaInicial, c.categoriaFinal);
-    }
-}
-
 // The entries of the filter on one date column. comFaixaContas: the account
 // range holds for the first group (the alternatives always carry it).
 void condicoes(MontadorSql &m, const Contexto &x, const char *data, bool comFaixaContas)
@@ -112,19 +84,19 @@ void condicoes(MontadorSql &m, const Contexto &x, const char *data, bool comFaix
     m.entre(f.dataInicial, f.dataFinal);
     if (comFaixaContas) {
         m << "and ";
-        faixaContas(m, x.c);
+        FaixaContasSql(m, x.c);
     }
-    faixasClassificacao(m, x.c);
+    FaixasClassificacaoSql(m, x.c);
     for (const QString &w : x.contendo) {
         m << "and " DESCRICAO " like ";
         m.palavra(w) << " ";
     }
     for (const QString &w : x.ou) {
         m << "or (";
-        faixaContas(m, x.c);
+        FaixaContasSql(m, x.c);
         m << "and " << data;
         m.entre(f.dataInicial, f.dataFinal);
-        faixasClassificacao(m, x.c);
+        FaixasClassificacaoSql(m, x.c);
         m << "and " DESCRICAO " like ";
         m.palavra(w) << ") ";
     }
