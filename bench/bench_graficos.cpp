@@ -19,6 +19,7 @@
 // The program runs itself for the fresh-process figures:
 //   bench_graficos --first <bare|ours> <database>
 // It exits with 1 when a ratio is over 1.5.
+#include "bench/mediana.h"
 #include "bench/bancobench.h"
 #include "core/dmprincipal.h"
 #include "periodquery/consultaperiodo.h"
@@ -210,12 +211,6 @@ std::vector<double> filho(const QString &lado, const QString &path)
     return v;
 }
 
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -266,7 +261,7 @@ int main(int argc, char *argv[])
     }
     bool ok = true;
     for (int caso = 0; caso < Casos; ++caso) {
-        const double pn = mediana(primeirasNossas[size_t(caso)]), pc = mediana(primeirasCruas[size_t(caso)]);
+        const double pn = Mediana(primeirasNossas[size_t(caso)]), pc = Mediana(primeirasCruas[size_t(caso)]);
         const double rp = pn / pc, rb = melhorNossa[size_t(caso)] / melhorCrua[size_t(caso)];
         const bool bom = rp <= Alvo && rb <= Alvo;
         ok = ok && bom;

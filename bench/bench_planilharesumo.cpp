@@ -26,6 +26,7 @@
 // <side> <entries>) and as the best of five later calls in one process,
 // the rounds taking turns. It exits with 1 when a ratio is over 1.5.
 
+#include "bench/mediana.h"
 #include "core/money.h"
 #include "platform/outputfile.h"
 #include "summaries/planilharesumo.h"
@@ -313,12 +314,6 @@ double primeira(const QString &lado, int entradas)
     return QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble();
 }
 
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -343,7 +338,7 @@ int main(int argc, char **argv)
             a.push_back(primeira(QStringLiteral("sheet") + t, entradas));
             b.push_back(primeira(QStringLiteral("bare") + t, entradas));
         }
-        const double pa = mediana(a), pb = mediana(b);
+        const double pa = Mediana(a), pb = Mediana(b);
         const DadosPlanilhaResumo d = dados(tipo, entradas);
         double c = 1e18, e = 1e18;
         for (int i = 0; i < 5; ++i) {

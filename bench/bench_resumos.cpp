@@ -18,6 +18,7 @@
 // fresh-process figures:
 //   bench_resumos --first <bare|ours> <words 0|1> <kind> <database>
 // It exits with 1 when a ratio is over 1.5.
+#include "bench/mediana.h"
 #include "bench/bancobench.h"
 #include "core/dmprincipal.h"
 #include "periodquery/consultaperiodo.h"
@@ -237,12 +238,6 @@ double filho(const QString &lado, bool comPalavras, int tipo, const QString &pat
     return linhas.last().toDouble();
 }
 
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -275,8 +270,8 @@ int main(int argc, char *argv[])
                 c.push_back(filho(QStringLiteral("bare"), palavras, tipo, arquivo));
                 o.push_back(filho(QStringLiteral("ours"), palavras, tipo, arquivo));
             }
-            primeirasCruas[palavras][tipo] = mediana(c);
-            primeirasNossas[palavras][tipo] = mediana(o);
+            primeirasCruas[palavras][tipo] = Mediana(c);
+            primeirasNossas[palavras][tipo] = Mediana(o);
         }
 
     auto dm = IniciaModuloBench(arquivo);

@@ -17,6 +17,7 @@
 // fresh-process figures:
 //   bench_saldocontas --first <bare|ours> <case> <database>
 // It exits with 1 when a ratio is over 1.5.
+#include "bench/mediana.h"
 #include "bench/bancobench.h"
 #include "core/dmprincipal.h"
 #include "platform/clientdataset.h"
@@ -118,12 +119,6 @@ double filho(const QString &lado, int caso, const QString &path)
     return p.readAllStandardOutput().trimmed().split('\n').last().toDouble();
 }
 
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -158,7 +153,7 @@ int main(int argc, char *argv[])
     std::printf("%d accounts in the last result\n", dm->cds_SaldoContas->recordCount());
     bool ok = true;
     for (int caso = 0; caso < Casos; ++caso) {
-        const double pn = mediana(primeirasNossas[size_t(caso)]), pc = mediana(primeirasCruas[size_t(caso)]);
+        const double pn = Mediana(primeirasNossas[size_t(caso)]), pc = Mediana(primeirasCruas[size_t(caso)]);
         const double rp = pn / pc, rb = melhorNossa[size_t(caso)] / melhorCrua[size_t(caso)];
         const bool bom = rp <= Alvo && rb <= Alvo;
         ok = ok && bom;
