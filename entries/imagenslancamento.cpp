@@ -255,13 +255,13 @@ bool SalvaArquivo(const QString &escolhido, const QByteArray &bytes, QString *er
             *erro = saida.errorString();
         return false;
     }
-    QFile arquivo(saida.temporaryPath());
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(bytes) != bytes.size()) {
+    QFile *arquivo = saida.device();
+    if (!arquivo) {
         if (erro)
-            *erro = arquivo.errorString();
+            *erro = saida.errorString();
         return false;
     }
-    arquivo.close();
+    arquivo->write(bytes);
     if (!saida.commit()) {
         if (erro)
             *erro = saida.errorString();

@@ -16,6 +16,7 @@
 #include "periodquery/consultaperiodotexts.h"
 #include "periodquery/listagemperiodo.h"
 #include "periodquery/modelolistagemperiodo.h"
+#include "periodquery/montadorsql.h"
 #include "platform/datasetmodel.h"
 
 #include <QAction>
@@ -479,6 +480,7 @@ void TfrmMovimentoConsultaPeriodo::montaPalavras()
         for (int coluna = 0; coluna < 4; ++coluna) {
             const QByteArray nome = QByteArray(prefixos[linha]) + QByteArray::number(coluna + 1);
             QLineEdit *e = edit(g, nome.constData(), xs[coluna], ys[linha], 110);
+            e->setMaxLength(TamanhoMaximoPalavra);
             e->setToolTip(texto({"Digite o filtro desejado", "Type the wanted filter", "Introduzca el filtro deseado",
                                  "Tapez le filtre souhaité", "Digitare il filtro desiderato"},
                                 idiomaDaJanela()));

@@ -12,6 +12,12 @@
 // neither in the word nor in the text.
 #define KRV_DESCRICAO_COMPARAVEL "cast(MOVIMENTO.MOV_DESMOV as varchar(100) character set UTF8)"
 
+// The longest text a word's contains pattern is cast to (the engine's
+// longest UTF8 varchar), and so the longest word a word edit takes: the
+// pattern adds a % on each side.
+#define KRV_PADRAO_PALAVRA_CARACTERES 8191
+constexpr int TamanhoMaximoPalavra = KRV_PADRAO_PALAVRA_CARACTERES - 2;
+
 // Joins the fixed fragments of one statement, each value as the next bound
 // parameter (:P1, :P2, ... in the order they appear).
 class MontadorSql
@@ -52,7 +58,7 @@ public:
     {
         m_destino.sql += QLatin1String("cast(");
         valor(QLatin1Char('%') + w + QLatin1Char('%'));
-        m_destino.sql += QLatin1String(" as varchar(8191) character set UTF8)");
+        m_destino.sql += QStringLiteral(" as varchar(%1) character set UTF8)").arg(KRV_PADRAO_PALAVRA_CARACTERES);
         return *this;
     }
 

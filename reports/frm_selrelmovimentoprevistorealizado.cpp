@@ -10,7 +10,6 @@
 #include "core/relcadastrostexts.h"
 #include "core/tiposmensagem.h"
 #include "periodquery/acoesperiodo.h"
-#include "platform/desktopfiles.h"
 #include "reports/planilhasperiodo.h"
 #include "reports/relmovimentoconsultaperiodo.h"
 #include "reports/relmovimentoprevistorealizado.h"
@@ -149,7 +148,7 @@ bool Tfrm_SelRelMovimentoPrevistoRealizado::sbt_ExportaExcelClick()
                       RelCadastrosTexts::PlanilhaNaoGravada.em(IdiomaAtual) + planilha.erro(), TipoInformacao);
         return false;
     }
-    DesktopFiles::open(arquivo);
+    AbrePlanilhaGravada(arquivo);
     return true;
 }
 

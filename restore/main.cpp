@@ -4,9 +4,14 @@
 
 #include <QApplication>
 
+#include <clocale>
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Qt took the C library's number format from LANG; nothing here should
+    // read or print numbers the user's way through it.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Pellum"));
     TfrmRestauraBackup window(pellumLanguage(QLocale::system()));
     window.show();

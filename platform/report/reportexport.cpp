@@ -5,6 +5,7 @@
 #include "platform/report/reportsinks.h"
 #include "platform/outputfile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -122,11 +123,12 @@ public:
 
     bool begin(const ReportDocumentInfo &info) override
     {
-        if (!m_output.isValid()) {
+        QFile *device = m_output.device();
+        if (!device) {
             m_error = m_output.errorString();
             return false;
         }
-        m_writer = std::make_unique<QPdfWriter>(m_output.temporaryPath());
+        m_writer = std::make_unique<QPdfWriter>(device);
         m_writer->setResolution(Resolution);
         m_writer->setPageLayout(a4Layout(info));
         m_writer->setTitle(info.title);
@@ -150,6 +152,8 @@ public:
         return true;
     }
 
+    // The writer's end() says nothing of the writes under it: the output
+    // checks them before the file takes the target's name.
     bool finish() override
     {
         const bool painted = m_painter.isActive() && m_error.isEmpty();
@@ -199,8 +203,13 @@ public:
             m_error = output->errorString();
             return false;
         }
+        QIODevice *device = output->device();
+        if (!device) {
+            m_error = output->errorString();
+            return false;
+        }
         QSvgGenerator generator;
-        generator.setFileName(output->temporaryPath());
+        generator.setOutputDevice(device);
         generator.setResolution(96);
         generator.setSize(page.size.toSize());
         generator.setViewBox(QRectF(QPointF(0, 0), page.size));
@@ -212,6 +221,10 @@ public:
         }
         ReportPainter::paint(painter, page, 1.0);
         painter.end();
+        if (!output->complete()) {
+            m_error = output->errorString();
+            return false;
+        }
         m_outputs.push_back(std::move(output));
         return true;
     }

@@ -90,16 +90,12 @@ public:
 
     bool begin(const ReportDocumentInfo &) override
     {
-        if (!m_output.isValid()) {
+        m_file = m_output.device();
+        if (!m_file) {
             m_error = m_output.errorString();
             return false;
         }
-        m_file.setFileName(m_output.temporaryPath());
-        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            m_error = m_file.errorString();
-            return false;
-        }
-        m_stream.setDevice(&m_file);
+        m_stream.setDevice(m_file);
         return true;
     }
 
@@ -120,16 +116,10 @@ public:
 
     bool finish() override
     {
-        if (!m_file.isOpen())
+        if (!m_file)
             return false;
         m_stream.flush();
-        const bool written = m_stream.status() == QTextStream::Ok && m_file.error() == QFile::NoError;
-        m_file.close();
-        if (!written) {
-            m_error = m_file.errorString();
-            m_output.discard();
-            return false;
-        }
+        m_stream.setDevice(nullptr);
         if (!m_output.commit()) {
             m_error = m_output.errorString();
             return false;
@@ -172,7 +162,7 @@ private:
     }
 
     OutputFile m_output;
-    QFile m_file;
+    QFile *m_file = nullptr;
     QTextStream m_stream;
     int m_pages = 0;
     QString m_error;

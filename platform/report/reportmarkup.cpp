@@ -92,23 +92,19 @@ public:
             error = m_body.errorString();
             return false;
         }
-        QFile out(m_output.temporaryPath());
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            error = out.errorString();
+        QFile *out = m_output.device();
+        if (!out) {
+            error = m_output.errorString();
             return false;
         }
-        bool ok = out.write(head.toUtf8()) >= 0;
+        bool ok = out->write(head.toUtf8()) >= 0;
         m_body.seek(0);
         while (ok && !m_body.atEnd()) {
             const QByteArray chunk = m_body.read(1 << 16);
-            ok = out.write(chunk) == chunk.size();
+            ok = out->write(chunk) == chunk.size();
         }
-        ok = ok && out.write(end.toUtf8()) >= 0;
-        out.close();
-        if (!ok || out.error() != QFile::NoError) {
-            error = out.errorString();
-            return false;
-        }
+        if (ok)
+            out->write(end.toUtf8());
         if (!m_output.commit()) {
             error = m_output.errorString();
             return false;
@@ -506,12 +502,13 @@ public:
             m_error = m_output.errorString();
             return false;
         }
-        m_file.setFileName(m_output.temporaryPath());
-        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            m_error = m_file.errorString();
+        QFile *device = m_output.device();
+        if (!device) {
+            m_error = m_output.errorString();
             return false;
         }
-        m_xml.setDevice(&m_file);
+        m_open = true;
+        m_xml.setDevice(device);
         m_xml.setAutoFormatting(true);
         m_xml.writeStartDocument();
         m_xml.writeStartElement(QStringLiteral("report"));
@@ -537,15 +534,11 @@ public:
 
     bool finish() override
     {
-        if (!m_file.isOpen())
+        if (!m_open)
             return false;
         m_xml.writeEndElement();
         m_xml.writeEndDocument();
-        const bool ok = !m_xml.hasError() && m_error.isEmpty();
-        m_file.close();
-        if (!ok || m_file.error() != QFile::NoError) {
-            if (m_error.isEmpty())
-                m_error = m_file.errorString();
+        if (!m_error.isEmpty()) {
             m_output.discard();
             return false;
         }
@@ -640,7 +633,7 @@ private:
     }
 
     OutputFile m_output;
-    QFile m_file;
+    bool m_open = false;
     QXmlStreamWriter m_xml;
     QHash<qint64, int> m_pictureIds;
     QString m_error;

@@ -1,5 +1,6 @@
 #include "platform/xlsx/xlsxworkbook.h"
 
+#include "platform/numericlocale.h"
 #include "platform/outputfile.h"
 
 #include <QBuffer>
@@ -9,6 +10,8 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -449,6 +452,9 @@ bool XlsxWorkbook::writeFile(const QString &path)
 {
     if (m_sheets.empty())
         addSheet();
+    // The library prints numbers, sizes and widths with the C library: in
+    // the file they must have a decimal point whatever the user's locale.
+    const NumericLocale::ScopedC cNumbers;
 
     lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
     if (!book) {
@@ -609,12 +615,18 @@ bool XlsxWorkbook::writeFile(const QString &path)
                                     lxw_col_t(sheet.m_selection.lastColumn()));
     }
 
+    // The library's own error names the step that failed; the system's
+    // reason for a refused write (a full disk) is left in errno.
+    errno = 0;
     const lxw_error closed = workbook_close(book);
+    const int systemError = errno;
     if (failure == LXW_NO_ERROR)
         failure = closed;
     if (failure != LXW_NO_ERROR) {
         m_error = QStringLiteral("Cannot write the spreadsheet: %1")
                       .arg(QString::fromUtf8(lxw_strerror(failure)));
+        if (closed != LXW_NO_ERROR && systemError != 0)
+            m_error += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(systemError)));
         return false;
     }
     return true;

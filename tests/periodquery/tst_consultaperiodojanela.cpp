@@ -3,6 +3,7 @@
 #include "core/direitos.h"
 #include "periodquery/consultaperiodotexts.h"
 #include "periodquery/modelolistagemperiodo.h"
+#include "periodquery/montadorsql.h"
 #include "platform/datasetmodel.h"
 
 #include <QAbstractItemModelTester>
@@ -40,6 +41,7 @@ private slots:
     void semSaldoAnterior();
     void gravacaoRecusada();
     void erroDoBanco();
+    void palavrasNoLimiteDaInstrucao();
     void gradeTitulosEWidths();
     void gradeCliquesETeclas();
     void teclasDaConsulta();
@@ -277,6 +279,29 @@ void TstConsultaPeriodoJanela::gravacaoRecusada()
     QVERIFY(t.saldosArmazenados().contains(QStringLiteral("6:0")));
     QCOMPARE(j->consulta().EstadoConsulta, QStringLiteral("S"));
     QVERIFY(caixa.chamadas().isEmpty());
+}
+
+// Each of the twelve word edits takes as much as the statement can hold: a
+// longer text is cut, and the query runs with every word at its longest
+// instead of failing with the engine's truncation error.
+void TstConsultaPeriodoJanela::palavrasNoLimiteDaInstrucao()
+{
+    CaixaMensagemRoteirizada caixa;
+    ListagemTeste t;
+    TfrmMovimentoConsultaPeriodo *j = prepara(t);
+    QVERIFY(j);
+    const QList<QLineEdit *> palavras = j->edt_Contendo + j->edt_Ou + j->edt_Exceto;
+    QCOMPARE(palavras.size(), 12);
+    const QString longa(TamanhoMaximoPalavra + 500, QChar(u'\u00e7'));
+    for (QLineEdit *e : palavras) {
+        e->setText(longa);
+        QCOMPARE(e->text().size(), TamanhoMaximoPalavra);
+    }
+    j->bbt_MovimentoConsultarClick();
+    QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char('|')).left(300)));
+    QVERIFY(t.m.mensagens.isEmpty());
+    QCOMPARE(j->consulta().EstadoConsulta, QStringLiteral("S"));
+    QCOMPARE(j->consulta().filtroConsultado.contendo.value(0).size(), TamanhoMaximoPalavra);
 }
 
 void TstConsultaPeriodoJanela::erroDoBanco()

@@ -64,6 +64,7 @@ private slots:
     void somenteExcel();
     void imprimeOsDois();
     void planilhas();
+    void planilhaSemProgramaDizOnde();
     void saldoOutroValorRecusado();
     void resumoRegistrado();
 };
@@ -164,6 +165,24 @@ void TstFrmSelRelMovimento::planilhas()
     CaixaMensagemRoteirizada caixa;
     QVERIFY(!d.sbt_ExportaExcelClick());
     QCOMPARE(caixa.chamadas().size(), 1);
+}
+
+// Nothing opens the written sheet here (no desktop): the user is told
+// where it went, as every other export does.
+void TstFrmSelRelMovimento::planilhaSemProgramaDizOnde()
+{
+    QTemporaryDir pasta;
+    ModoSomenteExcel = QStringLiteral("P");
+    const QString arquivo = pasta.filePath(QStringLiteral("lancamentos.xlsx"));
+    DefineRoteiroArquivoExcel([&](const QString &, const QString &) { return std::optional<QString>(arquivo); });
+    Tfrm_SelRelMovimentoPrevistoRealizado d(m_consulta);
+    d.show();
+    DesktopFiles::setOpeningEnabled(true);
+    CaixaMensagemRoteirizada caixa;
+    QVERIFY(d.sbt_ExportaExcelClick());
+    DesktopFiles::setOpeningEnabled(false);
+    QVERIFY(QFile::exists(arquivo));
+    QCOMPARE(caixa.textos(), QStringList{QStringLiteral("Arquivo Gravado em\r") + arquivo});
 }
 
 void TstFrmSelRelMovimento::saldoOutroValorRecusado()

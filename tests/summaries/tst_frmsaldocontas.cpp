@@ -12,6 +12,7 @@
 #include "core/instalacao.h"
 #include "core/parametros.h"
 #include "core/previarelatorio.h"
+#include "core/relcadastrostexts.h"
 #include "platform/clientdataset.h"
 #include "platform/desktopfiles.h"
 #include "platform/report/report.h"
@@ -475,15 +476,25 @@ void TstFrmSaldoContas::relatorioEPlanilha()
              QStringLiteral("Totaux ->"));
     QCOMPARE(c.value(QStringLiteral("E12")).toObject().value(QStringLiteral("value")).toDouble(), 5.27);
 
-    // A target that cannot be replaced (a folder) is told.
+    // A target the file choice lets through but the sheet cannot be
+    // written to (its folder is gone) is told with the reason.
+    const QString semPasta = dir.filePath(QStringLiteral("apagada/saldo.xlsx"));
+    DefineRoteiroArquivoExcel([&](const QString &, const QString &) { return std::optional<QString>(semPasta); });
+    j->sbt_ExportaExcelClick();
+    QCOMPARE(caixa.chamadas().size(), 1);
+    const QString recusa = caixa.chamadas().last().texto;
+    QVERIFY2(recusa.startsWith(RelCadastrosTexts::PlanilhaNaoGravada.em(QStringLiteral("F"))), qPrintable(recusa));
+    QVERIFY2(recusa.contains(QStringLiteral("apagada")), qPrintable(recusa));
+    QVERIFY(!QFileInfo::exists(semPasta));
+
+    // A folder under the chosen name is refused by the file choice, told too.
+    caixa.limpa();
     const QString pasta = dir.filePath(QStringLiteral("pasta.xlsx"));
     QVERIFY(QDir().mkpath(pasta));
     DefineRoteiroArquivoExcel([&](const QString &, const QString &) { return std::optional<QString>(pasta); });
     j->sbt_ExportaExcelClick();
     QVERIFY(QFileInfo(pasta).isDir());
-    if (caixa.chamadas().isEmpty())
-        QSKIP("the file choice refused the folder before the export");
-    QVERIFY(!caixa.chamadas().last().texto.isEmpty());
+    QCOMPARE(caixa.chamadas().size(), 1);
 }
 
 void TstFrmSaldoContas::calculadora()
