@@ -275,6 +275,7 @@ void TfrmSaldoContas::montaTela()
     cht_CreditoxDebitoxSaldoContasBarras->adicionaSerie(QStringLiteral("Series1"), texto(TituloSerie));
     cht_CreditoxDebitoxSaldoContasBarras->defineLegendaVisivel(false);
     cht_CreditoxDebitoxSaldoContasBarras->defineMarcas(GraficoPaginado::Marcas::Valores);
+    cht_CreditoxDebitoxSaldoContasBarras->defineMarcasGiradas(false);
     cht_CreditoxDebitoxSaldoContasBarras->definePontosPorPagina(10);
     cht_CreditoxDebitoxSaldoContasBarras->hide();
     const auto pagina = [this](const char *nome, S::StandardPixmap icone, int x) {
