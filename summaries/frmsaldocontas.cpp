@@ -581,6 +581,9 @@ void TfrmSaldoContas::sbt_SaldoContasCancelarClick()
     m_ordem = QStringLiteral("CONTA_ASC");
     m_dados->setIndexName(QString());
     voltaTitulos();
+    // The rows are back in the statement's account order: the sort caption
+    // that the report and the sheet print says so too.
+    dbg_SaldoContas->setToolTip(LegendaOrdemInicialSaldoContas(IdiomaAtual));
     cht_CreditoxDebitoxSaldoContasBarras->hide();
     if (Parametros(dmPrincipal).filtros().ligado(
             Filtros::VoltarConfiguracaoMovimentoEfetivacaoPrevistoRealizado))
