@@ -24,11 +24,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QPainter>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QTableView>
 #include <QToolButton>
 
 #include <map>
+#include <memory>
 
 using ConsultaPeriodoTexts::idiomaDaJanela;
 using ConsultaPeriodoTexts::quebrasDeLinha;
@@ -48,6 +51,28 @@ std::map<TfrmMovimentoConsultaPeriodo::Abertura, TfrmMovimentoConsultaPeriodo::A
     static std::map<TfrmMovimentoConsultaPeriodo::Abertura, TfrmMovimentoConsultaPeriodo::Abridor> a;
     return a;
 }
+
+// While a window opened over the query holds the listing's controls off
+// (its grid lets go of the rows then), the grid keeps showing the picture
+// it had: the rows stay drawn behind the print dialog, the file chooser and
+// the charts, and come back live when the window closes.
+class RetratoListagem : public QWidget
+{
+public:
+    explicit RetratoListagem(QTableView *grade) : QWidget(grade), m_retrato(grade->grab())
+    {
+        setObjectName(QStringLiteral("RetratoListagem"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(grade->rect());
+        setVisible(grade->isVisible());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(0, 0, m_retrato); }
+
+private:
+    QPixmap m_retrato;
+};
 
 Duplicacao::Escolha dialogoDuplicacao(TfrmMovimentoConsultaPeriodo &janela, const std::optional<Money> &previsto,
                                       const std::optional<Money> &realizado)
@@ -314,6 +339,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoImprimirClick()
     ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
     dbg_MovimentoConsultaPeriodo->setToolTip(m_consulta.TituloOrdemConsulta);
     const qint64 lembrado = d->isActive() && !d->isEmpty() ? d->asInteger(QStringLiteral("MOV_SEQUE")) : 0;
+    auto retrato = std::make_unique<RetratoListagem>(dbg_MovimentoConsultaPeriodo);
     dbg_MovimentoConsultaPeriodo->setEnabled(false);
     d->disableControls();
     dbg_Resumos->resize(dbg_Resumos->width(), 62);
@@ -325,6 +351,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoImprimirClick()
         d->locate(QStringLiteral("MOV_SEQUE"), lembrado);
     d->enableControls();
     sincronizaGrade();
+    retrato.reset();
     ModoSomenteExcel.clear();
 }
 
@@ -339,10 +366,12 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoGraficosClick()
     ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
     dbg_Resumos->resize(dbg_Resumos->width(), 62);
     const qint64 lembrado = d->isActive() && !d->isEmpty() ? d->asInteger(QStringLiteral("MOV_SEQUE")) : 0;
+    auto retrato = std::make_unique<RetratoListagem>(dbg_MovimentoConsultaPeriodo);
     d->disableControls();
     if (const auto i = abridores().find(Abertura::Graficos); i != abridores().end() && i->second)
         i->second(m_consulta, this);
     d->enableControls();
+    retrato.reset();
     if (lembrado && d->isActive() && d->locate(QStringLiteral("MOV_SEQUE"), lembrado)) {
         sincronizaGrade();
         selecionaLinhaAtual();

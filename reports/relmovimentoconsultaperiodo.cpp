@@ -3,6 +3,7 @@
 #include "core/marcadorimagem.h"
 #include "core/money.h"
 #include "core/relatoriocomum.h"
+#include "platform/report/reportmetrics.h"
 #include "reports/quadrorelatorio.h"
 
 #include <QPainter>
@@ -87,7 +88,12 @@ TfrmRelMovimentoConsultaPeriodo::TfrmRelMovimentoConsultaPeriodo(const ConsultaI
     AlinhaDireita(det->addDataText(QStringLiteral("qrdbt_CategoriaMovimento"), 0, -1, QStringLiteral("MOV_CODCAT")),
                   178);
     det->addImage(QStringLiteral("qri_Imagem"), 183, 1, 17, 17, MarcadorImagem(QSize(17, 17)));
-    det->addDataText(QStringLiteral("qrdbt_DescricaoMovimento"), 203, 0, QStringLiteral("MOV_DESMOV"));
+    // The description keeps to its column, up to the posted marker: one
+    // that is wider goes on in lines under it, so the amounts beside it
+    // stay readable and the description still prints whole.
+    ReportItem *descricao = det->addDataText(QStringLiteral("qrdbt_DescricaoMovimento"), 203, 0, QStringLiteral("MOV_DESMOV"));
+    descricao->width = BordaDescricaoListagem - 203;
+    descricao->autoSize = false;
     det->addImage(QStringLiteral("qri_BaixadoSemPintar"), 725, 0, 17, 17, MarcadorBaixado(CorLinhaImpar));
     det->addImage(QStringLiteral("qri_BaixadoPintado"), 725, 0, 17, 17, MarcadorBaixado(CorLinhaPar));
     ReportItem *debito = AlinhaDireita(det->addDataText(QStringLiteral("qrdbt_Debito"), 0, 0, QStringLiteral("DEBITO")), 848);
@@ -107,6 +113,8 @@ TfrmRelMovimentoConsultaPeriodo::TfrmRelMovimentoConsultaPeriodo(const ConsultaI
     det->beforePrint = [&linhas](ReportBand &banda, bool &, const ReportContext &contexto) {
         AcompanhaLinhaRelatorio(contexto);
         const LinhaImpressa &l = linhas.linhas[size_t(contexto.row)];
+        ReportItem *coluna = banda.item(QStringLiteral("qrdbt_DescricaoMovimento"));
+        coluna->wordWrap = ReportMetrics::textWidth(coluna->font, l.descricao) > coluna->width;
         banda.item(QStringLiteral("qrdbt_SALATU"))->color = CorDoValor(l.saldo);
         ReportItem *img = banda.item(QStringLiteral("qri_Imagem"));
         img->visible = l.imagem;

@@ -25,6 +25,10 @@ private:
     const ConsultaImpressa &m_consulta;
 };
 
+// Where the listing's description column ends, a little before the posted
+// marker at 725.
+inline constexpr qreal BordaDescricaoListagem = 721;
+
 // The small pictures of the period forms' rows, 17 x 17.
 QImage MarcadorBaixado(const QColor &fundo);
 // A row counts as posted when its yes-or-no word is a yes-word of any language.

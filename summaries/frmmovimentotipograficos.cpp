@@ -551,14 +551,23 @@ void TfrmMovimentoTipoGraficos::desenha(int tipo, const QList<QRadioButton *> &r
     // 2. all options open: they collapse first
     if (sbt_MostraEscondeTodasasOpcoesdeGraficos->text() == TextoOcultaOpcoes)
         sbt_MostraEscondeTodasasOpcoesdeGraficosClick();
+    ProgressoGrafico progresso;
     if (tipo != 1) {
         gg_GraficosDados->move(gg_GraficosDados->x(), 615);
         gg_GraficosDados->setMaximum(std::max(1, m_dados.quantidade()));
         gg_GraficosDados->setValue(0);
         gg_GraficosDados->show();
+        gg_GraficosDados->raise();
+        // The walk does not return to the event loop: the gauge paints
+        // itself as it moves.
+        gg_GraficosDados->repaint();
+        progresso = [this](int feitos, int) {
+            gg_GraficosDados->setValue(std::min(feitos, gg_GraficosDados->maximum()));
+            gg_GraficosDados->repaint();
+        };
     }
     // 3.-5. the uniqueness check, the order and the walk
-    const GraficoDesenhado g = DesenhaGrafico(tipo, m_dados, m_entrada);
+    const GraficoDesenhado g = DesenhaGrafico(tipo, m_dados, m_entrada, progresso);
     gg_GraficosDados->hide();
     if (g.recusado) {
         CaixaMensagem(g.tituloMensagem, g.mensagem, 64, 0, 0);

@@ -275,6 +275,7 @@ void TfrmSaldoContas::montaTela()
     cht_CreditoxDebitoxSaldoContasBarras->adicionaSerie(QStringLiteral("Series1"), texto(TituloSerie));
     cht_CreditoxDebitoxSaldoContasBarras->defineLegendaVisivel(false);
     cht_CreditoxDebitoxSaldoContasBarras->defineMarcas(GraficoPaginado::Marcas::Valores);
+    cht_CreditoxDebitoxSaldoContasBarras->defineMarcasGiradas(false);
     cht_CreditoxDebitoxSaldoContasBarras->definePontosPorPagina(10);
     cht_CreditoxDebitoxSaldoContasBarras->hide();
     const auto pagina = [this](const char *nome, S::StandardPixmap icone, int x) {
@@ -580,6 +581,9 @@ void TfrmSaldoContas::sbt_SaldoContasCancelarClick()
     m_ordem = QStringLiteral("CONTA_ASC");
     m_dados->setIndexName(QString());
     voltaTitulos();
+    // The rows are back in the statement's account order: the sort caption
+    // that the report and the sheet print says so too.
+    dbg_SaldoContas->setToolTip(LegendaOrdemInicialSaldoContas(IdiomaAtual));
     cht_CreditoxDebitoxSaldoContasBarras->hide();
     if (Parametros(dmPrincipal).filtros().ligado(
             Filtros::VoltarConfiguracaoMovimentoEfetivacaoPrevistoRealizado))

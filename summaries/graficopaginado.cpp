@@ -7,11 +7,13 @@
 #include <QBarSet>
 #include <QChart>
 #include <QGraphicsLayout>
+#include <QGraphicsPathItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPrintPreviewDialog>
@@ -64,9 +66,25 @@ void GraficoPaginado::novoGrafico()
     c->setTitleFont(f);
     c->setTitle(m_titulo);
     c->legend()->setVisible(m_legendaVisivel);
-    connect(c, &QChart::plotAreaChanged, this, [this] { posicionaMarcas(); });
+    connect(c, &QChart::plotAreaChanged, this, [this] {
+        posicionaMarcas();
+        // The axis is not changed while the chart lays itself out: the
+        // room for the marks is worked out once that is over.
+        if (!m_escalaPendente && m_eixoValores && !m_marcasPagina.isEmpty()) {
+            m_escalaPendente = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_escalaPendente = false;
+                    reservaLugarMarcas();
+                    posicionaMarcas();
+                },
+                Qt::QueuedConnection);
+        }
+    });
     QChart *antigo = chart();
     m_marcasPagina.clear();
+    m_eixoValores = nullptr;
     setChart(c);
     delete antigo;
 }
@@ -230,6 +248,21 @@ QString GraficoPaginado::textoValor(double valor) const
     return Money::fromCents(std::llround(valor * 100)).toString(Money::Grouped);
 }
 
+QGraphicsSimpleTextItem *GraficoPaginado::novaMarca(const QString &texto)
+{
+    auto *item = new QGraphicsSimpleTextItem(texto, chart());
+    if (m_marcasGiradas) {
+        item->setRotation(-90);
+    } else {
+        // A level value in a rounded box, drawn behind the text.
+        auto *caixa = new QGraphicsPathItem(item);
+        caixa->setFlag(QGraphicsItem::ItemStacksBehindParent);
+        caixa->setPen(QPen(QColor(128, 128, 128)));
+        caixa->setBrush(QColor(255, 255, 225));
+    }
+    return item;
+}
+
 void GraficoPaginado::atualiza()
 {
     novoGrafico();
@@ -270,6 +303,10 @@ void GraficoPaginado::atualiza()
             montaBarras(inicio, fim, unicos);
     }
     chart()->legend()->setVisible(m_legendaVisivel);
+    // Laid out now, so the marks get their room before anything draws it.
+    if (QGraphicsLayout *l = chart()->layout())
+        l->activate();
+    reservaLugarMarcas();
     posicionaMarcas();
 }
 
@@ -312,8 +349,7 @@ void GraficoPaginado::montaLinha(int inicio, int fim, const QStringList &rotulos
             minimo = std::min(minimo, v);
             maximo = std::max(maximo, v);
             if (m_marcas == Marcas::Valores && i % m_marcasCada == 0) {
-                auto *item = new QGraphicsSimpleTextItem(textoValor(v), chart());
-                item->setRotation(-90);
+                auto *item = novaMarca(textoValor(v));
                 m_marcasPagina.append({item, QPointF(i - inicio, v), linha});
             }
         }
@@ -322,7 +358,10 @@ void GraficoPaginado::montaLinha(int inicio, int fim, const QStringList &rotulos
         linha->attachAxis(eixoY);
     }
     const double folga = (maximo - minimo) * 0.2 + (maximo == minimo ? 1 : 0);
-    eixoY->setRange(minimo - (minimo < 0 ? folga : 0), maximo + folga);
+    m_eixoValores = eixoY;
+    m_minimoEixo = minimo - (minimo < 0 ? folga : 0);
+    m_maximoEixo = maximo + folga;
+    eixoY->setRange(m_minimoEixo, m_maximoEixo);
     eixoY->applyNiceNumbers();
 }
 
@@ -387,9 +426,7 @@ void GraficoPaginado::montaBarras(int inicio, int fim, const QStringList &rotulo
                             QStringLiteral(" %");
                 else
                     texto = textoValor(v);
-                auto *item = new QGraphicsSimpleTextItem(texto, chart());
-                if (m_marcas == Marcas::Valores)
-                    item->setRotation(-90);
+                auto *item = m_marcas == Marcas::Valores ? novaMarca(texto) : new QGraphicsSimpleTextItem(texto, chart());
                 m_marcasPagina.append({item, QPointF(i - inicio, v), pilha});
             }
     } else {
@@ -409,8 +446,7 @@ void GraficoPaginado::montaBarras(int inicio, int fim, const QStringList &rotulo
                     if (i % m_marcasCada != 0)
                         continue;
                     const double v = s.pontos.at(i).valor;
-                    auto *item = new QGraphicsSimpleTextItem(textoValor(v), chart());
-                    item->setRotation(-90);
+                    auto *item = novaMarca(textoValor(v));
                     // The middle of the set's bar within its place.
                     const double x = i - inicio - LarguraBarras / 2 + LarguraBarras * (j + 0.5) / k;
                     m_marcasPagina.append({item, QPointF(x, v), grupo});
@@ -422,14 +458,94 @@ void GraficoPaginado::montaBarras(int inicio, int fim, const QStringList &rotulo
     barras->attachAxis(eixoX);
     barras->attachAxis(eixoY);
     const double folga = (maximo - minimo) * 0.25 + (maximo == minimo ? 1 : 0);
-    eixoY->setRange(minimo - (minimo < 0 ? folga : 0), maximo + folga);
+    m_eixoValores = eixoY;
+    m_minimoEixo = minimo - (minimo < 0 ? folga : 0);
+    m_maximoEixo = maximo + folga;
+    eixoY->setRange(m_minimoEixo, m_maximoEixo);
     eixoY->applyNiceNumbers();
+}
+
+namespace {
+
+QFont fonteMarcas(const QFont &base)
+{
+    QFont f = base;
+    f.setPixelSize(10);
+    return f;
+}
+
+// The room a mark takes beyond its point, along the value axis, in pixels:
+// a turned mark runs its text's length away from the point, a level one
+// its height; upwards, or downwards for a negative value.
+qreal LugarMarca(const QGraphicsSimpleTextItem *item)
+{
+    const QRectF r = item->boundingRect();
+    return (item->rotation() != 0 ? r.width() : r.height()) + 4 + 2;
+}
+
+} // namespace
+
+void GraficoPaginado::reservaLugarMarcas()
+{
+    // The axis' range is widened until every mark fits between the plot's
+    // top and bottom: a long value over the highest bar would otherwise
+    // run into the title, one under the lowest into the axis' labels. The
+    // range is worked out from the points' own every time, on an axis of
+    // its own, so a plot that grows gets its bars back at full height and
+    // the chart's axis changes only when the result does.
+    if (!m_eixoValores)
+        return;
+    double minimo = 0, maximo = 0;
+    int divisoes = 0;
+    const auto arredonda = [&](double de, double ate) {
+        QValueAxis e;
+        e.setTickCount(5);
+        e.setRange(de, ate);
+        e.applyNiceNumbers();
+        minimo = e.min();
+        maximo = e.max();
+        divisoes = e.tickCount();
+    };
+    arredonda(m_minimoEixo, m_maximoEixo);
+    const qreal altura = chart()->plotArea().height();
+    const QFont f = fonteMarcas(font());
+    qreal acima = 0, abaixo = 0;  // the most room asked for on each side
+    for (const Marca &m : m_marcasPagina) {
+        m.item->setFont(f);
+        if (m.ponto.y() >= 0)
+            acima = std::max(acima, LugarMarca(m.item));
+        else
+            abaixo = std::max(abaixo, LugarMarca(m.item));
+    }
+    // Without room for both the bars would have to shrink to nothing.
+    if (altura > 0 && !m_marcasPagina.isEmpty() && acima + abaixo < altura * 0.8) {
+        for (int volta = 0; volta < 12; ++volta) {
+            const double porPixel = (maximo - minimo) / altura;
+            double precisaMinimo = m_minimoEixo, precisaMaximo = m_maximoEixo;
+            for (const Marca &m : m_marcasPagina) {
+                const double v = m.ponto.y();
+                const double lugar = LugarMarca(m.item) * porPixel;
+                if (v >= 0)
+                    precisaMaximo = std::max(precisaMaximo, v + lugar);
+                else
+                    precisaMinimo = std::min(precisaMinimo, v - lugar);
+            }
+            if (minimo <= precisaMinimo && maximo >= precisaMaximo)
+                break;
+            arredonda(std::min(minimo, precisaMinimo), std::max(maximo, precisaMaximo));
+        }
+    }
+    const double tolerancia = (maximo - minimo) * 1e-9;
+    if (std::abs(m_eixoValores->min() - minimo) > tolerancia || std::abs(m_eixoValores->max() - maximo) > tolerancia ||
+        m_eixoValores->tickCount() != divisoes) {
+        m_eixoValores->setRange(minimo, maximo);
+        m_eixoValores->setTickCount(divisoes);
+    }
 }
 
 void GraficoPaginado::posicionaMarcas()
 {
-    QFont f = font();
-    f.setPixelSize(10);
+    const QFont f = fonteMarcas(font());
     for (const Marca &m : m_marcasPagina) {
         m.item->setFont(f);
         const QPointF topo = chart()->mapToPosition(m.ponto, m.serie);
@@ -440,7 +556,18 @@ void GraficoPaginado::posicionaMarcas()
             const qreal y = m.ponto.y() < 0 ? topo.y() + 4 + r.width() : topo.y() - 4;
             m.item->setPos(topo.x() - r.height() / 2, y);
         } else {
-            m.item->setPos(topo.x() - r.width() / 2, topo.y() - r.height() - 2);
+            // Level: over the point, under it for a negative value.
+            for (QGraphicsItem *filho : m.item->childItems())
+                if (auto *caixa = qgraphicsitem_cast<QGraphicsPathItem *>(filho)) {
+                    QPainterPath borda;
+                    borda.addRoundedRect(r.adjusted(-2, 0, 2, 0), 3, 3);
+                    caixa->setPath(borda);
+                }
+            const qreal y = m.ponto.y() < 0 ? topo.y() + 3 : topo.y() - r.height() - 3;
+            // Centred on the point, kept off the axes beside the plot.
+            const QRectF area = chart()->plotArea();
+            const qreal x = std::max(area.left() + 2, std::min(topo.x() - r.width() / 2, area.right() - r.width() - 2));
+            m.item->setPos(x, y);
         }
     }
 }
@@ -448,6 +575,7 @@ void GraficoPaginado::posicionaMarcas()
 void GraficoPaginado::resizeEvent(QResizeEvent *event)
 {
     QChartView::resizeEvent(event);
+    reservaLugarMarcas();
     posicionaMarcas();
 }
 

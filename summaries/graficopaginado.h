@@ -9,12 +9,14 @@
 
 class QGraphicsSimpleTextItem;
 class QPainter;
+class QValueAxis;
 
 // A chart of the program on Qt Charts with what the charts windows need and
 // Qt Charts lacks: pages of a fixed number of points (current page, page
 // count, next and previous page, whether the last page keeps a full page's
 // scale), a colour per bar (given, or automatic), value marks turned 90
-// degrees on every n-th point or percentage marks, and a print preview of
+// degrees or level in a box on every n-th point, or percentage marks, with
+// room for them inside the plot, and a print preview of
 // the one chart stretched inside margins of 5, 10, 5 and 10 % of the paper.
 //
 // The series are named; points are added to a series with their label,
@@ -75,6 +77,10 @@ public:
     // --- look -------------------------------------------------------------------
     void defineMarcas(Marcas marcas) { m_marcas = marcas; }
     Marcas marcas() const { return m_marcas; }
+    // Value marks turned 90 degrees (the default), or level in a rounded
+    // box; set before the page is built.
+    void defineMarcasGiradas(bool giradas) { m_marcasGiradas = giradas; }
+    bool marcasGiradas() const { return m_marcasGiradas; }
     // Value marks on the first point and every n-th one after it.
     void defineMarcasCada(int n) { m_marcasCada = qMax(1, n); }
     int marcasCada() const { return m_marcasCada; }
@@ -117,6 +123,8 @@ private:
     void montaLinha(int inicio, int fim, const QStringList &rotulos);
     void montaBarras(int inicio, int fim, const QStringList &rotulos);
     void posicionaMarcas();
+    void reservaLugarMarcas();
+    QGraphicsSimpleTextItem *novaMarca(const QString &texto);
     QString textoValor(double valor) const;
 
     Forma m_forma;
@@ -126,6 +134,8 @@ private:
     bool m_escalaUltimaPagina = true;
     Marcas m_marcas = Marcas::Nenhuma;
     int m_marcasCada = 1;
+    bool m_marcasGiradas = true;
+    bool m_escalaPendente = false;
     bool m_legendaVisivel = true;
     QString m_titulo;
     QStringList m_rotulosEixo;
@@ -138,4 +148,9 @@ private:
         QAbstractSeries *serie;
     };
     QList<Marca> m_marcasPagina;
+    // The value axis of the page and the range its points ask for; the
+    // axis grows past it where the marks need room inside the plot.
+    QValueAxis *m_eixoValores = nullptr;
+    double m_minimoEixo = 0;
+    double m_maximoEixo = 0;
 };

@@ -187,17 +187,36 @@ struct Periodos
     }
 };
 
+struct Desenho
+{
+    GraficoDesenhado &g;
+    const ProgressoGrafico &progresso;
+    int total = 0;
+    int passo = 1;
+    void ponto(const QString &serie, const QString &rotulo, Money valor, const QColor &cor)
+    {
+        g.pontos.append({serie, rotulo, valor, cor});
+    }
+    // After row i of the walk: the gauge moves about a hundred times.
+    void avanca(int i) const
+    {
+        if (progresso && (i + 1) % passo == 0)
+            progresso(i + 1, total);
+    }
+};
+
 // The control break over periods: each row goes into its period's sums
 // (acumula), and each period closes with its label (fecha), in the copy's
 // order; a period is the rows of one key in a run.
 template <typename Acumula, typename Fecha>
-void QuebraPorPeriodo(const DadosGrafico &d, const Periodos &p, Acumula acumula, Fecha fecha)
+void QuebraPorPeriodo(const Desenho &desenho, const DadosGrafico &d, const Periodos &p, Acumula acumula, Fecha fecha)
 {
     const int n = d.quantidade();
     if (n == 0)
         return;
     int grupo = p.chave(d.linha(0));
     for (int i = 0; i < n; ++i) {
+        desenho.avanca(i);
         acumula(d.linha(i));
         const bool fim = i + 1 >= n;
         const int proxima = p.chave(d.linha(fim ? i : i + 1));
@@ -217,15 +236,6 @@ const QColor &porSinal(Money v, bool zeroAzul)
 {
     return (zeroAzul ? v >= Money() : v > Money()) ? CoresGrafico::Azul : CoresGrafico::Vermelho;
 }
-
-struct Desenho
-{
-    GraficoDesenhado &g;
-    void ponto(const QString &serie, const QString &rotulo, Money valor, const QColor &cor)
-    {
-        g.pontos.append({serie, rotulo, valor, cor});
-    }
-};
 
 void pizza(Desenho d, const EntradaGraficos &e)
 {
@@ -264,7 +274,7 @@ void saldoPeriodos(Desenho d, const DadosGrafico &dados, const EntradaGraficos &
         d.g.marcasCada = anual || e.quantidades.meses < 10 ? 1 : 5;
     }
     QuebraPorPeriodo(
-        dados, Periodos{anual, e.porDataMovimento}, [&saldo](const LinhaGrafico &l) { saldo = l.saldo; },
+        d, dados, Periodos{anual, e.porDataMovimento}, [&saldo](const LinhaGrafico &l) { saldo = l.saldo; },
         [&](const QString &rotulo) {
             if (barras)
                 d.ponto(Series8, rotulo, saldo, porSinal(saldo, true));
@@ -305,8 +315,10 @@ void previstoRealizado(Desenho d, const DadosGrafico &dados, const EntradaGrafic
     if (tipo == 4) {
         d.g.pontosPorPagina.append({Grafico::PrevistoRealizadoBarras, 0});
         SomasPrevistoRealizado s;
-        for (int i = 0; i < dados.quantidade(); ++i)
+        for (int i = 0; i < dados.quantidade(); ++i) {
+            d.avanca(i);
             s.soma(dados.linha(i));
+        }
         d.ponto(Series10, QString(), s.debRealizado, CoresGrafico::Automatica2);
         d.ponto(Series11, QString(), s.credPrevisto, CoresGrafico::AzulClaro);
         d.ponto(Series12, QString(), s.credRealizado, CoresGrafico::Azul);
@@ -317,7 +329,7 @@ void previstoRealizado(Desenho d, const DadosGrafico &dados, const EntradaGrafic
             {Grafico::PrevistoRealizadoBarras, paginaSe(anual ? e.quantidades.anos : e.quantidades.meses, 10, 10)});
         SomasPrevistoRealizado s;
         QuebraPorPeriodo(
-            dados, Periodos{anual, e.porDataMovimento}, [&s](const LinhaGrafico &l) { s.soma(l); },
+            d, dados, Periodos{anual, e.porDataMovimento}, [&s](const LinhaGrafico &l) { s.soma(l); },
             [&](const QString &rotulo) {
                 d.ponto(Series9, rotulo, s.debPrevisto, CoresGrafico::VermelhoClaro);
                 d.ponto(Series10, rotulo, s.debRealizado, CoresGrafico::Automatica2);
@@ -341,6 +353,7 @@ void codigos(Desenho d, const DadosGrafico &dados, bool categoria)
     Money soma;
     const int n = dados.quantidade();
     for (int i = 0; i < n; ++i) {
+        d.avanca(i);
         const LinhaGrafico &l = dados.linha(i);
         soma += l.valrea;
         const bool fim = i + 1 >= n;
@@ -360,7 +373,7 @@ void debitoCredito(Desenho d, const DadosGrafico &dados, const EntradaGraficos &
         d.g.titulosSeries = {{Series6, TextoNoIdioma(Creditos, e.idioma)}, {Series7, TextoNoIdioma(Debitos, e.idioma)}};
     Money creditos, debitos;
     QuebraPorPeriodo(
-        dados, Periodos{anual, e.porDataMovimento},
+        d, dados, Periodos{anual, e.porDataMovimento},
         [&](const LinhaGrafico &l) {
             creditos += l.credito;
             debitos += l.debito;
@@ -378,7 +391,7 @@ void liquidoPeriodos(Desenho d, const DadosGrafico &dados, const EntradaGraficos
                                 paginaSe(anual ? e.quantidades.anos : e.quantidades.meses, 12, 12)});
     Money liquido;
     QuebraPorPeriodo(
-        dados, Periodos{anual, e.porDataMovimento},
+        d, dados, Periodos{anual, e.porDataMovimento},
         [&liquido](const LinhaGrafico &l) { liquido += l.credito - l.debito; },
         [&](const QString &rotulo) {
             if (liquido > Money())
@@ -391,7 +404,8 @@ void liquidoPeriodos(Desenho d, const DadosGrafico &dados, const EntradaGraficos
 
 } // namespace
 
-GraficoDesenhado DesenhaGrafico(int tipo, DadosGrafico &dados, const EntradaGraficos &e)
+GraficoDesenhado DesenhaGrafico(int tipo, DadosGrafico &dados, const EntradaGraficos &e,
+                                const ProgressoGrafico &progresso)
 {
     GraficoDesenhado g;
     g.tipo = tipo;
@@ -413,7 +427,8 @@ GraficoDesenhado DesenhaGrafico(int tipo, DadosGrafico &dados, const EntradaGraf
     g.grafico = GraficoDoTipo(tipo);
     g.verificaPaginas = !(tipo == 1 || tipo == 4 || tipo == 5 || tipo == 6);
     g.titulo = TextoNoIdioma(TituloTipo(tipo), e.idioma) + e.sufixoTitulo;
-    Desenho d{g};
+    const int n = dados.quantidade();
+    Desenho d{g, progresso, n, std::max(1, n / 100)};
     switch (tipo) {
     case 1: pizza(d, e); break;
     case 2: case 3: saldoGeral(d, dados, e, tipo == 3); break;
@@ -423,5 +438,8 @@ GraficoDesenhado DesenhaGrafico(int tipo, DadosGrafico &dados, const EntradaGraf
     case 8: case 9: case 14: case 15: saldoPeriodos(d, dados, e, tipo >= 14, tipo == 9 || tipo == 15); break;
     case 11: case 12: case 17: case 18: liquidoPeriodos(d, dados, e, tipo >= 17); break;
     }
+    // The pie walks nothing; the general balance reads only its ends.
+    if (progresso && tipo != 1)
+        progresso(n, n);
     return g;
 }

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 // The charts of the period query's listing without their window: the
@@ -124,7 +125,12 @@ struct GraficoDesenhado
 // The order of the copy a kind walks.
 DadosGrafico::Ordem OrdemDoTipo(int tipo);
 
+// The walk's progress: rows walked of the copy's rows, told about a
+// hundred times over a walk and once more at its end.
+using ProgressoGrafico = std::function<void(int feitos, int total)>;
+
 // Draws kind tipo (1 to 18) from the copy: puts the copy in the kind's
 // order when it is in another one (OrdemDadosGrafico follows), walks it
 // once and returns the points. A kind outside 1 to 18 draws nothing.
-GraficoDesenhado DesenhaGrafico(int tipo, DadosGrafico &dados, const EntradaGraficos &entrada);
+GraficoDesenhado DesenhaGrafico(int tipo, DadosGrafico &dados, const EntradaGraficos &entrada,
+                                const ProgressoGrafico &progresso = {});

@@ -305,7 +305,12 @@ void PainelResumo::AtivaGridResumoNaConsultaCategoria(const QString &estado)
     };
     if (!TipoSemOrdem(tipo) && comListagem)
         saidas([](QToolButton *s) {
+            // They stand over the face buttons "Resumos", "Filtros" and
+            // "  + -  ", which the expanded panel leaves disabled: drawn
+            // opaque and in front, so none of those shows through.
             s->move(744, s->y());
+            s->setAutoFillBackground(true);
+            s->raise();
             s->show();
         });
 

@@ -4,6 +4,7 @@
 #include "platform/clientdataset.h"
 #include "receipts/dadosrecibo.h"
 
+#include <QImage>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -22,6 +23,8 @@ private slots:
     void reciboPelaBaseDaConsulta();
     void todasContasDaUltimaConsulta();
     void navegador();
+    void listagemDesenhadaSobAsJanelas_data();
+    void listagemDesenhadaSobAsJanelas();
 };
 
 void TstLeitoresConsulta::reciboPelaBaseDaConsulta_data()
@@ -126,6 +129,51 @@ void TstLeitoresConsulta::navegador()
     clica(3);
     QCOMPARE(d->recNo(), 3);
     QCOMPARE(resumo.recNo(), 2);
+}
+
+void TstLeitoresConsulta::listagemDesenhadaSobAsJanelas_data()
+{
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<int>("abertura");
+    QTest::newRow("print") << QStringLiteral("sbt_MovimentoImprimir") << int(TfrmMovimentoConsultaPeriodo::Abertura::Impressao);
+    QTest::newRow("spreadsheet") << QStringLiteral("sbt_ExportaExcel") << int(TfrmMovimentoConsultaPeriodo::Abertura::Impressao);
+    QTest::newRow("charts") << QStringLiteral("sbt_MovimentoGraficos") << int(TfrmMovimentoConsultaPeriodo::Abertura::Graficos);
+}
+
+// While the print dialog, the file chooser or the charts are open over the
+// query, the listing holds its controls off, yet its grid shows the rows it
+// showed; once the window closes the grid is live again.
+void TstLeitoresConsulta::listagemDesenhadaSobAsJanelas()
+{
+    QFETCH(QString, botao);
+    QFETCH(int, abertura);
+    CaixaMensagemRoteirizada caixa;
+    ListagemTeste t;
+    QVERIFY(t.criaLivro());
+    TfrmMovimentoConsultaPeriodo *j = t.mostraComFiltro(QStringLiteral("P"));
+    QVERIFY(QTest::qWaitForWindowExposed(j));
+    j->bbt_MovimentoConsultarClick();
+    QCoreApplication::processEvents();
+    QTableView *g = j->dbg_MovimentoConsultaPeriodo;
+    QCOMPARE(g->model()->rowCount(), 4);
+    const QImage antes = j->grab(g->geometry()).toImage();
+    const auto a = TfrmMovimentoConsultaPeriodo::Abertura(abertura);
+    bool aberta = false;
+    QImage durante;
+    TfrmMovimentoConsultaPeriodo::DefineAbertura(a, [&](const ConsultaAtual &, QWidget *) {
+        aberta = true;
+        QVERIFY(t.m.dm->cds_MovimentoConsulta->controlsDisabled());
+        durante = j->grab(g->geometry()).toImage();
+    });
+    QToolButton *b = j->findChild<QToolButton *>(botao);
+    QVERIFY(b);
+    b->setEnabled(true);
+    b->click();
+    TfrmMovimentoConsultaPeriodo::DefineAbertura(a, {});
+    QVERIFY(aberta);
+    QCOMPARE(durante, antes);
+    QVERIFY(!g->findChild<QWidget *>(QStringLiteral("RetratoListagem")));
+    QCOMPARE(g->model()->rowCount(), 4);
 }
 
 QTEST_MAIN(TstLeitoresConsulta)

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/relatoriocomum.h"
 #include "periodquery/listagemperiodo.h"
+#include "platform/report/reportmetrics.h"
 #include "reports/quadrorelatorio.h"
 #include "reports/relmovimentoconsultaperiodo.h"
 #include "reports/relmovimentoprevistorealizado.h"
@@ -91,6 +92,8 @@ private slots:
     void rodapeListagem_data();
     void rodapeListagem();
     void listagemIngles();
+    void descricaoLongaNaColuna_data();
+    void descricaoLongaNaColuna();
     void comparativoPdf();
     void comparativoContagem();
     void compactacao_data();
@@ -237,6 +240,71 @@ void TstRelPeriodo::listagemIngles()
     // The previous balance right-aligned by its length: 1040 - 6 x 6.
     QCOMPARE(qRound(p.find(QStringLiteral("qrlbl_SaldoAnteriorValor"))->rect.left() - margem()), 1040 - 36);
     QCOMPARE(f.qrp_RelMovimentoConsultaPeriodo.title, QStringLiteral("Report Transactions"));
+}
+
+void TstRelPeriodo::descricaoLongaNaColuna_data()
+{
+    QTest::addColumn<QByteArray>("descricao");
+    QTest::addColumn<QString>("idioma");
+    // A hundred characters, the most the entry holds.
+    QTest::newRow("words") << QByteArray("PIX RECEBIDO DE FULANO DA SILVA REFERENTE AO PAGAMENTO DA PARCELA 3 DO "
+                                         "CONTRATO 2024/0017 ÁGUA")
+                           << QStringLiteral("P");
+    QTest::newRow("one word") << QByteArray(100, 'W') << QStringLiteral("P");
+    QTest::newRow("english") << QByteArray("TRANSFER RECEIVED FROM A VERY LONG NAMED COMPANY LIMITED FOR THE INVOICES 17, "
+                                           "18 AND 19 OF MAY")
+                             << QStringLiteral("I");
+}
+
+// A description wider than its column goes on in lines inside it: none of
+// it runs over the posted marker or the amounts, it prints whole, and the
+// next row starts under its last line.
+void TstRelPeriodo::descricaoLongaNaColuna()
+{
+    QFETCH(QByteArray, descricao);
+    QFETCH(QString, idioma);
+    QList<ConsultaTeste::Linha> dados = ConsultaTeste::linhas();
+    dados[0].desc = descricao.constData();  // a credit of 210,00
+    dados[2].desc = descricao.constData();  // a debit of 55,55
+    const ConsultaImpressa c = ConsultaTeste::impressa(idioma, ConsultaTeste::filtro(), dados);
+    TfrmRelMovimentoConsultaPeriodo f(c);
+    const QList<ReportPage> paginas = prepara(f.qrp_RelMovimentoConsultaPeriodo);
+    QCOMPARE(paginas.size(), 1);
+    const ReportPage &p = paginas.first();
+    const QList<const ReportPrimitive *> linhas = p.findAll(QStringLiteral("qrdbt_DescricaoMovimento"));
+    QList<const ReportPrimitive *> faixas = p.findAll(QStringLiteral("qrb_Detalhe"));
+    QCOMPARE(faixas.size(), 4);
+    const qreal borda = margem() + BordaDescricaoListagem;
+    QStringList primeira;
+    for (const ReportPrimitive *x : linhas) {
+        QVERIFY2(x->rect.right() <= borda + 0.01, qPrintable(x->text));
+        QVERIFY2(x->rect.left() + ReportMetrics::textWidth(x->font, x->text) <= borda + 0.5, qPrintable(x->text));
+        if (x->rect.top() < faixas[1]->rect.top() - 0.01)
+            primeira << x->text;
+    }
+    QVERIFY(primeira.size() >= 2);
+    QCOMPARE(primeira.join(QString()).remove(QLatin1Char(' ')),
+             QString::fromUtf8(descricao).remove(QLatin1Char(' ')));
+    // The amounts, the balances and the posted markers lie right of it.
+    for (const char *nome : {"qrdbt_Debito", "qrdbt_Credito", "qrdbt_SALATU", "qri_BaixadoSemPintar",
+                             "qri_BaixadoPintado"})
+        for (const ReportPrimitive *x : p.findAll(QLatin1String(nome))) {
+            const qreal esquerda = x->kind == ReportPrimitive::Image
+                                       ? x->rect.left()
+                                       : x->rect.right() - ReportMetrics::textWidth(x->font, x->text);
+            QVERIFY2(esquerda >= borda, nome);
+        }
+    QCOMPARE(textos(p, QStringLiteral("qrdbt_Credito")).first(), QStringLiteral("210,00"));
+    // The row grew to hold its lines; the next starts below the last.
+    qreal fundo = 0;
+    for (const ReportPrimitive *x : linhas)
+        if (x->rect.top() < faixas[1]->rect.top() - 0.01)
+            fundo = std::max(fundo, x->rect.bottom());
+    QVERIFY(faixas[0]->rect.bottom() >= fundo - 0.01);
+    QVERIFY(faixas[1]->rect.top() >= fundo - 0.01);
+    // A short description keeps one line of the row's height.
+    QCOMPARE(textos(p, QStringLiteral("qrdbt_DescricaoMovimento")).count(QStringLiteral("O'BRIEN 50%_OFF")), 1);
+    QCOMPARE(faixas[1]->rect.height(), faixas[3]->rect.height());
 }
 
 void TstRelPeriodo::comparativoPdf()

@@ -107,6 +107,8 @@ private slots:
     void unicidade_data();
     void unicidade();
     void titulosDasSeriesFicamComAJanela();
+    void medidorAndaEPinta_data();
+    void medidorAndaEPinta();
 };
 
 void TstFrmMovimentoTipoGraficos::abertura()
@@ -407,6 +409,55 @@ void TstFrmMovimentoTipoGraficos::titulosDasSeriesFicamComAJanela()
     j->sbt_GraficoDebitoxCreditoAnualBarras->click();
     QCOMPARE(j->cht_DebitoXCreditoMensalAnualBarras->tituloSerie(QStringLiteral("Series6")), QStringLiteral("Credits"));
     QCOMPARE(j->cht_DebitoXCreditoMensalAnualBarras->tituloSerie(QStringLiteral("Series7")), QStringLiteral("Debits"));
+}
+
+namespace {
+
+// The values a widget showed each time it painted.
+struct Pinturas : QObject
+{
+    QList<int> valores;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            valores << static_cast<QProgressBar *>(o)->value();
+        return false;
+    }
+};
+
+} // namespace
+
+void TstFrmMovimentoTipoGraficos::medidorAndaEPinta_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("botao");
+    QTest::newRow("monthly credit and debit") << QStringLiteral("rb_GraficoDebitoxCreditoMensal")
+                                              << QStringLiteral("sbt_GraficoDebitoxCreditoMensalBarras");
+    QTest::newRow("subcategories") << QStringLiteral("rb_GraficoSubCategoriasGeral")
+                                   << QStringLiteral("sbt_GraficoSubCategoriasBarra");
+    QTest::newRow("general balance") << QStringLiteral("rb_GraficoSaldoGeral")
+                                     << QStringLiteral("sbt_GraficoSaldoGeralBarras");
+}
+
+// The walk does not go back to the event loop: the gauge paints itself at
+// 0, on its way, and full, and is hidden once the chart is drawn.
+void TstFrmMovimentoTipoGraficos::medidorAndaEPinta()
+{
+    QFETCH(QString, radio);
+    QFETCH(QString, botao);
+    Janela j;
+    QVERIFY(QTest::qWaitForWindowExposed(j.j.get()));
+    j->findChild<QRadioButton *>(radio)->click();
+    QProgressBar *g = j->gg_GraficosDados;
+    Pinturas pinturas;
+    g->installEventFilter(&pinturas);
+    j->findChild<QToolButton *>(botao)->click();
+    g->removeEventFilter(&pinturas);
+    QCOMPARE(g->maximum(), 14);
+    QVERIFY2(pinturas.valores.contains(0), qPrintable(QString::number(pinturas.valores.size())));
+    QCOMPARE(pinturas.valores.last(), 14);
+    QVERIFY(!g->isVisible());
+    QCOMPARE(j.graficosVisiveis().size(), 1);
 }
 
 QTEST_MAIN(TstFrmMovimentoTipoGraficos)

@@ -131,6 +131,8 @@ private slots:
     void grafico();
     void cancelarNoGraficoMantemABase();
     void cancelarSemRestaurar();
+    void cancelarNoGraficoVoltaAOrdemDeConta_data();
+    void cancelarNoGraficoVoltaAOrdemDeConta();
     void relatorioEPlanilha();
     void calculadora();
     void registro();
@@ -446,6 +448,51 @@ void TstFrmSaldoContas::cancelarSemRestaurar()
     QVERIFY(!j->dbg_SaldoContas->isEnabled());
     QVERIFY(j->sbt_SaldoContasPesquisar->isEnabled());
     QVERIFY(!j->sbt_SaldoContasCancelar->isEnabled());
+}
+
+void TstFrmSaldoContas::cancelarNoGraficoVoltaAOrdemDeConta_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("ordemSaldo");
+    QTest::addColumn<QString>("ordemConta");
+    QTest::newRow("P") << QStringLiteral("P") << QStringLiteral("Ordem Decrescente de Saldo")
+                       << QStringLiteral("Ordem Crescente de Conta");
+    QTest::newRow("I") << QStringLiteral("I") << QStringLiteral("Balance in Descending Order")
+                       << QStringLiteral("Account in Ascending Order");
+}
+
+// Sorted by balance, the chart and Cancelar put the rows back in account
+// order: the report and the sheet name that order, not the balance's.
+void TstFrmSaldoContas::cancelarNoGraficoVoltaAOrdemDeConta()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, ordemSaldo);
+    QFETCH(QString, ordemConta);
+    Janela j;
+    QVERIFY(j.prepara(idioma));
+    j->sbt_SaldoContasPesquisarClick();
+    QHeaderView *h = j->dbg_SaldoContas->horizontalHeader();
+    emit h->sectionClicked(4);
+    emit h->sectionClicked(4);
+    QCOMPARE(j.contas(), (QStringList{"1", "4", "2"}));
+    QCOMPARE(j->dbg_SaldoContas->toolTip(), ordemSaldo);
+    j->sbt_SaldoContasGraficoClick();
+    j->sbt_SaldoContasCancelarClick();
+    QCOMPARE(j.contas(), (QStringList{"1", "2", "4"}));
+
+    QStringList textos;
+    DefineVisualizacaoRelatorio([&](Report &r, QWidget *) { textos = r.pages().first().texts(); });
+    j->sbt_SaldoContasImprimirClick();
+    QVERIFY(textos.contains(ordemConta));
+    QVERIFY(!textos.contains(ordemSaldo));
+
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("saldo.xlsx"));
+    DefineRoteiroArquivoExcel([&](const QString &, const QString &) { return std::optional<QString>(arquivo); });
+    j->sbt_ExportaExcelClick();
+    const QJsonObject c = firstSheet(dumpXlsx(arquivo)).value(QStringLiteral("cells")).toObject();
+    QCOMPARE(c.value(QStringLiteral("B4")).toObject().value(QStringLiteral("value")).toString(), ordemConta);
+    QCOMPARE(c.value(QStringLiteral("A8")).toObject().value(QStringLiteral("value")).toVariant().toString(), QStringLiteral("1"));
 }
 
 void TstFrmSaldoContas::relatorioEPlanilha()

@@ -3,9 +3,11 @@
 #include "summaries/graficopaginado.h"
 
 #include <QChart>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QValueAxis>
 
 namespace {
 
@@ -39,6 +41,8 @@ private slots:
     void marcasACadaPonto();
     void percentuaisECoresPorPonto();
     void impressaoEsticadaNasMargens();
+    void marcasDentroDoGrafico_data();
+    void marcasDentroDoGrafico();
 };
 
 void TstGraficoPaginado::paginas_data()
@@ -179,6 +183,87 @@ void TstGraficoPaginado::impressaoEsticadaNasMargens()
     GraficoPaginado::definePrevia({});
     QCOMPARE(visto, g.get());
     QCOMPARE(donoVisto, &dono);
+}
+
+namespace {
+
+// The value marks drawn on the chart, where the scene has them.
+QList<QRectF> retangulosMarcas(GraficoPaginado &g)
+{
+    QList<QRectF> r;
+    for (QGraphicsItem *i : g.chart()->childItems())
+        if (auto *t = qgraphicsitem_cast<QGraphicsSimpleTextItem *>(i); t && t->isVisible())
+            r << t->sceneBoundingRect();
+    return r;
+}
+
+} // namespace
+
+void TstGraficoPaginado::marcasDentroDoGrafico_data()
+{
+    QTest::addColumn<bool>("linha");
+    QTest::addColumn<bool>("giradas");
+    QTest::addColumn<QList<double>>("valores");
+    QTest::addColumn<QSize>("tamanho");
+    // The account balances' chart as a book of 10,000 entries drew it.
+    const QList<double> saldos{696768.72, -354569.93, 120.5, 84211.07, -15000, 3000, 250000, -99.99, 0, 18};
+    QTest::newRow("balances") << false << false << saldos << QSize(671, 258);
+    QTest::newRow("balances, turned") << false << true << saldos << QSize(1006, 349);
+    QTest::newRow("all above") << false << true << QList<double>{9876543.21, 5, 8765432.1} << QSize(671, 258);
+    QTest::newRow("all below") << false << true << QList<double>{-9876543.21, -5, -1234567.8} << QSize(671, 258);
+    QTest::newRow("all below, level") << false << false << QList<double>{-9876543.21, -5, -1234567.8} << QSize(671, 258);
+    QTest::newRow("a line") << true << true << QList<double>{1500000, -2500000.5, 30, 2999999.99} << QSize(1006, 349);
+}
+
+// Every value mark lies inside the plot: none runs into the title above
+// the bars or the axis' labels under them.
+void TstGraficoPaginado::marcasDentroDoGrafico()
+{
+    QFETCH(bool, linha);
+    QFETCH(bool, giradas);
+    QFETCH(QList<double>, valores);
+    QFETCH(QSize, tamanho);
+    GraficoPaginado g(linha ? GraficoPaginado::Forma::Linha : GraficoPaginado::Forma::Barras);
+    g.adicionaSerie(QStringLiteral("Series1"), QStringLiteral("Saldos"), linha ? QColor(Qt::blue) : QColor());
+    g.defineLegendaVisivel(false);
+    g.defineMarcas(GraficoPaginado::Marcas::Valores);
+    g.defineMarcasGiradas(giradas);
+    g.definePontosPorPagina(10);
+    for (int i = 0; i < valores.size(); ++i)
+        g.adicionaPonto(QStringLiteral("Series1"), QString::number(i + 1), valores[i],
+                        valores[i] < 0 ? QColor(Qt::red) : QColor(Qt::blue));
+    g.resize(tamanho);
+    g.defineTitulo(QStringLiteral("Saldo das Contas - Data do Movimento - Valor Realizado - Conta 1 à 10 até 15/03/2024"));
+    g.atualiza();
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QCoreApplication::processEvents();
+    const auto dentro = [&g, &valores] {
+        const QRectF area = g.chart()->mapRectToScene(g.chart()->plotArea());
+        const QList<QRectF> marcas = retangulosMarcas(g);
+        QCOMPARE(marcas.size(), valores.size());
+        for (int i = 0; i < marcas.size(); ++i)
+            QVERIFY2(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(marcas[i]),
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5 outside %6,%7 %8x%9")
+                                    .arg(g.textosMarcas().value(i))
+                                    .arg(marcas[i].x()).arg(marcas[i].y()).arg(marcas[i].width()).arg(marcas[i].height())
+                                    .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())));
+    };
+    const auto faixa = [&g] {
+        const auto *eixo = qobject_cast<QValueAxis *>(g.chart()->axes(Qt::Vertical).value(0));
+        return eixo ? eixo->max() - eixo->min() : 0.0;
+    };
+    dentro();
+    if (QTest::currentTestFailed())
+        return;
+    const double antes = faixa();
+    QVERIFY(antes > 0);
+    // A taller plot needs less of the range for the marks: the bars get
+    // the room back.
+    g.resize(tamanho.width(), tamanho.height() * 2);
+    QCoreApplication::processEvents();
+    dentro();
+    QVERIFY2(faixa() <= antes, qPrintable(QStringLiteral("%1 > %2").arg(faixa()).arg(antes)));
 }
 
 QTEST_MAIN(TstGraficoPaginado)

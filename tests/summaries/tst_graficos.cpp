@@ -122,6 +122,8 @@ private slots:
     void unicidade();
     void titulosETitulosDasSeries_data();
     void titulosETitulosDasSeries();
+    void progressoDoPercurso_data();
+    void progressoDoPercurso();
 };
 
 void TstGraficos::contagens_data()
@@ -539,6 +541,47 @@ void TstGraficos::titulosETitulosDasSeries()
     for (const auto &[serie, t] : g.titulosSeries)
         s << serie + QLatin1Char('=') + t;
     QCOMPARE(s, series);
+}
+
+void TstGraficos::progressoDoPercurso_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("linhas");
+    for (int tipo = 1; tipo <= 18; ++tipo)
+        for (int linhas : {0, 7, 250})
+            QTest::addRow("kind %d, %d rows", tipo, linhas) << tipo << linhas;
+}
+
+// Every kind but the pie tells the walk's progress: growing, never past
+// the copy's rows, about a hundred times over a long copy, and ending on
+// all of them, so the gauge is full before it hides.
+void TstGraficos::progressoDoPercurso()
+{
+    QFETCH(int, tipo);
+    QFETCH(int, linhas);
+    Copia c(umPorPeriodo(D(10, 1, 2024), linhas), D(1, 1, 2024), D(31, 12, 2044));
+    QList<std::pair<int, int>> avisos;
+    const GraficoDesenhado g =
+        DesenhaGrafico(tipo, c.dados, c.entrada, [&](int feitos, int total) { avisos.append({feitos, total}); });
+    QVERIFY(!g.recusado);
+    if (tipo == 1) {
+        QVERIFY(avisos.isEmpty());
+        return;
+    }
+    QVERIFY(!avisos.isEmpty());
+    QCOMPARE(avisos.last(), std::make_pair(linhas, linhas));
+    for (int i = 0; i < avisos.size(); ++i) {
+        QCOMPARE(avisos.at(i).second, linhas);
+        QVERIFY(avisos.at(i).first <= linhas);
+        if (i > 0)
+            QVERIFY(avisos.at(i).first >= avisos.at(i - 1).first);
+    }
+    // The walks of every row move it on the way, not only at the end.
+    const bool anda = tipo != 2 && tipo != 3;
+    if (anda && linhas == 250) {
+        QVERIFY2(avisos.size() >= 100 && avisos.size() <= 260, qPrintable(QString::number(avisos.size())));
+        QVERIFY(avisos.first().first < linhas);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstGraficos)

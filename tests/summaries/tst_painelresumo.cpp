@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -126,6 +127,7 @@ private slots:
     void navegador();
     void saidasSoComOrdem_data();
     void saidasSoComOrdem();
+    void saidasCobremOsBotoesDasFaces();
     void falhaNaConstrucao();
     void falhaNaListagem();
     void cliquesDeTitulo_data();
@@ -363,6 +365,39 @@ void TstPainelResumo::saidasSoComOrdem()
     const PosicaoExpandida x = PosicaoExpandidaDoTipo(tipo, QStringLiteral("P"));
     QCOMPARE(p.botao(tipo)->x(), x.esquerda < 0 ? BotaoDoTipo(tipo).esquerda : x.esquerda);
     QCOMPARE(p.botao(tipo)->width(), x.largura);
+}
+
+// Expanded, the print and spreadsheet buttons stand where "Resumos",
+// "Filtros" and "  + -  " are: what is drawn there is theirs alone, the
+// same with the face buttons as without them.
+void TstPainelResumo::saidasCobremOsBotoesDasFaces()
+{
+    Painel p;
+    QVERIFY(p.abre());
+    QVERIFY(QTest::qWaitForWindowExposed(p.j));
+    p.botao(1)->click();
+    QCOMPARE(p.c().EstadoGridResumo, QStringLiteral("2"));
+    const QList<QPushButton *> faces{p.j->btn_ResumoNaConsulta, p.j->btn_Filtro, p.j->btn_MaisMenos};
+    QRect saidas;
+    for (QToolButton *s : {p.j->sbt_ResumosImprime, p.j->sbt_ResumosExcel}) {
+        QVERIFY(s->isVisible());
+        saidas |= s->geometry();
+    }
+    for (QPushButton *f : faces)
+        if (f->isVisible())
+            QVERIFY2(saidas.contains(f->geometry()), qPrintable(f->objectName()));
+    QList<QPushButton *> visiveis;
+    for (QPushButton *f : faces)
+        if (f->isVisible())
+            visiveis << f;
+    QVERIFY(!visiveis.isEmpty());
+    const QImage com = p.j->grab(saidas).toImage();
+    for (QPushButton *f : visiveis)
+        f->hide();
+    const QImage sem = p.j->grab(saidas).toImage();
+    for (QPushButton *f : visiveis)
+        f->show();
+    QCOMPARE(com, sem);
 }
 
 void TstPainelResumo::falhaNaConstrucao()
