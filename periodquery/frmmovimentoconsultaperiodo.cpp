@@ -514,11 +514,18 @@ void TfrmMovimentoConsultaPeriodo::montaOpcoes()
                          chb_ConsiderarNaoBaixadosNoSaldoAtual, chb_Credito, chb_Debito})
         c->setStyleSheet(QStringLiteral("QCheckBox { spacing: 2px; }"));
 
-    const auto linha = [this](const char *legenda, const char *valor, const char *sinal, int y) {
+    // The signs in a column at the window's edge, the values right-aligned
+    // before them with the room of the longest amount.
+    const QFontMetrics fmSaldo(fontePixels(10, true));
+    const int larguraSinal = fmSaldo.horizontalAdvance(QStringLiteral("( - )")) + 1;
+    const int xSinal = width() - 1 - larguraSinal;
+    const int larguraValor = fmSaldo.horizontalAdvance(MaiorValor()) + 2;
+    const auto linha = [&](const char *legenda, const char *valor, const char *sinal, int y) {
         rotulo(this, legenda, 809, y, 110, 12)->setFont(fontePixels(10, true));
-        QLabel *v = rotulo(this, valor, 905, y, 82, 12, Qt::AlignRight | Qt::AlignVCenter);
+        QLabel *v = rotulo(this, valor, xSinal - 1 - larguraValor, y, larguraValor, 12,
+                           Qt::AlignRight | Qt::AlignVCenter);
         v->setFont(fontePixels(10, true));
-        rotulo(this, sinal, 988, y, 26, 12, Qt::AlignCenter)->setFont(fontePixels(10, true));
+        rotulo(this, sinal, xSinal, y, larguraSinal, 12, Qt::AlignCenter)->setFont(fontePixels(10, true));
         return v;
     };
     lbl_TotalCreditosValor = linha("lbl_TotalCreditos", "lbl_TotalCreditosValor", "Label1", 207);
@@ -570,13 +577,17 @@ void TfrmMovimentoConsultaPeriodo::montaGrade()
     g->setSelectionMode(QAbstractItemView::ExtendedSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->setDefaultSectionSize(18);
-    g->verticalHeader()->setFixedWidth(12);
+    IndicadorDeLinha(g);
     g->horizontalHeader()->setSectionsClickable(true);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const int larguras[] = {73, 74, 49, 26, 447, 95, 95, 105, 74, 77, 200};
     for (int i = 0; i < 11; ++i)
         g->setColumnWidth(i, larguras[i]);
     ColunasCabemTitulos(g);
+    // The dates and the amounts whole, at the longest a book holds.
+    ColunaCabeValor(g, 0, QStringLiteral("30/12/2024"));
+    for (int c : {5, 6, 7})
+        ColunaCabeValor(g, c, MaiorValor());
 
     // No dataset behind it: kept for the summaries' chart of days.
     auto *semDados = new QObject(this);
@@ -1117,8 +1128,9 @@ void TfrmMovimentoConsultaPeriodo::FormShow()
     }
     // 15. the option boxes, each change running its rule
     m_opcoes.marcaDosFiltros(filtros);
-    // 16. texts and layout of the language
+    // 16. texts and layout of the language; the bottom line for its captions
     aplicaIdioma(id);
+    posicionaRotulosPeriodo(true);
     // 17.
     c.TituloOrdemConsulta = dbg_MovimentoConsultaPeriodo->toolTip();
     // 18.
@@ -1217,8 +1229,7 @@ void TfrmMovimentoConsultaPeriodo::StatusBotoes(const QString &estado)
     switch (e) {
     case 0:
         pg_MovimentoCadastra->hide();
-        lbl_SaldoPeriodo->show();
-        lbl_TotalSaldoPeriodo->show();
+        posicionaRotulosPeriodo(true);
         for (QLabel *l : {lbl_TotalCreditosValor, lbl_TotalDebitosValor, lbl_SaldoAnteriorValor, lbl_TotalSaldo,
                           lbl_TotalDebitosPeriodo, lbl_TotalSaldoPeriodo, lbl_TotalCreditosPeriodo})
             l->setText(QStringLiteral("0,00"));

@@ -238,7 +238,11 @@ void TstConsultaPeriodoJanela::semSaldoAnterior()
     QVERIFY(j->lbl_TotalSaldoPeriodo->isHidden());
     QVERIFY(j->lbl_SaldoPeriodo->isHidden());
     QCOMPARE(j->findChild<QLabel *>(QStringLiteral("lbl_DebitosPeriodo"))->x(), 401);
-    QCOMPARE(j->findChild<QLabel *>(QStringLiteral("lbl_CreditosPeriodo"))->x(), 576);
+    // The credits' caption at its place or, where the debits' value would
+    // reach it, after that value.
+    auto *creditos = j->findChild<QLabel *>(QStringLiteral("lbl_CreditosPeriodo"));
+    QVERIFY(creditos->x() >= 576);
+    QVERIFY(creditos->x() > j->lbl_TotalDebitosPeriodo->geometry().right());
     // The re-run put the date order and its mark back.
     QCOMPARE(c.EstadoConsulta, QStringLiteral("S"));
     QCOMPARE(c.OrdemConsulta, QStringLiteral("MOV_DATMOV_ASC"));
