@@ -105,8 +105,11 @@ void IndicadorLinha::paintSection(QPainter *pintor, const QRect &area, int linha
 void IndicadorDeLinha(QTableView *grade)
 {
     const int altura = grade->verticalHeader()->defaultSectionSize();
-    auto *indicador = new IndicadorLinha(grade);
-    grade->setVerticalHeader(indicador);
+    auto *indicador = qobject_cast<IndicadorLinha *>(grade->verticalHeader());
+    if (!indicador) {
+        indicador = new IndicadorLinha(grade);
+        grade->setVerticalHeader(indicador);
+    }
     indicador->setDefaultSectionSize(altura);
     indicador->setFixedWidth(12);
 }
@@ -138,8 +141,12 @@ void AjustaColunas(QTableView *grade)
         const QString titulo = modelo->headerData(c, Qt::Horizontal).toString();
         int precisa = QFontMetrics(fonte).horizontalAdvance(titulo) + 2 * margem + 2;
         const QString valor = valores.value(QString::number(c)).toString();
-        if (!valor.isEmpty())
-            precisa = qMax(precisa, LarguraCelula(grade, grade->font(), valor));
+        if (!valor.isEmpty()) {
+            // Bold, as a grid draws a sorted or a stressed column.
+            QFont negrito = grade->font();
+            negrito.setBold(true);
+            precisa = qMax(precisa, LarguraCelula(grade, negrito, valor));
+        }
         if (titulos->sectionSize(c) < precisa)
             titulos->resizeSection(c, precisa);
     }

@@ -63,7 +63,7 @@ QTableView *GradeDados(QWidget *pai, const char *objeto, QAbstractItemModel *mod
 void ColunasCabemTitulos(QTableView *grade);
 
 // Keeps the column at least as wide as its longest value needs in the
-// grid's font (an amount column "-999.999.999,99", a date "30/12/2024"),
+// grid's font, bold (an amount column "-999.999.999,99", a date "30/12/2024"),
 // besides its title; checked with the titles. An empty text drops the
 // column's value.
 void ColunaCabeValor(QTableView *grade, int coluna, const QString &maiorValor);

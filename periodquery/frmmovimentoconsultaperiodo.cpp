@@ -616,6 +616,7 @@ void TfrmMovimentoConsultaPeriodo::montaResumos()
     dbg_Resumos->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbg_Resumos->setSelectionMode(QAbstractItemView::SingleSelection);
     dbg_Resumos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    IndicadorDeLinha(dbg_Resumos);
     dbg_Resumos->hide();
     sbt_ResumosImprime = botaoRapido(this, "sbt_ResumosImprime", 676, 149, 62, 47, QStyle::SP_FileDialogInfoView);
     sbt_ResumosExcel = botaoRapido(this, "sbt_ResumosExcel", 676, 196, 62, 47, QStyle::SP_FileDialogListView);

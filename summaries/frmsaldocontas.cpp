@@ -67,9 +67,11 @@ void ColunasETotais(TfrmSaldoContas *j)
     g->setProperty("krvColunasETotais", true);
     QLabel *const totais[3] = {j->lbl_SaldoContasTotalDebito, j->lbl_SaldoContasTotalCredito, j->lbl_SaldoContasSaldo};
     int ocupada = titulos->sectionSize(0);
+    QFont negrito = g->font(); // the sorted column's
+    negrito.setBold(true);
     for (int c = 2; c < 5; ++c) {
         const int total = totais[c - 2]->fontMetrics().horizontalAdvance(MaiorValor()) + 8;
-        const int precisa = qMax(LarguraCelula(g, g->font(), MaiorValor()), total);
+        const int precisa = qMax(LarguraCelula(g, negrito, MaiorValor()), total);
         if (titulos->sectionSize(c) < precisa)
             titulos->resizeSection(c, precisa);
         ocupada += titulos->sectionSize(c);
