@@ -335,14 +335,17 @@ void TfrmMovimentoConsultaPeriodo::montaBarra()
         *b.membro = t;
         x += b.largura;
     }
-    lbl_Sequencial = rotulo(this, "lbl_Sequencial", x + 2, 16, 12, 14);
+    lbl_Sequencial = rotulo(this, "lbl_Sequencial", x + 2, 31, 12, 14);
+    lbl_Sequencial->setFont(fontePixels(10, true));
     lbl_Sequencial->hide();
-    dbn_MoivmentoConsultasPeriodo = cria<QWidget>(this, "dbn_MoivmentoConsultasPeriodo", 833, 2, 124, 41);
+    // The navigator keeps the toolbar's upper part; the number of the
+    // current entry stands under it.
+    dbn_MoivmentoConsultasPeriodo = cria<QWidget>(this, "dbn_MoivmentoConsultasPeriodo", 833, 2, 124, 28);
     const char *nav[] = {"nbFirst", "nbPrior", "nbNext", "nbLast"};
     const S::StandardPixmap iconesNav[] = {S::SP_MediaSkipBackward, S::SP_MediaSeekBackward,
                                            S::SP_MediaSeekForward, S::SP_MediaSkipForward};
     for (int i = 0; i < 4; ++i)
-        botoesNavegador << botaoRapido(dbn_MoivmentoConsultasPeriodo, nav[i], i * 31, 0, 31, 41, iconesNav[i]);
+        botoesNavegador << botaoRapido(dbn_MoivmentoConsultasPeriodo, nav[i], i * 31, 0, 31, 28, iconesNav[i]);
     sbt_MovimentoSair = botaoRapido(this, "sbt_MovimentoSair", 960, 3, 44, 41, S::SP_DialogCloseButton);
     sbt_MovimentoSair->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     sbt_MovimentoSair->setFont(fontePixels(10));

@@ -605,6 +605,10 @@ void TfrmMovimentoConsultaPeriodo::ds_MovimentoConsultaDataChange()
     QLocale l(QLocale::Portuguese, QLocale::Brazil);
     lbl_Sequencial->setText(l.toString(seq));
     lbl_Sequencial->adjustSize();
+    // Under the navigator, right-aligned with it: the few pixels between
+    // the calculator and the navigator hold no number of seven digits.
+    const QRect navegador = dbn_MoivmentoConsultasPeriodo->geometry();
+    lbl_Sequencial->move(navegador.right() + 1 - lbl_Sequencial->width(), navegador.bottom() + 1);
 }
 
 void TfrmMovimentoConsultaPeriodo::Duplicar1Click()

@@ -504,7 +504,9 @@ void TestLegendas::initTestCase()
         int seq, conta;
         QDate data;
         const char *dc;
-    } livro[] = {{1, 1, QDate(2024, 1, 5), "D"}, {2, 2, QDate(2024, 3, 10), "C"}, {3, 2, QDate(2024, 3, 28), "D"}};
+    } livro[] = {{1, 1, QDate(2024, 1, 5), "D"},
+                 {2, 2, QDate(2024, 3, 10), "C"},
+                 {9999999, 2, QDate(2024, 3, 28), "D"}}; // the toolbar's number of the current entry
     for (const auto &l : livro)
         QVERIFY(m.executa(QStringLiteral("insert into MOVIMENTO (MOV_SEQUE, MOV_CODCON, MOV_DATMOV, MOV_DATEFE, "
                                          "MOV_CODCAT, MOV_SUBCAT, MOV_DESMOV, MOV_VALPRE, MOV_VALREA, MOV_DEBCRE, "
