@@ -583,14 +583,27 @@ void TfrmMovimentoConsultaPeriodo::montaGrade()
     IndicadorDeLinha(g);
     g->horizontalHeader()->setSectionsClickable(true);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const int larguras[] = {73, 74, 49, 26, 447, 95, 95, 105, 74, 77, 200};
+    int larguras[] = {73, 74, 49, 26, 447, 95, 95, 105, 74, 77, 200};
+    // The dates and the amounts whole, at the longest a book holds; the
+    // description gives up what they take, so the running balance stays in
+    // sight.
+    QFont negrito = g->font();
+    negrito.setBold(true);
+    const std::pair<int, QString> maiores[] = {
+        {0, QStringLiteral("30/12/2024")}, {5, MaiorValor()}, {6, MaiorValor()}, {7, MaiorValor()}};
+    for (const auto &[c, valor] : maiores) {
+        const int precisa = LarguraCelula(g, negrito, valor);
+        if (precisa > larguras[c]) {
+            larguras[4] -= precisa - larguras[c];
+            larguras[c] = precisa;
+        }
+    }
     for (int i = 0; i < 11; ++i)
         g->setColumnWidth(i, larguras[i]);
+    g->setProperty("krvDescricaoCede", 447 - larguras[4]);
     ColunasCabemTitulos(g);
-    // The dates and the amounts whole, at the longest a book holds.
-    ColunaCabeValor(g, 0, QStringLiteral("30/12/2024"));
-    for (int c : {5, 6, 7})
-        ColunaCabeValor(g, c, MaiorValor());
+    for (const auto &[c, valor] : maiores)
+        ColunaCabeValor(g, c, valor);
 
     // No dataset behind it: kept for the summaries' chart of days.
     auto *semDados = new QObject(this);

@@ -528,7 +528,9 @@ void TfrmMovimentoConsultaPeriodo::dbg_MovimentoConsultaPeriodoTitleClick(int co
     const LargurasListagem l = LargurasPorTitulo(o.titulo);
     dbg_MovimentoConsultaPeriodo->setColumnWidth(1, l.subCategoria);
     dbg_MovimentoConsultaPeriodo->setColumnWidth(2, l.categoria);
-    dbg_MovimentoConsultaPeriodo->setColumnWidth(4, l.descricao);
+    // Less what the description gave the dates and amounts.
+    dbg_MovimentoConsultaPeriodo->setColumnWidth(
+        4, l.descricao - dbg_MovimentoConsultaPeriodo->property("krvDescricaoCede").toInt());
     // 8. and 9. the order in words
     const QString dica = DicaPorTitulo(o.titulo, id);
     if (!dica.isNull())

@@ -433,14 +433,19 @@ QStringList falhas(QWidget *janela)
                                    .arg(precisa)
                                    .arg(linhas->width());
         }
-        if (grade->objectName() == QLatin1String("dbg_SaldoContas")
-            || grade->objectName() == QLatin1String("dbg_Resumos")) {
+        // The columns in sight without scrolling: all of the balances and of
+        // the summary, the listing's up to its running balance.
+        static const std::pair<const char *, int> emVista[] = {
+            {"dbg_SaldoContas", -1}, {"dbg_Resumos", -1}, {"dbg_MovimentoConsultaPeriodo", 7}};
+        for (const auto &[nome, ultima] : emVista) {
+            if (grade->objectName() != QLatin1String(nome))
+                continue;
             const int largura = grade->width() - 2 * grade->frameWidth() - linhas->width()
                                 - (grade->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
                                        ? grade->verticalScrollBar()->sizeHint().width()
                                        : 0);
             int direita = 0;
-            for (int c = 0; c < titulos->count(); ++c)
+            for (int c = 0; c < titulos->count() && (ultima < 0 || c <= ultima); ++c)
                 if (!titulos->isSectionHidden(c))
                     direita += titulos->sectionSize(c);
             if (direita > largura)
