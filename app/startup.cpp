@@ -14,6 +14,7 @@
 #include "reports/janelasrelatorios.h"
 #include "summaries/janelasresumos.h"
 #include "platform/closerequest.h"
+#include "platform/datesectionclick.h"
 #include "platform/titlebarbuttons.h"
 #include "platform/orderlyquit.h"
 #include "platform/quitsignals.h"
@@ -42,6 +43,9 @@ int runKrv(QApplication &app, const KrvRun &run)
     // Every window shows only the title-bar buttons it names.
     TitleBarButtons titleBarButtons;
     app.installEventFilter(&titleBarButtons);
+    // A click into any date editor selects the section it lands in.
+    DateSectionClick dateSectionClick;
+    app.installEventFilter(&dateSectionClick);
     QPointer<TfrmPrincipal> frmPrincipal;
     OrderlyQuit quit([&] {
         if (frmPrincipal)

@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -50,44 +52,134 @@ QTableView *GradeDados(QWidget *pai, const char *objeto, QAbstractItemModel *mod
     g->setSelectionMode(selecao);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    IndicadorDeLinha(g);
     g->verticalHeader()->setDefaultSectionSize(18);
-    g->verticalHeader()->setFixedWidth(12);
     g->horizontalHeader()->setHighlightSections(false);
     ColunasCabemTitulos(g);
     return g;
 }
 
+IndicadorLinha::IndicadorLinha(QTableView *grade) : QHeaderView(Qt::Vertical, grade), m_grade(grade)
+{
+    setObjectName(QStringLiteral("IndicadorLinha"));
+    setSectionsClickable(false);
+    setHighlightSections(false);
+}
+
+void IndicadorLinha::setSelectionModel(QItemSelectionModel *selecao)
+{
+    QHeaderView::setSelectionModel(selecao);
+    if (selecao)
+        connect(selecao, &QItemSelectionModel::currentRowChanged, viewport(), qOverload<>(&QWidget::update),
+                Qt::UniqueConnection);
+}
+
+void IndicadorLinha::paintSection(QPainter *pintor, const QRect &area, int linha) const
+{
+    if (!area.isValid())
+        return;
+    QStyleOptionHeader opcao;
+    initStyleOption(&opcao);
+    opcao.rect = area;
+    opcao.section = linha;
+    opcao.orientation = Qt::Vertical;
+    opcao.text.clear();
+    style()->drawControl(QStyle::CE_HeaderSection, &opcao, pintor, this);
+    if (!m_grade || m_grade->currentIndex().row() != linha)
+        return;
+    // A small triangle pointing at the row.
+    const int altura = qMin(8, area.height() - 4);
+    const int largura = qMax(3, qMin(altura / 2 + 1, area.width() - 4));
+    const QPoint centro = area.center();
+    const int esquerda = centro.x() - largura / 2;
+    const QPolygon seta({QPoint(esquerda, centro.y() - altura / 2), QPoint(esquerda + largura, centro.y()),
+                         QPoint(esquerda, centro.y() + altura / 2)});
+    pintor->save();
+    pintor->setRenderHint(QPainter::Antialiasing, false);
+    pintor->setPen(palette().color(QPalette::WindowText));
+    pintor->setBrush(palette().color(QPalette::WindowText));
+    pintor->drawPolygon(seta);
+    pintor->restore();
+}
+
+void IndicadorDeLinha(QTableView *grade)
+{
+    const int altura = grade->verticalHeader()->defaultSectionSize();
+    auto *indicador = qobject_cast<IndicadorLinha *>(grade->verticalHeader());
+    if (!indicador) {
+        indicador = new IndicadorLinha(grade);
+        grade->setVerticalHeader(indicador);
+    }
+    indicador->setDefaultSectionSize(altura);
+    indicador->setFixedWidth(12);
+}
+
+int LarguraCelula(const QTableView *grade, const QFont &fonte, const QString &texto)
+{
+    // A cell's text keeps the focus frame's margin and one pixel a side,
+    // and the grid line takes one more.
+    const int margem = grade->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grade) + 1;
+    return QFontMetrics(fonte).horizontalAdvance(texto) + 2 * margem + 1;
+}
+
+namespace {
+
+void AjustaColunas(QTableView *grade)
+{
+    grade->setProperty("krvAjustePendente", false);
+    QAbstractItemModel *modelo = grade->model();
+    QHeaderView *titulos = grade->horizontalHeader();
+    if (!modelo)
+        return;
+    const int margem = titulos->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titulos);
+    const QVariantMap valores = grade->property("krvMaioresValores").toMap();
+    for (int c = 0; c < titulos->count(); ++c) {
+        if (titulos->isSectionHidden(c))
+            continue;
+        const QVariant fonteModelo = modelo->headerData(c, Qt::Horizontal, Qt::FontRole);
+        const QFont fonte = fonteModelo.isValid() ? qvariant_cast<QFont>(fonteModelo) : titulos->font();
+        const QString titulo = modelo->headerData(c, Qt::Horizontal).toString();
+        int precisa = QFontMetrics(fonte).horizontalAdvance(titulo) + 2 * margem + 2;
+        const QString valor = valores.value(QString::number(c)).toString();
+        if (!valor.isEmpty()) {
+            // Bold, as a grid draws a sorted or a stressed column.
+            QFont negrito = grade->font();
+            negrito.setBold(true);
+            precisa = qMax(precisa, LarguraCelula(grade, negrito, valor));
+        }
+        if (titulos->sectionSize(c) < precisa)
+            titulos->resizeSection(c, precisa);
+    }
+}
+
+void AgendaAjuste(QTableView *grade)
+{
+    if (grade->property("krvAjustePendente").toBool())
+        return;
+    grade->setProperty("krvAjustePendente", true);
+    QTimer::singleShot(0, grade, [grade] { AjustaColunas(grade); });
+}
+
+} // namespace
+
+void ColunaCabeValor(QTableView *grade, int coluna, const QString &maiorValor)
+{
+    QVariantMap valores = grade->property("krvMaioresValores").toMap();
+    if (maiorValor.isEmpty())
+        valores.remove(QString::number(coluna));
+    else
+        valores.insert(QString::number(coluna), maiorValor);
+    grade->setProperty("krvMaioresValores", valores);
+    AgendaAjuste(grade);
+}
+
 void ColunasCabemTitulos(QTableView *grade)
 {
-    const auto ajusta = [grade] {
-        grade->setProperty("krvAjustePendente", false);
-        QAbstractItemModel *modelo = grade->model();
-        QHeaderView *titulos = grade->horizontalHeader();
-        if (!modelo)
-            return;
-        const int margem = titulos->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titulos);
-        for (int c = 0; c < titulos->count(); ++c) {
-            if (titulos->isSectionHidden(c))
-                continue;
-            const QVariant fonteModelo = modelo->headerData(c, Qt::Horizontal, Qt::FontRole);
-            const QFont fonte = fonteModelo.isValid() ? qvariant_cast<QFont>(fonteModelo) : titulos->font();
-            const QString titulo = modelo->headerData(c, Qt::Horizontal).toString();
-            const int precisa = QFontMetrics(fonte).horizontalAdvance(titulo) + 2 * margem + 2;
-            if (titulos->sectionSize(c) < precisa)
-                titulos->resizeSection(c, precisa);
-        }
-    };
-    const auto agenda = [grade, ajusta] {
-        if (grade->property("krvAjustePendente").toBool())
-            return;
-        grade->setProperty("krvAjustePendente", true);
-        QTimer::singleShot(0, grade, ajusta);
-    };
     if (QAbstractItemModel *modelo = grade->model()) {
-        QObject::connect(modelo, &QAbstractItemModel::headerDataChanged, grade, agenda);
-        QObject::connect(modelo, &QAbstractItemModel::modelReset, grade, agenda);
+        QObject::connect(modelo, &QAbstractItemModel::headerDataChanged, grade, [grade] { AgendaAjuste(grade); });
+        QObject::connect(modelo, &QAbstractItemModel::modelReset, grade, [grade] { AgendaAjuste(grade); });
     }
-    agenda();
+    AgendaAjuste(grade);
 }
 
 void Maiusculas(QLineEdit *campo)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QHeaderView>
+#include <QPointer>
 #include <QStyle>
 
 class QAbstractButton;
@@ -26,6 +28,28 @@ QToolButton *BotaoPequeno(QWidget *pai, const char *objeto, QStyle::StandardPixm
 // A caption of one line at (x, y).
 QLabel *Rotulo(QWidget *pai, const char *objeto, int x, int y, int largura, int altura = 16);
 
+// The row header of a grid: a marker at the current row and no row
+// numbers, which a narrow header would cut.
+class IndicadorLinha : public QHeaderView
+{
+    Q_OBJECT
+
+public:
+    explicit IndicadorLinha(QTableView *grade);
+
+    void setSelectionModel(QItemSelectionModel *selecao) override;
+
+protected:
+    void paintSection(QPainter *pintor, const QRect &area, int linha) const override;
+
+private:
+    QPointer<QTableView> m_grade;
+};
+
+// Puts the row marker in the grid's row header, 12 pixels wide; the rows
+// keep their height.
+void IndicadorDeLinha(QTableView *grade);
+
 // A read-only grid over a model: whole rows selected, rows 18 pixels high
 // behind a narrow row marker, the vertical scroll bar always shown, titles
 // that do not light up with the selection.
@@ -37,6 +61,21 @@ QTableView *GradeDados(QWidget *pai, const char *objeto, QAbstractItemModel *mod
 // laid the grid out and again after every change of a title, so a width set
 // with the title does not cut it.
 void ColunasCabemTitulos(QTableView *grade);
+
+// Keeps the column at least as wide as its longest value needs in the
+// grid's font, bold (an amount column "-999.999.999,99", a date "30/12/2024"),
+// besides its title; checked with the titles. An empty text drops the
+// column's value.
+void ColunaCabeValor(QTableView *grade, int coluna, const QString &maiorValor);
+
+// The longest amount a book shows: the grids' and totals' room is made for it.
+inline QString MaiorValor()
+{
+    return QStringLiteral("-999.999.999,99");
+}
+
+// The width a cell of the grid needs to show the text whole.
+int LarguraCelula(const QTableView *grade, const QFont &fonte, const QString &texto);
 
 // An input of at most maximo characters, upper case (Maiusculas) unless
 // told otherwise; the caller places it.

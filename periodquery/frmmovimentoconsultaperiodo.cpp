@@ -336,14 +336,17 @@ void TfrmMovimentoConsultaPeriodo::montaBarra()
         *b.membro = t;
         x += b.largura;
     }
-    lbl_Sequencial = rotulo(this, "lbl_Sequencial", x + 2, 16, 12, 14);
+    lbl_Sequencial = rotulo(this, "lbl_Sequencial", x + 2, 31, 12, 14);
+    lbl_Sequencial->setFont(fontePixels(10, true));
     lbl_Sequencial->hide();
-    dbn_MoivmentoConsultasPeriodo = cria<QWidget>(this, "dbn_MoivmentoConsultasPeriodo", 833, 2, 124, 41);
+    // The navigator keeps the toolbar's upper part; the number of the
+    // current entry stands under it.
+    dbn_MoivmentoConsultasPeriodo = cria<QWidget>(this, "dbn_MoivmentoConsultasPeriodo", 833, 2, 124, 28);
     const char *nav[] = {"nbFirst", "nbPrior", "nbNext", "nbLast"};
     const S::StandardPixmap iconesNav[] = {S::SP_MediaSkipBackward, S::SP_MediaSeekBackward,
                                            S::SP_MediaSeekForward, S::SP_MediaSkipForward};
     for (int i = 0; i < 4; ++i)
-        botoesNavegador << botaoRapido(dbn_MoivmentoConsultasPeriodo, nav[i], i * 31, 0, 31, 41, iconesNav[i]);
+        botoesNavegador << botaoRapido(dbn_MoivmentoConsultasPeriodo, nav[i], i * 31, 0, 31, 28, iconesNav[i]);
     sbt_MovimentoSair = botaoRapido(this, "sbt_MovimentoSair", 960, 3, 44, 41, S::SP_DialogCloseButton);
     sbt_MovimentoSair->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     sbt_MovimentoSair->setFont(fontePixels(10));
@@ -516,11 +519,18 @@ void TfrmMovimentoConsultaPeriodo::montaOpcoes()
                          chb_ConsiderarNaoBaixadosNoSaldoAtual, chb_Credito, chb_Debito})
         c->setStyleSheet(QStringLiteral("QCheckBox { spacing: 2px; }"));
 
-    const auto linha = [this](const char *legenda, const char *valor, const char *sinal, int y) {
+    // The signs in a column at the window's edge, the values right-aligned
+    // before them with the room of the longest amount.
+    const QFontMetrics fmSaldo(fontePixels(10, true));
+    const int larguraSinal = fmSaldo.horizontalAdvance(QStringLiteral("( - )")) + 1;
+    const int xSinal = width() - 1 - larguraSinal;
+    const int larguraValor = fmSaldo.horizontalAdvance(MaiorValor()) + 2;
+    const auto linha = [&](const char *legenda, const char *valor, const char *sinal, int y) {
         rotulo(this, legenda, 809, y, 110, 12)->setFont(fontePixels(10, true));
-        QLabel *v = rotulo(this, valor, 905, y, 82, 12, Qt::AlignRight | Qt::AlignVCenter);
+        QLabel *v = rotulo(this, valor, xSinal - 1 - larguraValor, y, larguraValor, 12,
+                           Qt::AlignRight | Qt::AlignVCenter);
         v->setFont(fontePixels(10, true));
-        rotulo(this, sinal, 988, y, 26, 12, Qt::AlignCenter)->setFont(fontePixels(10, true));
+        rotulo(this, sinal, xSinal, y, larguraSinal, 12, Qt::AlignCenter)->setFont(fontePixels(10, true));
         return v;
     };
     lbl_TotalCreditosValor = linha("lbl_TotalCreditos", "lbl_TotalCreditosValor", "Label1", 207);
@@ -572,13 +582,30 @@ void TfrmMovimentoConsultaPeriodo::montaGrade()
     g->setSelectionMode(QAbstractItemView::ExtendedSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->setDefaultSectionSize(18);
-    g->verticalHeader()->setFixedWidth(12);
+    IndicadorDeLinha(g);
     g->horizontalHeader()->setSectionsClickable(true);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const int larguras[] = {73, 74, 49, 26, 447, 95, 95, 105, 74, 77, 200};
+    int larguras[] = {73, 74, 49, 26, 447, 95, 95, 105, 74, 77, 200};
+    // The dates and the amounts whole, at the longest a book holds; the
+    // description gives up what they take, so the running balance stays in
+    // sight.
+    QFont negrito = g->font();
+    negrito.setBold(true);
+    const std::pair<int, QString> maiores[] = {
+        {0, QStringLiteral("30/12/2024")}, {5, MaiorValor()}, {6, MaiorValor()}, {7, MaiorValor()}};
+    for (const auto &[c, valor] : maiores) {
+        const int precisa = LarguraCelula(g, negrito, valor);
+        if (precisa > larguras[c]) {
+            larguras[4] -= precisa - larguras[c];
+            larguras[c] = precisa;
+        }
+    }
     for (int i = 0; i < 11; ++i)
         g->setColumnWidth(i, larguras[i]);
+    g->setProperty("krvDescricaoCede", 447 - larguras[4]);
     ColunasCabemTitulos(g);
+    for (const auto &[c, valor] : maiores)
+        ColunaCabeValor(g, c, valor);
 
     // No dataset behind it: kept for the summaries' chart of days.
     auto *semDados = new QObject(this);
@@ -607,6 +634,7 @@ void TfrmMovimentoConsultaPeriodo::montaResumos()
     dbg_Resumos->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbg_Resumos->setSelectionMode(QAbstractItemView::SingleSelection);
     dbg_Resumos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    IndicadorDeLinha(dbg_Resumos);
     dbg_Resumos->hide();
     sbt_ResumosImprime = botaoRapido(this, "sbt_ResumosImprime", 676, 149, 62, 47, QStyle::SP_FileDialogInfoView);
     sbt_ResumosExcel = botaoRapido(this, "sbt_ResumosExcel", 676, 196, 62, 47, QStyle::SP_FileDialogListView);
@@ -1119,8 +1147,9 @@ void TfrmMovimentoConsultaPeriodo::FormShow()
     }
     // 15. the option boxes, each change running its rule
     m_opcoes.marcaDosFiltros(filtros);
-    // 16. texts and layout of the language
+    // 16. texts and layout of the language; the bottom line for its captions
     aplicaIdioma(id);
+    posicionaRotulosPeriodo(true);
     // 17.
     c.TituloOrdemConsulta = dbg_MovimentoConsultaPeriodo->toolTip();
     // 18.
@@ -1219,8 +1248,7 @@ void TfrmMovimentoConsultaPeriodo::StatusBotoes(const QString &estado)
     switch (e) {
     case 0:
         pg_MovimentoCadastra->hide();
-        lbl_SaldoPeriodo->show();
-        lbl_TotalSaldoPeriodo->show();
+        posicionaRotulosPeriodo(true);
         for (QLabel *l : {lbl_TotalCreditosValor, lbl_TotalDebitosValor, lbl_SaldoAnteriorValor, lbl_TotalSaldo,
                           lbl_TotalDebitosPeriodo, lbl_TotalSaldoPeriodo, lbl_TotalCreditosPeriodo})
             l->setText(QStringLiteral("0,00"));

@@ -5,6 +5,8 @@
 
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 
+#include "core/componentesjanela.h"
+
 #include "core/dmprincipal.h"
 #include "core/titulogrid.h"
 #include "core/globals.h"
@@ -212,26 +214,51 @@ void TfrmMovimentoConsultaPeriodo::posicionaRotulosPeriodo(bool comSaldoAnterior
 {
     auto *debitos = findChild<QLabel *>(QStringLiteral("lbl_DebitosPeriodo"));
     auto *creditos = findChild<QLabel *>(QStringLiteral("lbl_CreditosPeriodo"));
-    // Each value stands right of its caption: the caption's end plus 40
-    // (50 for the balance) plus the caption's character count.
-    const auto coloca = [](QLabel *legenda, int esquerda, QLabel *valor, int folga) {
-        legenda->adjustSize();
-        legenda->move(esquerda, legenda->y());
-        valor->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        valor->move(legenda->x() + legenda->width() + folga + int(legenda->text().trimmed().size()), valor->y());
+    auto *saldoAtual = findChild<QLabel *>(QStringLiteral("lbl_SaldoAtual"));
+    lbl_SaldoPeriodo->setVisible(comSaldoAnterior);
+    lbl_TotalSaldoPeriodo->setVisible(comSaldoAnterior);
+    struct Par
+    {
+        QLabel *legenda;
+        int esquerda; // where the caption stands when the line has room
+        QLabel *valor;
     };
-    if (!comSaldoAnterior) {
-        lbl_SaldoPeriodo->hide();
-        lbl_TotalSaldoPeriodo->hide();
-        coloca(debitos, 401, lbl_TotalDebitosPeriodo, 40);
-        coloca(creditos, 576, lbl_TotalCreditosPeriodo, 40);
-        return;
+    QList<Par> pares;
+    if (comSaldoAnterior)
+        pares = {{debitos, 172, lbl_TotalDebitosPeriodo},
+                 {creditos, 386, lbl_TotalCreditosPeriodo},
+                 {lbl_SaldoPeriodo, 606, lbl_TotalSaldoPeriodo},
+                 {saldoAtual, 800, lbl_TotalSaldo}};
+    else
+        pares = {{debitos, 401, lbl_TotalDebitosPeriodo},
+                 {creditos, 576, lbl_TotalCreditosPeriodo},
+                 {saldoAtual, 800, lbl_TotalSaldo}};
+    // Each value stands right after its caption, on the same line, with the
+    // room of the longest amount; a caption that the value before it would
+    // reach moves right, and the line ends at the window's edge.
+    const QLabel *contagem = lbl_QuantidadeCategorias;
+    int fim = contagem->x() + contagem->fontMetrics().horizontalAdvance(QStringLiteral("9.999.999")) + 8;
+    const int linha = contagem->y();
+    const int altura = contagem->height();
+    QList<QRect> lugares;
+    for (const Par &p : pares) {
+        p.legenda->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        p.valor->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        const int legenda = p.legenda->fontMetrics().horizontalAdvance(p.legenda->text()) + 2;
+        const int valor = p.valor->fontMetrics().horizontalAdvance(MaiorValor()) + 2;
+        const int x = qMax(p.esquerda, fim);
+        lugares << QRect(x, linha, legenda, altura) << QRect(x + legenda + 6, linha, valor, altura);
+        fim = lugares.last().right() + 12;
     }
-    coloca(debitos, 172, lbl_TotalDebitosPeriodo, 40);
-    coloca(creditos, 386, lbl_TotalCreditosPeriodo, 40);
-    coloca(lbl_SaldoPeriodo, 606, lbl_TotalSaldoPeriodo, 50);
-    lbl_SaldoPeriodo->show();
-    lbl_TotalSaldoPeriodo->show();
+    // Past the window's edge the whole line moves left, as far as the count.
+    const int excesso = lugares.last().right() - (width() - 6);
+    if (excesso > 0)
+        for (QRect &r : lugares)
+            r.translate(-excesso, 0);
+    for (int i = 0; i < pares.size(); ++i) {
+        pares[i].legenda->setGeometry(lugares[2 * i]);
+        pares[i].valor->setGeometry(lugares[2 * i + 1]);
+    }
 }
 
 OpcoesExecucao TfrmMovimentoConsultaPeriodo::opcoesExecucao() const
@@ -501,7 +528,9 @@ void TfrmMovimentoConsultaPeriodo::dbg_MovimentoConsultaPeriodoTitleClick(int co
     const LargurasListagem l = LargurasPorTitulo(o.titulo);
     dbg_MovimentoConsultaPeriodo->setColumnWidth(1, l.subCategoria);
     dbg_MovimentoConsultaPeriodo->setColumnWidth(2, l.categoria);
-    dbg_MovimentoConsultaPeriodo->setColumnWidth(4, l.descricao);
+    // Less what the description gave the dates and amounts.
+    dbg_MovimentoConsultaPeriodo->setColumnWidth(
+        4, l.descricao - dbg_MovimentoConsultaPeriodo->property("krvDescricaoCede").toInt());
     // 8. and 9. the order in words
     const QString dica = DicaPorTitulo(o.titulo, id);
     if (!dica.isNull())
@@ -578,6 +607,10 @@ void TfrmMovimentoConsultaPeriodo::ds_MovimentoConsultaDataChange()
     QLocale l(QLocale::Portuguese, QLocale::Brazil);
     lbl_Sequencial->setText(l.toString(seq));
     lbl_Sequencial->adjustSize();
+    // Under the navigator, right-aligned with it: the few pixels between
+    // the calculator and the navigator hold no number of seven digits.
+    const QRect navegador = dbn_MoivmentoConsultasPeriodo->geometry();
+    lbl_Sequencial->move(navegador.right() + 1 - lbl_Sequencial->width(), navegador.bottom() + 1);
 }
 
 void TfrmMovimentoConsultaPeriodo::Duplicar1Click()

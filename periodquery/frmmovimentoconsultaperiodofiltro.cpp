@@ -473,7 +473,8 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoCancelarClick()
     bbt_MovimentoConsultar->setFocus();
     dbg_MovimentoConsultaPeriodo->setColumnWidth(1, 74);
     dbg_MovimentoConsultaPeriodo->setColumnWidth(2, 49);
-    dbg_MovimentoConsultaPeriodo->setColumnWidth(4, 447);
+    dbg_MovimentoConsultaPeriodo->setColumnWidth(
+        4, 447 - dbg_MovimentoConsultaPeriodo->property("krvDescricaoCede").toInt());
     // 9. the saved defaults the switches ask for; each change runs its rule
     const Filtros filtros = Parametros(dm).filtros();
     if (filtros.ligado(Filtros::VoltarConfiguracaoMovimentoEfetivacaoPrevistoRealizado)) {

@@ -91,6 +91,14 @@ void Tfrm_SelRelMovimentoPrevistoRealizado::FormShow()
 {
     AplicaTextos(this, SelRelMovimentoTexts::Controles(), IdiomaAtual);
     AplicaPosicoes(this, SelRelMovimentoTexts::Posicoes(), IdiomaAtual);
+    // Each radio as wide as its caption, and the dialog wide enough for
+    // both: a long caption is not cut at the dialog's edge.
+    int largura = width();
+    for (QRadioButton *r : {rb_RelatorioMovimento, rb_ComparativoPrevistoRealizado}) {
+        r->resize(r->sizeHint().width(), r->height());
+        largura = qMax(largura, r->geometry().right() + 9);
+    }
+    setFixedSize(largura, height());
     if (ModoSomenteExcel == QLatin1String("P")) {
         sbt_MovimentoImprimir->hide();
         sbt_ExportaExcel->move(55, sbt_ExportaExcel->y());

@@ -471,11 +471,11 @@ std::unique_ptr<RelatorioResumo> MontaRelatorioResumo(FormularioResumo forma, En
     erro.clear();
     const FormaResumo *f = FormaDoResumo(forma);
     if (!f) {
-        erro = QStringLiteral("No printed form for this summary");
+        erro = TextoNoIdioma(RelResumoTexts::SemFormularioImpresso, IdiomaAtual);
         return nullptr;
     }
     if (entrada.tipo <= 0 || entrada.tipo >= 32 || !(f->tipos & (1u << entrada.tipo))) {
-        erro = QStringLiteral("The form %1 prints no summary of kind %2")
+        erro = TextoNoIdioma(RelResumoTexts::FormularioSemTipo, IdiomaAtual)
                    .arg(QLatin1String(f->classe))
                    .arg(entrada.tipo);
         return nullptr;

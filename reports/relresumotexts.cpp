@@ -874,4 +874,13 @@ const FormaResumo *FormaDoResumo(FormularioResumo forma)
     return nullptr;
 }
 
+const TextoIdiomas SemFormularioImpresso = {
+    "Nenhum formulário impresso para este resumo", "No printed form for this summary",
+    "Ningún formulario impreso para este resumen", "Aucun formulaire imprimé pour ce résumé",
+    "Nessun modulo di stampa per questo riepilogo"};
+const TextoIdiomas FormularioSemTipo = {
+    "O formulário %1 não imprime resumo do tipo %2", "The form %1 prints no summary of kind %2",
+    "El formulario %1 no imprime resúmenes del tipo %2", "Le formulaire %1 n'imprime aucun résumé du type %2",
+    "Il modulo %1 non stampa riepiloghi del tipo %2"};
+
 } // namespace RelResumoTexts

@@ -160,6 +160,9 @@ const FormaResumo *FormaDoResumo(FormularioResumo forma);
 extern const TextoIdiomas Pagina;        // "Página", "Page", ...
 extern const TextoIdiomas Totais;        // "Totais ->", ...
 extern const TextoIdiomas SeparadorDatas;
+// A form asked for what it does not print (%1 the form, %2 the kind).
+extern const TextoIdiomas SemFormularioImpresso;
+extern const TextoIdiomas FormularioSemTipo;
 extern const int AlturaGrupo, AlturaRodapeGrupo, AlturaDetalhe;
 
 } // namespace RelResumoTexts

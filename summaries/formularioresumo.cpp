@@ -1,5 +1,8 @@
 #include "summaries/formularioresumo.h"
 
+#include "core/globals.h"
+#include "summaries/resumostexts.h"
+
 #include <QStringList>
 
 namespace {
@@ -113,11 +116,11 @@ std::unique_ptr<RelatorioResumo> CriaRelatorioResumo(FormularioResumo forma, con
     if (forma == FormularioResumo::Nenhum)
         return nullptr;
     if (!geradorRegistrado()) {
-        erro = QStringLiteral("No report form is registered for %1").arg(NomeFormularioResumo(forma));
+        erro = TextoNoIdioma(ResumosTexts::SemFormularioRegistrado, IdiomaAtual).arg(NomeFormularioResumo(forma));
         return nullptr;
     }
     auto formulario = geradorRegistrado()(forma, consulta, erro);
     if (!formulario && erro.isEmpty())
-        erro = QStringLiteral("The report form %1 could not be made").arg(NomeFormularioResumo(forma));
+        erro = TextoNoIdioma(ResumosTexts::FormularioNaoMontado, IdiomaAtual).arg(NomeFormularioResumo(forma));
     return formulario;
 }

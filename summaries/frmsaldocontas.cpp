@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 
@@ -51,6 +52,50 @@ QFont fonteAltura(const QFont &base, int pixels, bool negrito = false)
     f.setPixelSize(pixels);
     f.setBold(negrito);
     return f;
+}
+
+// The amount columns as wide as the longest amount needs, in the grid's font
+// and in the totals' font under them; the description takes the room left,
+// so the balance column stays in sight. The totals stand right-aligned under
+// their columns, the caption "Totais" before them.
+void ColunasETotais(TfrmSaldoContas *j)
+{
+    QTableView *g = j->dbg_SaldoContas;
+    QHeaderView *titulos = g->horizontalHeader();
+    if (titulos->count() < 5 || g->property("krvColunasETotais").toBool())
+        return;
+    g->setProperty("krvColunasETotais", true);
+    QLabel *const totais[3] = {j->lbl_SaldoContasTotalDebito, j->lbl_SaldoContasTotalCredito, j->lbl_SaldoContasSaldo};
+    int ocupada = titulos->sectionSize(0);
+    QFont negrito = g->font(); // the sorted column's
+    negrito.setBold(true);
+    for (int c = 2; c < 5; ++c) {
+        const int total = totais[c - 2]->fontMetrics().horizontalAdvance(MaiorValor()) + 8;
+        const int precisa = qMax(LarguraCelula(g, negrito, MaiorValor()), total);
+        if (titulos->sectionSize(c) < precisa)
+            titulos->resizeSection(c, precisa);
+        ocupada += titulos->sectionSize(c);
+    }
+    const int espaco = g->viewport()->width() > 0 && g->isVisible()
+                           ? g->viewport()->width()
+                           : g->width() - 2 * g->frameWidth() - g->verticalHeader()->width()
+                                 - g->verticalScrollBar()->sizeHint().width();
+    const QFontMetrics fmTitulo(titulos->font());
+    const int tituloDescricao = fmTitulo.horizontalAdvance(g->model()->headerData(1, Qt::Horizontal).toString())
+                                + 2 * titulos->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titulos) + 2;
+    titulos->resizeSection(1, qMax(tituloDescricao, espaco - ocupada));
+    const int inicio = g->x() + g->frameWidth() + g->verticalHeader()->width() - titulos->offset();
+    for (int c = 2; c < 5; ++c) {
+        QLabel *l = totais[c - 2];
+        const int direita = inicio + titulos->sectionViewportPosition(c) + titulos->sectionSize(c) - 4;
+        const int largura = titulos->sectionSize(c) - 4;
+        l->setGeometry(direita - largura, l->y(), largura, l->height());
+    }
+    QLabel *legenda = j->lbl_Totais;
+    const int larguraLegenda = legenda->fontMetrics().horizontalAdvance(legenda->text()) + 2;
+    legenda->setGeometry(qMin(284, totais[0]->x() - 6 - larguraLegenda), legenda->y(), larguraLegenda,
+                         legenda->height());
+    g->setProperty("krvColunasETotais", false);
 }
 
 } // namespace
@@ -247,6 +292,10 @@ void TfrmSaldoContas::montaTela()
     ds_SaldoContas->setFonte(dbg_SaldoContas->font());
     dbg_SaldoContas->setEnabled(false);
     dbg_SaldoContas->horizontalHeader()->setSectionsClickable(true);
+    // A title that grows (its sort marker) takes its room from the
+    // description; the totals follow the columns.
+    connect(dbg_SaldoContas->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { ColunasETotais(this); });
 
     const auto total = [this](const char *nome, int direita, const QColor &cor, bool negrito) {
         QLabel *l = Rotulo(this, nome, direita - 150, 405, 150, 18);
@@ -434,12 +483,21 @@ void TfrmSaldoContas::aplicaTextos()
     const QString idioma = IdiomaAtual;
     AplicaTextos(this, Controles(), idioma);
     AplicaPosicoes(this, Posicoes(), idioma);
+    // Side by side, each button ends where the next one begins (the design
+    // laid them two pixels into each other).
+    const QList<QList<QWidget *>> filas = {
+        {sbt_SaldoContasCancelar, sbt_SaldoContasImprimir, sbt_ExportaExcel, sbt_SaldoContasGrafico, sbt_Calculadora},
+        {btn_DataLimiteSaldoRetrocede, btn_DataLimiteSaldoAvanca}};
+    for (const QList<QWidget *> &fila : filas)
+        for (int b = 0; b + 1 < fila.size(); ++b)
+            fila[b]->resize(qMin(fila[b]->width(), fila[b + 1]->x() - fila[b]->x()), fila[b]->height());
     const int i = qMax(0, IndiceIdioma(idioma));
     for (int c = 0; c < 5; ++c)
         ds_SaldoContas->setTitle(c, texto(TituloColuna[c]));
     const int larguras[5] = {LarguraColunaConta[i], LarguraColunaDescricao[i], 94, 95, 89};
     for (int c = 0; c < 5; ++c)
         dbg_SaldoContas->setColumnWidth(c, larguras[c]);
+    ColunasETotais(this);
 }
 
 void TfrmSaldoContas::aplicaFiltrosPadrao()
@@ -494,8 +552,15 @@ void TfrmSaldoContas::radioSelecionado(QRadioButton *botao)
 
 void TfrmSaldoContas::ajustaRadios(QRadioButton *esquerdo, QRadioButton *direito)
 {
-    // A bold caption is wider than the design's font drew it: the left
-    // button takes the room up to its partner.
+    // A bold caption is wider than the design's font drew it: the right
+    // button takes the width its caption needs, moving left when the group
+    // box's edge would cut it, and the left button the room up to its
+    // partner.
+    const int precisa = direito->sizeHint().width();
+    if (direito->width() < precisa) {
+        const int x = qMin(direito->x(), direito->parentWidget()->width() - 2 - precisa);
+        direito->setGeometry(x, direito->y(), precisa, direito->height());
+    }
     esquerdo->resize(qMax(esquerdo->width(), direito->x() - esquerdo->x()), esquerdo->height());
 }
 

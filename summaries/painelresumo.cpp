@@ -1,5 +1,6 @@
 #include "summaries/painelresumo.h"
 
+#include "core/componentesjanela.h"
 #include "core/dmprincipal.h"
 #include "core/fontejanela.h"
 #include "core/titulogrid.h"
@@ -114,7 +115,8 @@ void PainelResumo::monta()
     g->horizontalHeader()->setSectionsClickable(true);
     g->horizontalHeader()->setHighlightSections(false);
     g->verticalHeader()->setDefaultSectionSize(19);
-    g->verticalHeader()->setFixedWidth(12);
+    IndicadorDeLinha(g);
+    ColunasCabemTitulos(g);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -217,6 +219,8 @@ void PainelResumo::aplicaLayout(int tipo)
         g->setColumnHidden(c, !l.colunas[c].visivel);
         if (l.colunas[c].visivel)
             g->setColumnWidth(c, l.colunas[c].largura);
+        // The amounts whole, at the longest a book gives.
+        ColunaCabeValor(g, c, l.colunas[c].visivel && l.colunas[c].direita ? MaiorValor() : QString());
     }
     g->setToolTip(l.legenda);
     m_consulta.resumo.legenda = l.legenda;

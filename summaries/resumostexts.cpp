@@ -272,4 +272,15 @@ const FraseOrdem FrasesBaixados[] = {
 };
 const int QuantidadeFrasesBaixados = int(sizeof FrasesBaixados / sizeof FrasesBaixados[0]);
 
+const TextoIdiomas ResumoInexistente = {"Resumo %1 inexistente", "Summary %1 does not exist",
+                                        "Resumen %1 inexistente", "Résumé %1 inexistant", "Riepilogo %1 inesistente"};
+const TextoIdiomas SemFormularioRegistrado = {
+    "Nenhum formulário de relatório registrado para %1", "No report form is registered for %1",
+    "Ningún formulario de informe registrado para %1", "Aucun formulaire de rapport enregistré pour %1",
+    "Nessun modulo di stampa registrato per %1"};
+const TextoIdiomas FormularioNaoMontado = {
+    "Não foi possível montar o formulário de relatório %1", "The report form %1 could not be made",
+    "No se pudo montar el formulario de informe %1", "Le formulaire de rapport %1 n'a pas pu être construit",
+    "Impossibile costruire il modulo di stampa %1"};
+
 } // namespace ResumosTexts

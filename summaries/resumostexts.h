@@ -55,4 +55,10 @@ extern const int QuantidadeFrasesOrdem;
 extern const FraseOrdem FrasesBaixados[];
 extern const int QuantidadeFrasesBaixados;
 
+// Messages of a summary that cannot be built or printed (%1 the kind or the
+// form).
+extern const TextoIdiomas ResumoInexistente;
+extern const TextoIdiomas SemFormularioRegistrado;
+extern const TextoIdiomas FormularioNaoMontado;
+
 } // namespace ResumosTexts

@@ -33,7 +33,7 @@ const QList<TextoControle> &Controles()
         {"sbt_SaldoContasImprimir", T::Dica,
          {"Imprime saldo da(s) conta(s)", "Print account balance(s)", "Imprimir saldo(s) de cuenta(s)",
           "Imprimer le(s) solde(s) du compte(s)", "Stampa Saldo di conti"}},
-        {"sbt_ExportaExcel", T::Legenda, {"E&xcel", nullptr, nullptr, nullptr, nullptr}},
+        {"sbt_ExportaExcel", T::Legenda, {"E&xcel", "E&xcel", "E&xcel", "E&xcel", "E&xcel"}},
         {"sbt_ExportaExcel", T::Dica,
          {"Exporta para Excel", "Export to Excel", "Exporta a Excel", "Exporter vers Excel", "Esporta in Excel"}},
         {"sbt_SaldoContasGrafico", T::Legenda, {"Gráfico", "Chart", "Gráfico", "Graphique", "Grafico"}},

@@ -5,6 +5,7 @@
 #include "periodquery/montadorsql.h"
 #include "periodquery/sqlconsultaperiodo.h"
 #include "platform/clientdataset.h"
+#include "summaries/resumostexts.h"
 
 // The statements of the eighteen summaries. Each is one statement with its
 // sums in the database; the entries are grouped by the plain date, year,
@@ -371,7 +372,7 @@ bool SqlResumoNaConsulta(int tipo, const ConsultaAtual &consulta, InstrucaoSql &
     instrucao = InstrucaoSql();
     erro.clear();
     if (tipo < 1 || tipo > 18) {
-        erro = QStringLiteral("Resumo %1 inexistente").arg(tipo);
+        erro = TextoNoIdioma(ResumosTexts::ResumoInexistente, IdiomaAtual).arg(tipo);
         return false;
     }
     const Filtro &f = consulta.filtroConsultado;

@@ -1,9 +1,15 @@
 // Every window, in the five languages, in the windows' font: no caption is
-// wider (or taller) than its control, and no two controls overlap.
+// wider (or taller) than its control, and no two controls overlap. The
+// windows that show amounts are also looked at after a query over a book
+// whose amounts are the longest a book gives, their total labels at the
+// longest amount: each value within its label and clear of its neighbours,
+// each grid value within its column, every column of the balances and of
+// the summary in sight, and no cut row numbers.
 
 #include "principalfixture.h"
 
 #include "core/caixamensagem.h"
+#include "core/componentesjanela.h"
 #include "core/frmbackup.h"
 #include "core/frmcadastro.h"
 #include "core/frmconfiguracoes.h"
@@ -20,17 +26,23 @@
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 #include "periodquery/frmmovimentoexcluiperiodo.h"
 #include "receipts/frmreciboconsulta.h"
+#include "reports/frm_selrelmovimentoprevistorealizado.h"
+#include "summaries/frmmovimentotipograficos.h"
+#include "summaries/frmsaldocontas.h"
+#include "summaries/painelresumo.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTableView>
@@ -41,6 +53,54 @@
 
 namespace {
 
+// The labels that show an amount or a count, at the longest a book of a
+// million entries gives.
+void valoresMaiores(QWidget *janela)
+{
+    static const char *const valores[] = {
+        "lbl_TotalDebitosPeriodo", "lbl_TotalCreditosPeriodo", "lbl_TotalSaldoPeriodo", "lbl_TotalSaldo",
+        "lbl_TotalCreditosValor",  "lbl_TotalDebitosValor",    "lbl_SaldoAnteriorValor", "lbl_SaldoContasTotalDebito",
+        "lbl_SaldoContasTotalCredito", "lbl_SaldoContasSaldo"};
+    for (const char *nome : valores)
+        if (auto *l = janela->findChild<QLabel *>(QLatin1String(nome)))
+            l->setText(MaiorValor());
+    if (auto *l = janela->findChild<QLabel *>(QStringLiteral("lbl_QuantidadeCategorias")))
+        l->setText(QStringLiteral("1.000.000"));
+}
+
+// The period query after a query of March 2024 over the book of the
+// longest amounts, with or without the previous balance.
+TfrmMovimentoConsultaPeriodo *consultada(QWidget *principal, bool comSaldoAnterior)
+{
+    TfrmMovimentoConsultaPeriodo *c = CriaMovimentoConsultaPeriodo(principal);
+    c->show();
+    QCoreApplication::processEvents();
+    c->edt_ContaCodigoInicial->setText(QStringLiteral("1"));
+    c->edt_ContaCodigoFinal->setText(QStringLiteral("2"));
+    c->dtp_DataInicial->setDate(QDate(2024, 3, 1));
+    c->dtp_DataFinal->setDate(QDate(2024, 3, 31));
+    c->marcaCaixa(c->chb_ComSaldoAnterior, comSaldoAnterior);
+    c->bbt_MovimentoConsultarClick();
+    QCoreApplication::processEvents();
+    valoresMaiores(c);
+    return c;
+}
+
+// The summary of a kind expanded over the queried window.
+QWidget *resumoExpandido(QWidget *principal, const char *botao)
+{
+    TfrmMovimentoConsultaPeriodo *c = consultada(principal, true);
+    auto *b = c->findChild<QPushButton *>(QLatin1String(botao));
+    if (!b)
+        return nullptr;
+    b->click();
+    if (c->consulta().EstadoGridResumo != QLatin1String("2"))
+        b->click();
+    QCoreApplication::processEvents();
+    valoresMaiores(c);
+    return c;
+}
+
 // A window as its opener makes it; the owner keeps the window and what it
 // needs alive until the test ends.
 using Abertura = std::function<QWidget *(QWidget *principal)>;
@@ -49,6 +109,10 @@ struct Janela
 {
     const char *nome;
     Abertura abre;
+    // The expanded summary lays its title bar and its outputs' buttons over
+    // the locked window by design: there only the captions, the values and
+    // the grids are looked at, not the buttons against each other.
+    bool botoesSobrepostos = false;
 };
 
 const QList<Janela> &janelas()
@@ -108,6 +172,37 @@ const QList<Janela> &janelas()
              return new TfrmMovimentoExcluiPeriodo(consulta);
          }},
         {"recibos", [](QWidget *) -> QWidget * { return new TfrmReciboConsulta; }},
+        // After a query over the longest amounts.
+        {"consulta com saldo anterior",
+         [](QWidget *principal) -> QWidget * { return consultada(principal, true); }},
+        {"consulta sem saldo anterior",
+         [](QWidget *principal) -> QWidget * { return consultada(principal, false); }},
+        {"resumo expandido", [](QWidget *principal) -> QWidget * {
+             return resumoExpandido(principal, "btn_DiaDebitoCreditoSaldo");
+         }, true},
+        {"resumo expandido por conta", [](QWidget *principal) -> QWidget * {
+             return resumoExpandido(principal, "btn_ContaCategoriaDebitoCreditoSaldo");
+         }, true},
+        {"graficos", [](QWidget *principal) -> QWidget * {
+             TfrmMovimentoConsultaPeriodo *c = consultada(principal, true);
+             return new TfrmMovimentoTipoGraficos(c->consulta(), c);
+         }},
+        {"impressao por periodo", [](QWidget *principal) -> QWidget * {
+             TfrmMovimentoConsultaPeriodo *c = consultada(principal, true);
+             return new Tfrm_SelRelMovimentoPrevistoRealizado(c->consulta(), c);
+         }},
+        {"saldo contas", [](QWidget *) -> QWidget * {
+             auto *j = new TfrmSaldoContas;
+             j->show();
+             QCoreApplication::processEvents();
+             j->edt_SaldoContasContaInicial->setText(QStringLiteral("1"));
+             j->edt_SaldoContasContaFinal->setText(QStringLiteral("2"));
+             j->dtp_DataLimiteSaldo->setDate(QDate(2024, 12, 31));
+             j->sbt_SaldoContasPesquisarClick();
+             QCoreApplication::processEvents();
+             valoresMaiores(j);
+             return j;
+         }},
     };
     return lista;
 }
@@ -293,11 +388,79 @@ QStringList falhas(QWidget *janela)
                                    .arg(titulos->sectionSize(c));
         }
     }
+    // The values within their columns (the sort of a million entries gives
+    // no longer ones than the book's), the row header's marks within it, and
+    // every column of the grids that scroll only up and down in sight.
+    for (QTableView *grade : janela->findChildren<QTableView *>()) {
+        if (!grade->isVisibleTo(janela) || !grade->model())
+            continue;
+        QAbstractItemModel *modelo = grade->model();
+        QHeaderView *titulos = grade->horizontalHeader();
+        const int margem = grade->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grade) + 1;
+        for (int c = 0; c < titulos->count(); ++c) {
+            if (titulos->isSectionHidden(c) || titulos->sectionSize(c) <= 0)
+                continue;
+            for (int r = 0; r < qMin(modelo->rowCount(), 500); ++r) {
+                const QModelIndex i = modelo->index(r, c);
+                const QString valor = modelo->data(i).toString();
+                if (valor.isEmpty() || modelo->data(i, Qt::DecorationRole).isValid())
+                    continue;
+                // A model's font fills in what it leaves unset from the grid's.
+                const QVariant f = modelo->data(i, Qt::FontRole);
+                const QFont fonte = f.isValid() ? qvariant_cast<QFont>(f).resolve(grade->font()) : grade->font();
+                const int precisa =
+                    QFontMetrics(fonte).horizontalAdvance(valor) + 2 * margem + (grade->showGrid() ? 1 : 0);
+                if (precisa > titulos->sectionSize(c)) {
+                    encontradas << QStringLiteral("%1 value %2 \"%3\": %4 px wide in %5")
+                                       .arg(nomeDe(grade))
+                                       .arg(c)
+                                       .arg(valor)
+                                       .arg(precisa)
+                                       .arg(titulos->sectionSize(c));
+                    break;
+                }
+            }
+        }
+        QHeaderView *linhas = grade->verticalHeader();
+        // Row numbers, where a grid shows them, for a listing of a million.
+        if (linhas->isVisibleTo(janela) && !qobject_cast<IndicadorLinha *>(linhas)) {
+            const QString numero = QString::number(1000000);
+            const int margemTitulo = linhas->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, linhas);
+            const int precisa = QFontMetrics(linhas->font()).horizontalAdvance(numero) + 2 * margemTitulo;
+            if (precisa > linhas->width())
+                encontradas << QStringLiteral("%1 row header \"%2\": %3 px wide in %4")
+                                   .arg(nomeDe(grade), numero)
+                                   .arg(precisa)
+                                   .arg(linhas->width());
+        }
+        // The columns in sight without scrolling: all of the balances and of
+        // the summary, the listing's up to its running balance.
+        static const std::pair<const char *, int> emVista[] = {
+            {"dbg_SaldoContas", -1}, {"dbg_Resumos", -1}, {"dbg_MovimentoConsultaPeriodo", 7}};
+        for (const auto &[nome, ultima] : emVista) {
+            if (grade->objectName() != QLatin1String(nome))
+                continue;
+            const int largura = grade->width() - 2 * grade->frameWidth() - linhas->width()
+                                - (grade->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
+                                       ? grade->verticalScrollBar()->sizeHint().width()
+                                       : 0);
+            int direita = 0;
+            for (int c = 0; c < titulos->count() && (ultima < 0 || c <= ultima); ++c)
+                if (!titulos->isSectionHidden(c))
+                    direita += titulos->sectionSize(c);
+            if (direita > largura)
+                encontradas << QStringLiteral("%1: columns %2 px wide in %3").arg(nomeDe(grade)).arg(direita).arg(largura);
+        }
+    }
     // Overlaps in the window's coordinates, between controls of any parents
     // but the one within the other.
     QList<std::pair<QWidget *, QRect>> pecas;
     for (auto it = porPai.cbegin(); it != porPai.cend(); ++it)
         pecas.append({it->first, QRect(it.key()->mapTo(janela, it->second.topLeft()), it->second.size())});
+    // Nothing runs past the window's edge.
+    for (const auto &[w, r] : std::as_const(pecas))
+        if (!janela->rect().contains(r))
+            encontradas << QStringLiteral("%1 runs past the window's edge").arg(nomeDe(w));
     for (int i = 0; i < pecas.size(); ++i)
         for (int j = i + 1; j < pecas.size(); ++j) {
             QWidget *a = pecas[i].first;
@@ -334,7 +497,30 @@ void TestLegendas::initTestCase()
     DefineFonteJanelas();
     m_programa = std::make_unique<ProgramaPrincipal>();
     QVERIFY(m_programa->prepara());
+    // A book of the longest amounts on the shipped account 1 and an account
+    // 2: the previous balance, the period's credits and debits, the running
+    // balance and each account's balance reach 999.999.999,99 each.
+    ModuloDados &m = m_programa->m;
+    QVERIFY(m.executa(QStringLiteral("insert into CATEGORIA (CAT_CODIGO, CAT_NOME) values (1, 'GERAL')")));
+    QVERIFY(m.executa(QStringLiteral("insert into SUBCATEGORIA (SUB_CODIGO, SUB_NOME) values (1, 'GERAL')")));
+    QVERIFY(m.executa(QStringLiteral("insert into CONTA (CON_CODIGO, CON_NOME) values (2, 'CONTA 2')")));
+    const struct
+    {
+        int seq, conta;
+        QDate data;
+        const char *dc;
+    } livro[] = {{1, 1, QDate(2024, 1, 5), "D"},
+                 {2, 2, QDate(2024, 3, 10), "C"},
+                 {9999999, 2, QDate(2024, 3, 28), "D"}}; // the toolbar's number of the current entry
+    for (const auto &l : livro)
+        QVERIFY(m.executa(QStringLiteral("insert into MOVIMENTO (MOV_SEQUE, MOV_CODCON, MOV_DATMOV, MOV_DATEFE, "
+                                         "MOV_CODCAT, MOV_SUBCAT, MOV_DESMOV, MOV_VALPRE, MOV_VALREA, MOV_DEBCRE, "
+                                         "MOV_BAIXADO) values (?, ?, ?, ?, 1, 1, 'A', ?, ?, ?, 'S')"),
+                          {l.seq, l.conta, l.data, l.data, QStringLiteral("999999999.99"),
+                           QStringLiteral("999999999.99"), QLatin1String(l.dc)}));
     QVERIFY(m_programa->inicia());
+    // The period query's summary panel, as the start-up registers it.
+    TfrmMovimentoConsultaPeriodo::DefineResumos(&GanchoResumos);
     m_programa->janela->resize(1366, 740);
 }
 
@@ -370,7 +556,17 @@ void TestLegendas::legendasCabem()
         w->grab().save(QDir(pasta).filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')
                                             + QStringLiteral(".png")));
     }
-    const QStringList f = falhas(w);
+    QStringList f = falhas(w);
+    if (janelas().at(janela).botoesSobrepostos)
+        f.removeIf([w](const QString &falha) {
+            if (!falha.endsWith(QLatin1String(" overlap")))
+                return false;
+            const QStringList nomes = falha.chopped(8).split(QStringLiteral(" and "));
+            for (const QString &n : nomes)
+                if (!qobject_cast<QAbstractButton *>(w->findChild<QWidget *>(n)))
+                    return false;
+            return true;
+        });
     // Its owner (the entry form, the period query) goes with it.
     QWidget *topo = w;
     while (topo->parentWidget() && topo->parentWidget() != principal)

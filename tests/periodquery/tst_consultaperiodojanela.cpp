@@ -240,7 +240,11 @@ void TstConsultaPeriodoJanela::semSaldoAnterior()
     QVERIFY(j->lbl_TotalSaldoPeriodo->isHidden());
     QVERIFY(j->lbl_SaldoPeriodo->isHidden());
     QCOMPARE(j->findChild<QLabel *>(QStringLiteral("lbl_DebitosPeriodo"))->x(), 401);
-    QCOMPARE(j->findChild<QLabel *>(QStringLiteral("lbl_CreditosPeriodo"))->x(), 576);
+    // The credits' caption at its place or, where the debits' value would
+    // reach it, after that value.
+    auto *creditos = j->findChild<QLabel *>(QStringLiteral("lbl_CreditosPeriodo"));
+    QVERIFY(creditos->x() >= 576);
+    QVERIFY(creditos->x() > j->lbl_TotalDebitosPeriodo->geometry().right());
     // The re-run put the date order and its mark back.
     QCOMPARE(c.EstadoConsulta, QStringLiteral("S"));
     QCOMPARE(c.OrdemConsulta, QStringLiteral("MOV_DATMOV_ASC"));
@@ -341,7 +345,10 @@ void TstConsultaPeriodoJanela::gradeTitulosEWidths()
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(1) + 5, 5));
         QCOMPARE(j->consulta().OrdemConsulta, QStringLiteral("MOV_SUBCAT_ASC"));
         QCOMPARE(j->dbg_MovimentoConsultaPeriodo->columnWidth(1), 90);
-        QCOMPARE(j->dbg_MovimentoConsultaPeriodo->columnWidth(4), 431);
+        // The description less what it gave the dates and amounts.
+        const int cede = j->dbg_MovimentoConsultaPeriodo->property("krvDescricaoCede").toInt();
+        QVERIFY(cede >= 0);
+        QCOMPARE(j->dbg_MovimentoConsultaPeriodo->columnWidth(4), 431 - cede);
         QCOMPARE(j->dbg_MovimentoConsultaPeriodo->toolTip(),
                  p ? QStringLiteral("Ordem Crescente de Subcategoria") : QStringLiteral("Subcategory in Ascending Order"));
         QCOMPARE(j->ds_MovimentoConsulta->headerData(0, Qt::Horizontal).toString(),
@@ -360,7 +367,7 @@ void TstConsultaPeriodoJanela::gradeTitulosEWidths()
         QCOMPARE(j->consulta().TituloOrdemConsulta, j->dbg_MovimentoConsultaPeriodo->toolTip());
         QCOMPARE(j->dbg_MovimentoConsultaPeriodo->columnWidth(1) + j->dbg_MovimentoConsultaPeriodo->columnWidth(2)
                      + j->dbg_MovimentoConsultaPeriodo->columnWidth(4),
-                 570);
+                 570 - cede);
         // The listing walks in that order and the reader sees it so.
         ClientDataSet *d = j->consulta().listagem;
         d->first();

@@ -77,10 +77,10 @@ void TstFrmSelRelMovimento::textos_data()
     QTest::addColumn<QString>("imprimir");
     QTest::addColumn<QString>("sair");
     QTest::addColumn<int>("esquerdaRadio");
-    QTest::addColumn<int>("larguraComparativo");
-    QTest::newRow("P") << "P" << "Impressão" << "Relatório Lançamentos" << "I&mprimir" << "&Sair" << 8 << 255;
-    QTest::newRow("E") << "E" << "Impresión" << "Transacción" << "I&mprimir" << "Salida" << 4 << 255;
-    QTest::newRow("F") << "F" << "Impression" << "Transactions" << "Imprimer" << "Exit" << 4 << 230;
+    QTest::newRow("P") << "P" << "Impressão" << "Relatório Lançamentos" << "I&mprimir" << "&Sair" << 8;
+    QTest::newRow("I") << "I" << "Printing" << "Transaction" << "Print" << "Exit" << 4;
+    QTest::newRow("E") << "E" << "Impresión" << "Transacción" << "I&mprimir" << "Salida" << 4;
+    QTest::newRow("F") << "F" << "Impression" << "Transactions" << "Imprimer" << "Exit" << 4;
 }
 
 void TstFrmSelRelMovimento::textos()
@@ -94,7 +94,12 @@ void TstFrmSelRelMovimento::textos()
     QTEST(d.sbt_MovimentoImprimir->text(), "imprimir");
     QTEST(d.sbt_MovimentoConsultaPeriodoSair->text(), "sair");
     QTEST(d.rb_RelatorioMovimento->x(), "esquerdaRadio");
-    QTEST(d.rb_ComparativoPrevistoRealizado->width(), "larguraComparativo");
+    // Each radio shows its whole caption inside the dialog, the long
+    // comparison's too.
+    for (QRadioButton *r : {d.rb_RelatorioMovimento, d.rb_ComparativoPrevistoRealizado}) {
+        QVERIFY2(r->width() >= r->sizeHint().width(), qPrintable(r->text()));
+        QVERIFY2(r->geometry().right() < d.width(), qPrintable(r->text()));
+    }
     QCOMPARE(d.sbt_ExportaExcel->text(), QStringLiteral("E&xcel"));
     // Print mode: the spreadsheet button never shows.
     QVERIFY(!d.sbt_ExportaExcel->isVisible());

@@ -146,6 +146,7 @@ private slots:
     void variasPaginas_data();
     void variasPaginas();
     void terceiraLinha();
+    void formaDeOutroTipo_data();
     void formaDeOutroTipo();
 };
 
@@ -598,13 +599,33 @@ void TstRelResumo::terceiraLinha()
     QCOMPARE(TerceiraLinhaResumo(longa, QStringLiteral("P")), QString(100, QChar(0x00E7)));
 }
 
+// A form asked for a kind it does not print, or for no form, says so in
+// the user's language.
+void TstRelResumo::formaDeOutroTipo_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("outroTipo");
+    QTest::addColumn<QString>("nenhuma");
+    QTest::newRow("P") << "P" << "não imprime resumo do tipo 13" << "Nenhum formulário impresso";
+    QTest::newRow("I") << "I" << "prints no summary of kind 13" << "No printed form";
+    QTest::newRow("E") << "E" << "no imprime resúmenes del tipo 13" << "Ningún formulario impreso";
+    QTest::newRow("F") << "F" << "n'imprime aucun résumé du type 13" << "Aucun formulaire imprimé";
+    QTest::newRow("T") << "T" << "non stampa riepiloghi del tipo 13" << "Nessun modulo di stampa";
+}
+
 void TstRelResumo::formaDeOutroTipo()
 {
+    QFETCH(QString, idioma);
+    QFETCH(QString, outroTipo);
+    QFETCH(QString, nenhuma);
+    const QString antes = IdiomaAtual;
+    IdiomaAtual = idioma;
     QString erro;
     QVERIFY(!MontaRelatorioResumo(F::RelResumoNaConsulta4, entrada(13), erro));
-    QVERIFY(!erro.isEmpty());
+    QVERIFY2(erro.endsWith(outroTipo), qPrintable(erro));
     QVERIFY(!MontaRelatorioResumo(F::Nenhum, entrada(7), erro));
-    QVERIFY(!erro.isEmpty());
+    QVERIFY2(erro.startsWith(nenhuma), qPrintable(erro));
+    IdiomaAtual = antes;
 }
 
 QTEST_MAIN(TstRelResumo)

@@ -138,6 +138,19 @@ private slots:
     void registro();
 };
 
+namespace {
+
+// The right radio of a pair as wide as its caption needs and inside its
+// group box (the captions against each other, in the windows' font, are
+// tst_legendas' business).
+void radioInteiro(QRadioButton *direito)
+{
+    QVERIFY2(direito->width() >= direito->sizeHint().width(), qPrintable(direito->text()));
+    QVERIFY2(direito->geometry().right() < direito->parentWidget()->width(), qPrintable(direito->text()));
+}
+
+} // namespace
+
 void TstFrmSaldoContas::abertura()
 {
     Janela j;
@@ -156,7 +169,8 @@ void TstFrmSaldoContas::abertura()
     QVERIFY(j->rb_ValorRealizado->isChecked());
     QVERIFY(j->rb_DataMovimento->font().bold());
     QVERIFY(!j->rb_DataEfetivacao->font().bold());
-    QCOMPARE(j->rb_ValorRealizado->geometry().left(), 89);
+    radioInteiro(j->rb_DataEfetivacao);
+    radioInteiro(j->rb_ValorRealizado);
     QCOMPARE(j->findChild<QWidget *>(QStringLiteral("dbn_SaldoContasProximo"))->toolTip(),
              QStringLiteral("Vai para próxima conta "));
 }
@@ -175,8 +189,11 @@ void TstFrmSaldoContas::textosIngles()
     // Effective date and planned value from FILTROS, laid out for English.
     QVERIFY(j->rb_DataEfetivacao->isChecked());
     QVERIFY(j->rb_ValorPrevisto->isChecked());
-    QCOMPARE(j->rb_DataEfetivacao->geometry().left(), 103);
-    QCOMPARE(j->rb_ValorRealizado->geometry().left(), 104);
+    QVERIFY(j->rb_DataEfetivacao->geometry().left() >= 91);
+    radioInteiro(j->rb_DataEfetivacao);
+    radioInteiro(j->rb_ValorRealizado);
+    // The spreadsheet button keeps its caption in every language.
+    QCOMPARE(j->sbt_ExportaExcel->text(), QStringLiteral("E&xcel"));
 }
 
 // The query's totals; the balance label red after a negative total and

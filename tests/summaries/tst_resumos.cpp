@@ -1,6 +1,8 @@
 #include "core/dmprincipal.h"
 #include "periodquery/execucaoperiodo.h"
 #include "platform/clientdataset.h"
+#include "core/globals.h"
+#include "summaries/formularioresumo.h"
 #include "summaries/resumos.h"
 #include "tests/helpers/modulodados.h"
 
@@ -40,6 +42,8 @@ private slots:
     void posicaoNaDataDaListagem();
     void falhaDeixaResumoVazio_data();
     void falhaDeixaResumoVazio();
+    void mensagensNoIdioma_data();
+    void mensagensNoIdioma();
 
 private:
     bool criaLivro();
@@ -600,6 +604,44 @@ void TstResumos::falhaDeixaResumoVazio()
     QVERIFY(consulta(f));
     QVERIFY2(AbreResumoNaConsulta(*m_m.dm, m_c, tipo, e), qPrintable(e));
     QCOMPARE(m_c.UltimoTipoResumo, tipo);
+}
+
+// A summary that cannot be built or printed is told in the user's language.
+void TstResumos::mensagensNoIdioma_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("inexistente");
+    QTest::addColumn<QString>("semFormulario");
+    QTest::addColumn<QString>("naoMontado");
+    QTest::newRow("P") << "P" << "Resumo 19 inexistente" << "Nenhum formulário" << "Não foi possível";
+    QTest::newRow("I") << "I" << "Summary 19 does not exist" << "No report form" << "could not be made";
+    QTest::newRow("E") << "E" << "Resumen 19 inexistente" << "Ningún formulario" << "No se pudo";
+    QTest::newRow("F") << "F" << "Résumé 19 inexistant" << "Aucun formulaire" << "n'a pas pu";
+    QTest::newRow("T") << "T" << "Riepilogo 19 inesistente" << "Nessun modulo" << "Impossibile";
+}
+
+void TstResumos::mensagensNoIdioma()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, inexistente);
+    QFETCH(QString, semFormulario);
+    QFETCH(QString, naoMontado);
+    const QString antes = IdiomaAtual;
+    IdiomaAtual = idioma;
+    QString erro;
+    InstrucaoSql instrucao;
+    QVERIFY(!SqlResumoNaConsulta(19, m_c, instrucao, erro));
+    QCOMPARE(erro, inexistente);
+
+    const QString forma = NomeFormularioResumo(FormularioResumo::ResumoNaConsulta123);
+    DefineRelatorioResumo({});
+    QVERIFY(!CriaRelatorioResumo(FormularioResumo::ResumoNaConsulta123, m_c, erro));
+    QVERIFY2(erro.startsWith(semFormulario) && erro.endsWith(forma), qPrintable(erro));
+    DefineRelatorioResumo([](FormularioResumo, const ConsultaAtual &, QString &) { return nullptr; });
+    QVERIFY(!CriaRelatorioResumo(FormularioResumo::ResumoNaConsulta123, m_c, erro));
+    QVERIFY2(erro.contains(naoMontado) && erro.contains(forma), qPrintable(erro));
+    DefineRelatorioResumo({});
+    IdiomaAtual = antes;
 }
 
 QTEST_MAIN(TstResumos)
