@@ -69,9 +69,26 @@ bool InsereLinhasBench(QSqlDatabase db, const QString &sql, int rows,
     return db.commit();
 }
 
+namespace {
+bool noServidor(const QString &nome)
+{
+    return nome.indexOf(QLatin1Char(':')) > 0 && !nome.startsWith(QLatin1Char('/'));
+}
+} // namespace
+
+QString CaminhoBancoBench(const QString &nome)
+{
+    return noServidor(nome) ? nome : QFileInfo(nome).absoluteFilePath();
+}
+
+QString ArquivoBancoBench(const QString &nome)
+{
+    return noServidor(nome) ? nome.mid(nome.indexOf(QLatin1Char(':')) + 1) : nome;
+}
+
 std::unique_ptr<TdmPrincipal> IniciaModuloBench(const QString &path)
 {
-    const QString pasta = QFileInfo(path).absolutePath();
+    const QString pasta = QFileInfo(ArquivoBancoBench(path)).absolutePath();
     QDir::setCurrent(pasta);
     QFile ini(pasta + QStringLiteral("/dbxconnections.ini"));
     if (ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -96,7 +113,7 @@ std::unique_ptr<TdmPrincipal> IniciaModuloBench(const QString &path)
 
 bool GaranteBancoBench(const QString &path, int rows)
 {
-    if (QFile::exists(path))
+    if (QFile::exists(ArquivoBancoBench(path)))
         return true;
     TestDatabase base;
     QDir().mkpath(QFileInfo(path).absolutePath());

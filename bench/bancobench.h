@@ -41,6 +41,12 @@ bool InsereLinhasBench(QSqlDatabase db, const QString &sql, int rows,
 // shipped database, upgraded, with EntryGenerator's entries, kept at path
 // for the next run.
 
+// A database as the benchmarks name it: a local file made absolute, or a
+// server's "host:path" (or "host/port:path") kept as written.
+QString CaminhoBancoBench(const QString &nome);
+// The file of such a name (the path after "host:" on the server).
+QString ArquivoBancoBench(const QString &nome);
+
 // The data module on the file, as the program starts it (its connection
 // file written beside it); none when the start-up fails.
 std::unique_ptr<TdmPrincipal> IniciaModuloBench(const QString &path);

@@ -13,15 +13,21 @@
 // ratios against a bare GROUP BY of the same sums over the same entries
 // (prepared, forward-only, every row read by index):
 //   opening: the copy of the listing, its date order and the monthly credit
-//   and debit chart, against the monthly credit and debit sums;
-//   each kind 1 to 18: its walk over the opened copy (sorting it again when
-//   the kind needs another order), against the GROUP BY of its sums.
+//   and debit chart, against the monthly credit and debit sums; the copy
+//   alone is printed beside it;
+//   each kind 1 to 18: the copy of the listing and the kind's walk over it
+//   (sorting it again when the kind needs another order), against the
+//   GROUP BY of its sums.
+// Before the ratios are printed the copy must hold the entries a bare
+// count finds, with the same sums of credits and debits; otherwise the
+// bench stops with 1.
 // The program runs itself for the fresh-process figures:
 //   bench_graficos --first <bare|ours> <database>
 // It exits with 1 when a ratio is over 1.5.
 #include "bench/mediana.h"
 #include "bench/bancobench.h"
 #include "core/dmprincipal.h"
+#include "core/money.h"
 #include "periodquery/consultaperiodo.h"
 #include "periodquery/listagemperiodo.h"
 #include "periodquery/sqlconsultaperiodo.h"
@@ -120,6 +126,39 @@ QString sqlCrua(int caso)
     return sql;
 }
 
+// What a side holds: the entries and the sums of their credits and debits.
+struct Resposta
+{
+    int linhas = 0;
+    qint64 creditos = 0, debitos = 0;
+    bool operator==(const Resposta &o) const
+    {
+        return linhas == o.linhas && creditos == o.creditos && debitos == o.debitos;
+    }
+};
+
+// The same entries counted and summed bare, untimed.
+Resposta respostaCrua(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    q.prepare(QStringLiteral("select count(*), sum(case MOV_DEBCRE when 'C' then MOV_VALREA else 0 end), "
+                             "sum(case MOV_DEBCRE when 'D' then MOV_VALREA else 0 end) from MOVIMENTO "
+                             "where MOV_DATMOV between ? and ?"));
+    q.bindValue(0, Inicio);
+    q.bindValue(1, Fim);
+    Resposta r;
+    if (q.exec() && q.next()) {
+        r.linhas = q.value(0).toInt();
+        r.creditos = Money::fromSqlValue(q.value(1)).value_or(Money()).cents();
+        r.debitos = Money::fromSqlValue(q.value(2)).value_or(Money()).cents();
+    } else {
+        std::printf("bare check failed: %s\n", qPrintable(q.lastError().text()));
+    }
+    return r;
+}
+
 double crua(const QSqlDatabase &db, int caso, qint64 *sink)
 {
     QElapsedTimer t;
@@ -146,12 +185,15 @@ struct Nossa
     DadosGrafico dados;
     EntradaGraficos entrada;
 
+    double copia = 0;  // ms of the opening spent on the copy alone
+
     // The opening: the copy, its date order, the first chart.
     double abre(qint64 *sink)
     {
         QElapsedTimer t;
         t.start();
         dados.copiaListagem(*consulta.listagem);
+        copia = MsDesde(t);
         entrada = EntradaDaConsulta(consulta, QStringLiteral("P"));
         dados.ordena(DadosGrafico::Ordem::Data, entrada.porDataMovimento);
         *sink += DesenhaGrafico(7, dados, entrada).pontos.size();
@@ -167,6 +209,17 @@ struct Nossa
     // Back to the date order, untimed, so that each kind's figure holds the
     // sort it needs.
     void volta() { dados.ordena(DadosGrafico::Ordem::Data, entrada.porDataMovimento); }
+    // The copy's rows and the sums of its credits and debits.
+    Resposta resposta() const
+    {
+        Resposta r;
+        r.linhas = dados.quantidade();
+        for (int i = 0; i < r.linhas; ++i) {
+            r.creditos += dados.linha(i).credito.cents();
+            r.debitos += dados.linha(i).debito.cents();
+        }
+        return r;
+    }
 };
 
 // The first call of every case, in this process: one line of figures.
@@ -176,7 +229,8 @@ int primeira(const QString &lado, const QString &path)
     if (!dm)
         return 1;
     qint64 sink = 0;
-    std::vector<double> ms(Casos);
+    // Every case, then the copy alone (ours).
+    std::vector<double> ms(Casos + 1);
     if (lado == QLatin1String("bare")) {
         for (int caso = 0; caso < Casos; ++caso)
             ms[size_t(caso)] = crua(dm->database(), caso, &sink);
@@ -186,8 +240,10 @@ int primeira(const QString &lado, const QString &path)
             return 1;
         Nossa n{consulta, {}, {}};
         ms[0] = n.abre(&sink);
+        ms[size_t(Casos)] = n.copia;
+        // Each kind walks the copy of the listing: the copy is part of it.
         for (int tipo = 1; tipo < Casos; ++tipo) {
-            ms[size_t(tipo)] = n.desenha(tipo, &sink);
+            ms[size_t(tipo)] = n.copia + n.desenha(tipo, &sink);
             n.volta();
         }
     }
@@ -207,7 +263,7 @@ std::vector<double> filho(const QString &lado, const QString &path)
     for (const QByteArray &c : linhas.last().split(' '))
         if (!c.isEmpty())
             v.push_back(c.toDouble());
-    v.resize(Casos, 0);
+    v.resize(Casos + 1, 0);
     return v;
 }
 
@@ -235,9 +291,11 @@ int main(int argc, char *argv[])
         std::printf("%d entries listed\n", consulta.listagem->recordCount());
     }
     std::vector<std::vector<double>> primeirasCruas(Casos), primeirasNossas(Casos);
+    std::vector<double> primeirasCopias;
     for (int k = 0; k < 3; ++k) {
         const std::vector<double> c = filho(QStringLiteral("bare"), arquivo);
         const std::vector<double> n = filho(QStringLiteral("ours"), arquivo);
+        primeirasCopias.push_back(n[size_t(Casos)]);
         for (int caso = 0; caso < Casos; ++caso) {
             primeirasCruas[size_t(caso)].push_back(c[size_t(caso)]);
             primeirasNossas[size_t(caso)].push_back(n[size_t(caso)]);
@@ -248,17 +306,30 @@ int main(int argc, char *argv[])
     if (!dm || !lista(dm.get(), consulta))
         return 1;
     std::vector<double> melhorCrua(Casos, 1e18), melhorNossa(Casos, 1e18);
+    double melhorCopia = 1e18;
     qint64 sink = 0;
+    const Resposta crua0 = respostaCrua(dm->database());
     for (int k = 0; k < 5; ++k) {
         for (int caso = 0; caso < Casos; ++caso)
             melhorCrua[size_t(caso)] = std::min(melhorCrua[size_t(caso)], crua(dm->database(), caso, &sink));
         Nossa n{consulta, {}, {}};
         melhorNossa[0] = std::min(melhorNossa[0], n.abre(&sink));
+        melhorCopia = std::min(melhorCopia, n.copia);
+        if (!(n.resposta() == crua0)) {
+            const Resposta r = n.resposta();
+            std::printf("the copy holds %d entries, credits %lld, debits %lld; bare %d, %lld, %lld: the sides "
+                        "disagree\n",
+                        r.linhas, r.creditos, r.debitos, crua0.linhas, crua0.creditos, crua0.debitos);
+            return 1;
+        }
         for (int tipo = 1; tipo < Casos; ++tipo) {
-            melhorNossa[size_t(tipo)] = std::min(melhorNossa[size_t(tipo)], n.desenha(tipo, &sink));
+            melhorNossa[size_t(tipo)] = std::min(melhorNossa[size_t(tipo)], n.copia + n.desenha(tipo, &sink));
             n.volta();
         }
     }
+    std::printf("%d entries, credits and debits as the bare sums; of the opening, the copy of the listing: "
+                "first %.1f ms, best %.1f ms\n",
+                crua0.linhas, Mediana(primeirasCopias), melhorCopia);
     bool ok = true;
     for (int caso = 0; caso < Casos; ++caso) {
         const double pn = Mediana(primeirasNossas[size_t(caso)]), pc = Mediana(primeirasCruas[size_t(caso)]);

@@ -12,7 +12,11 @@
 // "Contendo", "Ou" and "Exceto". For each kind: the summary built, opened,
 // positioned and read into the summary state (AbreResumoNaConsulta),
 // against a bare GROUP BY of the same sums over the same entries (prepared,
-// forward-only, every column read by index). Each as the first call in a
+// forward-only, every column read by index; the words compared as the
+// program compares them, description and word as UTF-8 text). Before a
+// kind's ratio is printed both sides must agree: the same rows where the
+// kind groups, and each sum the bare statement checks equal to one of the
+// summary's column totals; otherwise the bench stops with 1. Each as the first call in a
 // fresh process (median of three pairs of processes, taking turns) and the
 // best of five in this process. The program runs itself for the
 // fresh-process figures:
@@ -21,7 +25,9 @@
 #include "bench/mediana.h"
 #include "bench/bancobench.h"
 #include "core/dmprincipal.h"
+#include "core/money.h"
 #include "periodquery/consultaperiodo.h"
+#include "periodquery/montadorsql.h"
 #include "platform/clientdataset.h"
 #include "summaries/resumos.h"
 
@@ -70,6 +76,9 @@ struct Crua
 {
     QString sql;
     QList<QVariant> valores;
+    int somas = 0;       // the sums, the statement's last columns
+    int conferidas = 0;  // the first of them that the summary shows too
+    bool agrupada = false;
 };
 
 // The filter's entries on one date column, its values appended.
@@ -79,9 +88,13 @@ QString condicao(const char *data, bool comPalavras, QList<QVariant> &v)
     QString s = QStringLiteral("(%1 between ? and ? ").arg(d);
     v << Inicio << Fim;
     if (comPalavras) {
-        s += QStringLiteral("and MOV_DESMOV like ? or (MOV_CODCON between 1 and 9 and %1 between ? and ? "
-                            "and MOV_DESMOV like ?)) and MOV_DESMOV not like ?")
-                 .arg(d);
+        // The words compared as the program compares them: the description
+        // and the word both as UTF-8 text.
+        const QString descricao = QStringLiteral(KRV_DESCRICAO_COMPARAVEL);
+        const QString palavra = QStringLiteral("cast(? as varchar(8191) character set UTF8)");
+        s += QStringLiteral("and %2 like %3 or (MOV_CODCON between 1 and 9 and %1 between ? and ? "
+                            "and %2 like %3)) and %2 not like %3")
+                 .arg(d, descricao, palavra);
         v << QStringLiteral("%%1%").arg(QLatin1String(Contendo)) << Inicio << Fim
           << QStringLiteral("%%1%").arg(QLatin1String(Ou)) << QStringLiteral("%%1%").arg(QLatin1String(Exceto));
     } else {
@@ -121,6 +134,8 @@ Crua sqlCrua(int tipo, bool comPalavras)
                 + soma.arg(mov) + QStringLiteral(", ") + soma.arg(efe) + QStringLiteral(" from MOVIMENTO");
         if (tipo == 16)
             r.sql += QStringLiteral(" group by MOV_CODCON");
+        r.somas = r.conferidas = 2;
+        r.agrupada = tipo == 16;
         return r;
     }
     QString grupo, colunas = tres, juntas = cat + sub;
@@ -148,16 +163,31 @@ Crua sqlCrua(int tipo, bool comPalavras)
             + condicao("MOV_DATMOV", comPalavras, r.valores);
     if (!grupo.isEmpty())
         r.sql += QStringLiteral(" group by ") + grupo;
+    r.somas = int(colunas.count(QStringLiteral("sum(")));
+    // The credits and debits; the planned and realised balances; the four
+    // sums of posted and not posted.
+    r.conferidas = colunas == pr ? 2 : colunas == quatro ? 4 : 2;
+    r.agrupada = !grupo.isEmpty();
     return r;
 }
 
-double crua(const QSqlDatabase &db, int tipo, bool comPalavras, qint64 *sink)
+// What a side answered: its rows (when the kind groups) and the sums both
+// sides show, as absolute cents (the summary may show a debit negative).
+struct Resposta
+{
+    int linhas = -1;
+    std::vector<qint64> somas;
+};
+
+
+double crua(const QSqlDatabase &db, int tipo, bool comPalavras, qint64 *sink, Resposta *resposta = nullptr)
 {
     const Crua c = sqlCrua(tipo, comPalavras);
     QElapsedTimer t;
     t.start();
     QSqlQuery q(db);
     q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!q.prepare(c.sql))
         std::printf("prepare failed: %s\n", qPrintable(q.lastError().text()));
     for (int i = 0; i < c.valores.size(); ++i)
@@ -165,10 +195,64 @@ double crua(const QSqlDatabase &db, int tipo, bool comPalavras, qint64 *sink)
     if (!q.exec())
         std::printf("bare failed: %s\n", qPrintable(q.lastError().text()));
     const int n = q.record().count();
-    while (q.next())
+    Resposta r;
+    r.linhas = 0;
+    std::vector<qint64> somas(size_t(c.conferidas), 0);
+    while (q.next()) {
         for (int k = 0; k < n; ++k)
             *sink += q.value(k).isNull() ? 0 : 1;
-    return MsDesde(t);
+        for (int k = 0; k < c.conferidas; ++k) {
+            // Summed with their signs, each row's sum read as it stands.
+            const QVariant v = q.value(n - c.somas + k);
+            somas[size_t(k)] += v.isNull() ? 0 : Money::fromSqlValue(v).value_or(Money()).cents();
+        }
+        ++r.linhas;
+    }
+    const double ms = MsDesde(t);
+    for (qint64 v : somas)
+        r.somas.push_back(v < 0 ? -v : v);
+    if (!c.agrupada)
+        r.linhas = -1;
+    if (resposta)
+        *resposta = std::move(r);
+    return ms;
+}
+
+// The summary's answer: its rows and the absolute total of each money
+// column it shows.
+Resposta respostaNossa(const EstadoResumo &e, bool agrupada)
+{
+    Resposta r;
+    r.linhas = agrupada ? int(e.linhas.size()) : -1;
+    qint64 t[5] = {};
+    for (const LinhaResumo &l : e.linhas) {
+        const std::optional<Money> *c[5] = {&l.DEBITO, &l.CREDITO, &l.SALDO, &l.SALDOMOV, &l.SALDOEFE};
+        for (int k = 0; k < 5; ++k)
+            if (c[k]->has_value())
+                t[k] += (*c[k])->cents();
+    }
+    for (qint64 v : t)
+        r.somas.push_back(v < 0 ? -v : v);
+    return r;
+}
+
+// The same entries behind both: the same rows, and every sum the bare side
+// checks is one of the summary's column totals.
+bool mesmaResposta(int tipo, const Resposta &nossa, const Resposta &crua)
+{
+    bool igual = nossa.linhas == crua.linhas;
+    for (qint64 v : crua.somas)
+        igual = igual && std::find(nossa.somas.begin(), nossa.somas.end(), v) != nossa.somas.end();
+    if (!igual) {
+        QStringList n, c;
+        for (qint64 v : nossa.somas)
+            n << QString::number(v);
+        for (qint64 v : crua.somas)
+            c << QString::number(v);
+        std::printf("kind %d: ours %d rows, sums %s; bare %d rows, sums %s: the sides disagree\n", tipo, nossa.linhas,
+                    qPrintable(n.join(u' ')), crua.linhas, qPrintable(c.join(u' ')));
+    }
+    return igual;
 }
 
 // --- ours ------------------------------------------------------------------------
@@ -204,6 +288,10 @@ struct Nossa
             std::printf("kind %d failed: %s\n", tipo, qPrintable(erro));
         *sink += consulta.resumo.linhas.size();
         return MsDesde(t);
+    }
+    Resposta resposta(int tipo, bool comPalavras) const
+    {
+        return respostaNossa(consulta.resumo, sqlCrua(tipo, comPalavras).agrupada);
     }
 };
 
@@ -286,10 +374,15 @@ int main(int argc, char *argv[])
             return 1;
         for (int tipo : tipos) {
             double melhorCrua = 1e18, melhorNossa = 1e18;
+            bool igual = true;
             for (int k = 0; k < 5; ++k) {
-                melhorCrua = std::min(melhorCrua, crua(dm->database(), tipo, palavras, &sink));
+                Resposta rc;
+                melhorCrua = std::min(melhorCrua, crua(dm->database(), tipo, palavras, &sink, &rc));
                 melhorNossa = std::min(melhorNossa, n.abre(tipo, &sink));
+                igual = igual && mesmaResposta(tipo, n.resposta(tipo, palavras), rc);
             }
+            if (!igual)
+                return 1;
             const double pn = primeirasNossas[palavras][tipo], pc = primeirasCruas[palavras][tipo];
             const double rp = pn / pc, rb = melhorNossa / melhorCrua;
             const bool bom = rp <= Alvo && rb <= Alvo;

@@ -16,9 +16,11 @@
 // of five in this process, as ratios. The program runs itself for the
 // fresh-process figures:
 //   bench_saldocontas --first <bare|ours> <case> <database>
-// It exits with 1 when a ratio is over 1.5.
+// It exits with 1 when the two sides disagree (the accounts, the credit and
+// debit totals) or when a ratio is over 1.5.
 #include "bench/mediana.h"
 #include "bench/bancobench.h"
+#include "core/money.h"
 #include "core/dmprincipal.h"
 #include "platform/clientdataset.h"
 #include "platform/datasetmodel.h"
@@ -49,7 +51,18 @@ const char *nome(int caso)
     return nomes[caso];
 }
 
-double crua(const QSqlDatabase &db, int caso, qint64 *sink)
+// What a side answered: the accounts and the credit and debit totals.
+struct Resposta
+{
+    int contas = 0;
+    qint64 creditos = 0, debitos = 0;
+    bool operator==(const Resposta &o) const
+    {
+        return contas == o.contas && creditos == o.creditos && debitos == o.debitos;
+    }
+};
+
+double crua(const QSqlDatabase &db, int caso, qint64 *sink, Resposta *resposta = nullptr)
 {
     QElapsedTimer t;
     t.start();
@@ -68,13 +81,21 @@ double crua(const QSqlDatabase &db, int caso, qint64 *sink)
     q.bindValue(2, limite(caso));
     if (!q.exec())
         std::printf("bare failed: %s\n", qPrintable(q.lastError().text()));
-    while (q.next())
+    Resposta r;
+    while (q.next()) {
         for (int c = 0; c < 3; ++c)
             *sink += q.value(c).isNull() ? 0 : 1;
-    return MsDesde(t);
+        ++r.contas;
+        r.creditos += Money::fromSqlValue(q.value(1)).value_or(Money()).cents();
+        r.debitos += Money::fromSqlValue(q.value(2)).value_or(Money()).cents();
+    }
+    const double ms = MsDesde(t);
+    if (resposta)
+        *resposta = r;
+    return ms;
 }
 
-double nossa(TdmPrincipal *dm, int caso, qint64 *sink)
+double nossa(TdmPrincipal *dm, int caso, qint64 *sink, Resposta *resposta = nullptr)
 {
     QElapsedTimer t;
     t.start();
@@ -94,7 +115,10 @@ double nossa(TdmPrincipal *dm, int caso, qint64 *sink)
         for (int c = 0; c < modelo.columnCount(); ++c)
             *sink += modelo.data(modelo.index(l, c)).toString().size();
     *sink += r.totais.saldo().cents() != 0;
-    return MsDesde(t);
+    const double ms = MsDesde(t);
+    if (resposta)
+        *resposta = {modelo.rowCount(), r.totais.credito.cents(), r.totais.debito.cents()};
+    return ms;
 }
 
 // One case as the first call of a fresh process (the data module started
@@ -147,8 +171,16 @@ int main(int argc, char *argv[])
     qint64 sink = 0;
     for (int k = 0; k < 5; ++k)
         for (int caso = 0; caso < Casos; ++caso) {
-            melhorCrua[size_t(caso)] = std::min(melhorCrua[size_t(caso)], crua(dm->database(), caso, &sink));
-            melhorNossa[size_t(caso)] = std::min(melhorNossa[size_t(caso)], nossa(dm.get(), caso, &sink));
+            Resposta c, n;
+            melhorCrua[size_t(caso)] = std::min(melhorCrua[size_t(caso)], crua(dm->database(), caso, &sink, &c));
+            melhorNossa[size_t(caso)] = std::min(melhorNossa[size_t(caso)], nossa(dm.get(), caso, &sink, &n));
+            // Both sides found the same accounts and sums, or no ratio.
+            if (!(n == c)) {
+                std::printf("%s: ours %d accounts, credits %lld, debits %lld; bare %d, %lld, %lld: the sides "
+                            "disagree\n",
+                            nome(caso), n.contas, n.creditos, n.debitos, c.contas, c.creditos, c.debitos);
+                return 1;
+            }
         }
     std::printf("%d accounts in the last result\n", dm->cds_SaldoContas->recordCount());
     bool ok = true;

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/money.h"
 #include "core/schemaupgrade.h"
+#include "platform/cachepaginas.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -434,6 +435,15 @@ bool TdmPrincipal::connectDatabase(const IniSection &params)
             connectFailed(QStringLiteral("'%1': arquivo não encontrado").arg(path));
             return false;
         }
+        // Every database runs with the program's page cache, also one made
+        // before the program stored it (or by another tool): its header is
+        // given the cache by an attachment that opens the file, since the
+        // engine takes a header's cache only when it opens it. A file
+        // others have open already (on a server) or that the user does not
+        // own keeps its own; the open below tells whatever else is wrong.
+        QString erroCache;
+        if (!DefinePaginasCache(path, db.userName(), db.password(), PaginasCache, &erroCache))
+            qWarning("page cache of %s not stored: %s", qPrintable(path), qPrintable(erroCache));
         if (!db.open()) {
             connectFailed(db.lastError().text());
             return false;

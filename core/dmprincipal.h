@@ -54,6 +54,10 @@ public:
     // program folder uses its own database whatever the working folder.
     static QString caminhoBanco(const QString &database, const QString &programFolder);
 
+    // The page cache every database the program opens asks the engine for
+    // (pages of 8 KiB); the build stores the same in the shipped database.
+    static constexpr int PaginasCache = KRV_PAGINAS_CACHE;
+
     QString connectionName() const { return m_connectionName; }
     QSqlDatabase database() const;
     bool isConnected() const;

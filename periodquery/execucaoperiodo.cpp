@@ -132,7 +132,8 @@ ResultadoExecucao ExecutaListagemConsultada(TdmPrincipal &dm, ConsultaAtual &c, 
     r.comSaldoAnterior = !c.SqlSaldoAnterior.vazia();
     ClientDataSet *listagem = dm.cds_MovimentoConsulta;
     r.listagem = ExecutaListagem(listagem, c.SqlConsulta, OrdemSqlConsulta(f.porDataMovimento),
-                                 c.totais.saldoAnterior.centavos, f.naoBaixadosNoSaldoAtual, c.progresso);
+                                 c.totais.saldoAnterior.centavos, f.naoBaixadosNoSaldoAtual, c.progresso,
+                                 opcoes.idioma);
     if (!r.listagem.ok)
         return recusa(Etapa::Listagem, r.listagem.erro);
     const ResultadoListagem &l = r.listagem;

@@ -1,6 +1,7 @@
 #include "periodquery/listagemperiodo.h"
 
 #include "core/money.h"
+#include "entries/gravacaoconferida.h"
 #include "periodquery/consultaperiodotexts.h"
 #include "platform/clientdataset.h"
 #include "platform/transactionguard.h"
@@ -19,35 +20,50 @@ qint64 centavos(const QVariant &v)
     return v.isNull() || !v.isValid() ? 0 : v.toLongLong();
 }
 
-// A running balance to store: its walk position, its entry, the balance.
+// A running balance to store: its walk position, the entry as the listing
+// read it, the balance.
 struct SaldoGravar
 {
     int linha;
-    qint64 sequencia;
+    GravacaoConferida::Identidade entrada;
     qint64 saldo;
 };
 
 // The balances are stored by blocks of this many entries, each one
 // statement the engine runs whole: one round trip per block instead of one
 // per entry. A statement holds at most 256 table contexts and each UPDATE
-// takes two.
-constexpr int EntradasPorBloco = 120;
+// takes two; the block's parameters (the description up to 400 bytes in
+// the connection's UTF-8) stay well under the engine's 64 KiB message.
+constexpr int EntradasPorBloco = 100;
 
+// Each entry is found by its number and by what identifies it as read (as
+// every other write from a listing does); the block answers how many it
+// found.
 QString blocoDeSaldos(int entradas)
 {
     QString parametros, corpo;
     for (int i = 1; i <= entradas; ++i) {
-        parametros += QStringLiteral("%1S%2 integer = ?, V%2 numeric(15,2) = ?").arg(i > 1 ? QStringLiteral(", ") : QString()).arg(i);
-        corpo += QStringLiteral(" update MOVIMENTO set MOV_SALDO = :V%1 where MOV_SEQUE = :S%1;").arg(i);
+        parametros += QStringLiteral("%1S%2 integer = ?, D%2 date = ?, C%2 integer = ?, M%2 varchar(100) = ?, "
+                                     "V%2 numeric(15,2) = ?")
+                          .arg(i > 1 ? QStringLiteral(", ") : QString())
+                          .arg(i);
+        corpo += QStringLiteral(" update MOVIMENTO set MOV_SALDO = :V%1 where MOV_SEQUE = :S%1"
+                                " and MOV_DATMOV is not distinct from :D%1 and MOV_CODCON is not distinct from :C%1"
+                                " and MOV_DESMOV is not distinct from :M%1; ACHADAS = ACHADAS + row_count;")
+                     .arg(i);
     }
-    return QStringLiteral("execute block (") + parametros + QStringLiteral(") as begin") + corpo
-           + QStringLiteral(" end");
+    return QStringLiteral("execute block (") + parametros
+           + QStringLiteral(") returns (ACHADAS integer) as begin ACHADAS = 0;") + corpo
+           + QStringLiteral(" suspend; end");
 }
 
-// Writes every balance (MOV_SALDO of the entry MOV_SEQUE) on the
-// connection, inside the caller's transaction.
-bool GravaSaldos(const QString &conexao, const std::vector<SaldoGravar> &saldos, QString *erro)
+// Writes every balance (MOV_SALDO of the entry as read) on the connection,
+// inside the caller's transaction. *mudou: some entry is no longer the one
+// the listing read (another desktop renumbered or changed it); the caller
+// rolls back whatever was written.
+bool GravaSaldos(const QString &conexao, const std::vector<SaldoGravar> &saldos, bool *mudou, QString *erro)
 {
+    *mudou = false;
     const QSqlDatabase db = QSqlDatabase::database(conexao, false);
     QSqlQuery cheio(db);
     bool preparado = false;
@@ -57,6 +73,7 @@ bool GravaSaldos(const QString &conexao, const std::vector<SaldoGravar> &saldos,
         QSqlQuery resto(db);
         QSqlQuery &q = n == EntradasPorBloco ? cheio : resto;
         if (&q == &resto || !preparado) {
+            q.setForwardOnly(true);
             if (!q.prepare(blocoDeSaldos(n))) {
                 *erro = q.lastError().text();
                 return false;
@@ -65,12 +82,21 @@ bool GravaSaldos(const QString &conexao, const std::vector<SaldoGravar> &saldos,
         }
         for (int k = 0; k < n; ++k) {
             const SaldoGravar &g = saldos[i + size_t(k)];
-            q.bindValue(2 * k, int(g.sequencia));
+            q.bindValue(5 * k, int(g.entrada.sequencia));
+            q.bindValue(5 * k + 1, g.entrada.dataMovimento);
+            q.bindValue(5 * k + 2, g.entrada.conta.isValid() ? g.entrada.conta : QVariant(QMetaType::fromType<int>()));
+            q.bindValue(5 * k + 3, g.entrada.descricao);
             // The driver takes a decimal as a double and scales it back.
-            q.bindValue(2 * k + 1, double(g.saldo) / 100.0);
+            q.bindValue(5 * k + 4, double(g.saldo) / 100.0);
         }
-        if (!q.exec()) {
+        if (!q.exec() || !q.next()) {
             *erro = q.lastError().text();
+            return false;
+        }
+        const int achadas = q.value(0).toInt();
+        q.finish();
+        if (achadas != n) {
+            *mudou = true;
             return false;
         }
         i += size_t(n);
@@ -100,7 +126,7 @@ SaldoAnterior ExecutaSaldoAnterior(SingleQuery &query, const InstrucaoSql &instr
 
 ResultadoListagem ExecutaListagem(ClientDataSet *listagem, const InstrucaoSql &instrucao, const QString &ordem,
                                   qint64 saldoAnterior, bool naoBaixadosNoSaldoAtual,
-                                  const ProgressoListagem &progresso)
+                                  const ProgressoListagem &progresso, const QString &idioma)
 {
     ResultadoListagem r;
     r.saldoAtual = saldoAnterior;
@@ -146,7 +172,6 @@ ResultadoListagem ExecutaListagem(ClientDataSet *listagem, const InstrucaoSql &i
     int feitos = 0;
     // The balances that differ from the stored ones, by walk position.
     std::vector<SaldoGravar> gravar;
-    const int fSeque = listagem->fieldIndex(QStringLiteral("MOV_SEQUE"));
     const int n = r.quantidade;
     for (int linha = 0; linha < n; ++linha) {
         if (fImagem >= 0 && listagem->valueAt(linha, fImagem).toString() == QLatin1String("S"))
@@ -162,7 +187,7 @@ ResultadoListagem ExecutaListagem(ClientDataSet *listagem, const InstrucaoSql &i
         // row before it.
         const QVariant guardado = listagem->valueAt(linha, fSaldo);
         if (guardado.isNull() || guardado.toLongLong() != saldo)
-            gravar.push_back({linha, listagem->valueAt(linha, fSeque).toLongLong(), saldo});
+            gravar.push_back({linha, GravacaoConferida::IdentidadeDaLinha(listagem, linha), saldo});
         if (progresso && ++feitos % passo == 0)
             progresso(feitos, r.quantidade, true);
     }
@@ -174,7 +199,8 @@ ResultadoListagem ExecutaListagem(ClientDataSet *listagem, const InstrucaoSql &i
         // once they are.
         TransactionGuard transacao(listagem->connectionName());
         QString motivo = transacao.lastError();
-        bool gravou = transacao.isActive() && GravaSaldos(listagem->connectionName(), gravar, &motivo);
+        bool mudou = false;
+        bool gravou = transacao.isActive() && GravaSaldos(listagem->connectionName(), gravar, &mudou, &motivo);
         if (gravou && !transacao.commit()) {
             gravou = false;
             motivo = transacao.lastError();
@@ -185,8 +211,11 @@ ResultadoListagem ExecutaListagem(ClientDataSet *listagem, const InstrucaoSql &i
             for (const SaldoGravar &g : gravar)
                 listagem->setStoredValueAt(g.linha, fSaldo, g.saldo);
         } else {
+            // Nothing of the run is stored: a balance computed from this
+            // listing belongs to no entry another desktop renumbered.
             r.gravacaoRecusada = true;
-            r.motivo = motivo;
+            r.listagemMudou = mudou;
+            r.motivo = mudou ? GravacaoConferida::TextoConsultarNovamente(idioma) : motivo;
         }
     }
     return r;

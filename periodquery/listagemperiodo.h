@@ -35,6 +35,7 @@ struct ResultadoListagem
     bool ok = true;            // false: the listing could not be read (erro)
     QString erro;
     bool gravacaoRecusada = false;  // the changed balances were not stored (motivo)
+    bool listagemMudou = false;     // ... because some listed entry is no longer the one read
     QString motivo;
     int alterados = 0;         // rows whose stored balance differed
     qint64 saldoAtual = 0;     // cents: the balance after the last counted row
@@ -47,11 +48,15 @@ struct ResultadoListagem
 // Opens the listing (statement + order) into the dataset, walks it in that
 // order from saldoAnterior, counting the not-posted rows only when asked,
 // and stores every MOV_SALDO that differs from the running balance in one
-// transaction. A refused store is rolled back and its changes cancelled;
-// the totals still read as computed.
+// transaction, each into the entry as the listing read it (its number,
+// movement date, account and description). A refused store is rolled back
+// and its changes cancelled; the totals still read as computed. When some
+// entry is no longer the one read (another desktop renumbered or changed
+// it), nothing is stored and motivo asks, in idioma, for the query again.
 ResultadoListagem ExecutaListagem(ClientDataSet *listagem, const InstrucaoSql &instrucao, const QString &ordem,
                                   qint64 saldoAnterior, bool naoBaixadosNoSaldoAtual,
-                                  const ProgressoListagem &progresso = {});
+                                  const ProgressoListagem &progresso = {},
+                                  const QString &idioma = QStringLiteral("P"));
 
 // --- position after a run ------------------------------------------------------------
 struct RegrasPosicao

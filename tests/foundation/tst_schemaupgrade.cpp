@@ -1,3 +1,4 @@
+#include "core/dmprincipal.h"
 #include "core/reserva.h"
 #include "core/schemaupgrade.h"
 #include "tests/support/dmfixture.h"
@@ -28,6 +29,8 @@ private slots:
     void skipsWhatVersion245AlreadyHas();
     void secondRunChangesNothing_data();
     void secondRunChangesNothing();
+    void pageCacheOfEveryDatabase_data();
+    void pageCacheOfEveryDatabase();
     void interruptedUpgradeResumes();
     void languageOfANewDatabase_data();
     void languageOfANewDatabase();
@@ -282,6 +285,67 @@ void TestSchemaUpgrade::secondRunChangesNothing()
     QCOMPARE(SchemaUpgrade::statementsRun(), 0);
     f.stop();
     QCOMPARE(snapshot(f.db.path(), f.db.folder()), first);
+}
+
+// Every database the program opens runs with the same page cache: the
+// shipped one carries it from the build, and the start-up writes it into
+// the header of a database made before (which asks for the engine's
+// default, 2048 pages) and runs with it from then on.
+void TestSchemaUpgrade::pageCacheOfEveryDatabase_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("antes");  // the cache the file asks for before the program opens it
+    QTest::newRow("shipped") << "" << TdmPrincipal::PaginasCache;
+    QTest::newRow("oldest") << "oldest" << 2048;
+    QTest::newRow("2.45.00") << "v245" << 2048;
+    QTest::newRow("2.72.00") << "v272" << 2048;
+}
+
+namespace {
+// The page cache the engine gives the file when a connection opens it
+// (the query done and the connection closed before the next one).
+int cacheAoAbrir(const QString &path)
+{
+    int paginas = -1;
+    const QString nome = QStringLiteral("cache%1").arg(++g_connection);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nome);
+        db.setDatabaseName(path);
+        db.setUserName(QStringLiteral("SYSDBA"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("select MON$PAGE_BUFFERS from MON$DATABASE")) && q.next())
+                paginas = q.value(0).toInt();
+            q.finish();
+            db.commit();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nome);
+    return paginas;
+}
+} // namespace
+
+void TestSchemaUpgrade::pageCacheOfEveryDatabase()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, antes);
+    DataModuleFixture f(fixture);
+    QCOMPARE(cacheAoAbrir(f.db.path()), antes);
+    for (int inicio = 1; inicio <= 2; ++inicio) {
+        // The program's own connection, at the first start and the next.
+        QVERIFY(f.start());
+        QVERIFY2(f.messages.isEmpty(), qPrintable(f.messages.join(QLatin1Char('\n'))));
+        {
+            QSqlQuery q(f.dm->database());
+            QVERIFY2(q.exec(QStringLiteral("select MON$PAGE_BUFFERS from MON$DATABASE")) && q.next(),
+                     qPrintable(q.lastError().text()));
+            QCOMPARE(q.value(0).toInt(), TdmPrincipal::PaginasCache);
+        }
+        f.stop();
+        // Stored in the file's header: any connection opens it so.
+        QCOMPARE(cacheAoAbrir(f.db.path()), TdmPrincipal::PaginasCache);
+    }
 }
 
 void TestSchemaUpgrade::interruptedUpgradeResumes()

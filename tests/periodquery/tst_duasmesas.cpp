@@ -3,11 +3,13 @@
 #include "core/caixamensagem.h"
 #include "core/dmprincipal.h"
 #include "entries/gravacaoconferida.h"
+#include "periodquery/listagemperiodo.h"
 #include "entries/lancamento.h"
 #include "periodquery/editorperiodo.h"
 #include "periodquery/frmmovimentoexcluiperiodo.h"
 #include "periodquery/substituicaoperiodo.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -38,11 +40,14 @@ private slots:
     void baixaNaoSobrescreve();
     void gravacaoUnicaDepoisDeRenumerar_data();
     void gravacaoUnicaDepoisDeRenumerar();
+    void saldosDaListagemLida_data();
+    void saldosDaListagemLida();
 };
 
 namespace {
 
 enum class Acao { Baixa, Estorna, Exclui, Imagens, Dialogo };
+enum class Mudanca { Renumera, Troca, Descricao, Observacao };
 
 struct DuasMesas : EdicaoTeste
 {
@@ -94,6 +99,7 @@ struct DuasMesas : EdicaoTeste
 } // namespace
 
 Q_DECLARE_METATYPE(Acao)
+Q_DECLARE_METATYPE(Mudanca)
 
 // The bulk replace after the other desktop renumbered: nothing is written
 // (not into the entries that now carry the listed numbers), the user is
@@ -282,6 +288,85 @@ void TstDuasMesas::gravacaoUnicaDepoisDeRenumerar()
     QSqlQuery q(t.m.outra());
     QVERIFY(q.exec(QStringLiteral("select MOV_DESMOV from MOVIMENTO where MOV_SEQUE = 4")) && q.next());
     QCOMPARE(q.value(0).toString(), QStringLiteral("ALTERADA"));
+}
+
+// The other desktop changes the book while the query's listing is walked,
+// after the read and before its running balances are written back. A
+// balance goes to the entry it was computed for or nowhere: when a listed
+// entry is no longer the one read, nothing of the run is stored and the
+// user is asked to run the query again, which then stores every balance
+// under the entries' new numbers. A change that leaves the listed entries
+// as they were read does not stop the write.
+//
+// The listing (accounts 3 to 8, March 2024, previous balance 60,00) reads
+// 3 ALUGUEL LOJA 270,00, 4 O'BRIEN 230,00, 5 MERCADO 174,45 and
+// 6 ALUGUEL GARAGEM 244,45.
+void TstDuasMesas::saldosDaListagemLida_data()
+{
+    QTest::addColumn<Mudanca>("mudanca");
+    QTest::addColumn<bool>("recusa");
+    QTest::addColumn<QStringList>("depois");  // the balances stored once the query ran again
+    const QStringList livro = {"1:0", "2:0", "3:27000", "4:23000", "5:17445", "6:24445", "7:0", "8:0"};
+    QTest::newRow("renumbered in date order")
+        << Mudanca::Renumera << true
+        << QStringList{"1:0", "2:0", "3:0", "4:27000", "5:23000", "6:17445", "7:24445", "8:0"};
+    // Two listed entries swap numbers: each would get the other's balance.
+    QTest::newRow("two entries swap numbers")
+        << Mudanca::Troca << true
+        << QStringList{"1:0", "2:0", "3:23000", "4:27000", "5:17445", "6:24445", "7:0", "8:0"};
+    QTest::newRow("a description changed") << Mudanca::Descricao << true << livro;
+    QTest::newRow("an observation changed") << Mudanca::Observacao << false << livro;
+}
+
+void TstDuasMesas::saldosDaListagemLida()
+{
+    QFETCH(Mudanca, mudanca);
+    QFETCH(bool, recusa);
+    QFETCH(QStringList, depois);
+    DuasMesas t;
+    QVERIFY(t.prepara());
+    QVERIFY(t.m.executa(QStringLiteral("update MOVIMENTO set MOV_SALDO = 0")));
+    const QStringList zerados = t.saldosArmazenados();
+
+    // The other desktop writes when the walk starts, the listing read.
+    ConsultaAtual &c = t.j->consulta();
+    const ProgressoListagem regua = c.progresso;
+    bool mudou = false;
+    bool escreveu = false;
+    c.progresso = [&](int feitos, int total, bool visivel) {
+        if (visivel && !mudou) {
+            mudou = true;
+            switch (mudanca) {
+            case Mudanca::Renumera: escreveu = t.renumera(); break;
+            case Mudanca::Troca:
+                escreveu = t.m.executa(QStringLiteral("update MOVIMENTO set MOV_SEQUE = 1003 where MOV_SEQUE = 3"))
+                           && t.m.executa(QStringLiteral("update MOVIMENTO set MOV_SEQUE = 3 where MOV_SEQUE = 4"))
+                           && t.m.executa(QStringLiteral("update MOVIMENTO set MOV_SEQUE = 4 where MOV_SEQUE = 1003"));
+                break;
+            case Mudanca::Descricao:
+                escreveu = t.m.executa(QStringLiteral("update MOVIMENTO set MOV_DESMOV = 'FEIRA' where MOV_SEQUE = 5"));
+                break;
+            case Mudanca::Observacao:
+                escreveu = t.m.executa(QStringLiteral("update MOVIMENTO set MOV_OBSERVACAO = 'X' where MOV_SEQUE = 5"));
+                break;
+            }
+        }
+        regua(feitos, total, visivel);
+    };
+    t.m.mensagens.clear();
+    QVERIFY(t.consulta(QDate(2024, 3, 1), QDate(2024, 3, 31)));
+    QVERIFY(mudou && escreveu);
+    QCOMPARE(t.m.mensagens.isEmpty(), !recusa);
+    if (recusa) {
+        QVERIFY2(t.pediuNovaConsulta(), qPrintable(t.m.mensagens.last().texto));
+        QCOMPARE(t.saldosArmazenados(), zerados);
+        // The screen still shows what the listing read computes.
+        QCOMPARE(t.j->lbl_TotalSaldo->text(), QStringLiteral("244,45"));
+        t.m.mensagens.clear();
+        QVERIFY(t.consulta(QDate(2024, 3, 1), QDate(2024, 3, 31)));
+        QVERIFY(t.m.mensagens.isEmpty());
+    }
+    QCOMPARE(t.saldosArmazenados(), depois);
 }
 
 QTEST_MAIN(TstDuasMesas)
