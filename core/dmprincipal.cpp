@@ -435,21 +435,40 @@ bool TdmPrincipal::connectDatabase(const IniSection &params)
             connectFailed(QStringLiteral("'%1': arquivo não encontrado").arg(path));
             return false;
         }
-        // Every database runs with the program's page cache, also one made
-        // before the program stored it (or by another tool): its header is
-        // given the cache by an attachment that opens the file, since the
-        // engine takes a header's cache only when it opens it. A file
-        // others have open already (on a server) or that the user does not
-        // own keeps its own; the open below tells whatever else is wrong.
-        QString erroCache;
-        if (!DefinePaginasCache(path, db.userName(), db.password(), PaginasCache, &erroCache))
-            qWarning("page cache of %s not stored: %s", qPrintable(path), qPrintable(erroCache));
         if (!db.open()) {
             connectFailed(db.lastError().text());
             return false;
         }
+        // Every database runs with the program's page cache, also one made
+        // before the program stored it (or by another tool). Only a
+        // database that runs with another cache is closed, given the cache
+        // in its header by an attachment that opens the file (the engine
+        // takes a header's cache only when it opens the file) and opened
+        // again; so this costs one extra open once, at the first start on
+        // an older book. A file others have open already (on a server) or
+        // that the user does not own keeps its own cache.
+        if (const int emUso = paginasCacheEmUso(db); emUso > 0 && emUso != PaginasCache) {
+            db.close();
+            QString erroCache;
+            if (!DefinePaginasCache(path, db.userName(), db.password(), PaginasCache, &erroCache))
+                qWarning("page cache of %s not stored: %s", qPrintable(path), qPrintable(erroCache));
+            if (!db.open()) {
+                connectFailed(db.lastError().text());
+                return false;
+            }
+        }
     }
     return true;
+}
+
+int TdmPrincipal::paginasCacheEmUso(const QSqlDatabase &db)
+{
+    // The query ends (and its transaction with it) before the caller may
+    // close the connection.
+    QSqlQuery consulta(db);
+    if (!consulta.exec(QStringLiteral("select MON$PAGE_BUFFERS from MON$DATABASE")) || !consulta.next())
+        return -1;
+    return consulta.value(0).toInt();
 }
 
 bool TdmPrincipal::SQLConnectionPrincipalAfterConnect()

@@ -199,6 +199,9 @@ private:
                          const QList<FieldDef> &fields, const QString &table = QString());
     bool prepareLockFolder();
     bool connectDatabase(const IniSection &params);
+    // The page cache the engine gives the open connection's database; -1
+    // when it cannot be read.
+    static int paginasCacheEmUso(const QSqlDatabase &db);
     void connectFailed(const QString &detail);
 
     QString m_connectionName;
