@@ -6,6 +6,7 @@
 #include "core/money.h"
 #include "core/schemaupgrade.h"
 #include "platform/cachepaginas.h"
+#include "platform/protectedfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -457,6 +458,13 @@ bool TdmPrincipal::connectDatabase(const IniSection &params)
                 return false;
             }
         }
+    }
+    // A database on a server is no file here.
+    m_bancoProtegido.reset();
+    if (!bancoEmServidor(path)) {
+        m_bancoProtegido = std::make_unique<ProtectedFile>(path, [](const QString &banco) {
+            return TextoNoIdioma(DmPrincipalTexts::SaidaSobreBanco, IdiomaAtual).arg(banco);
+        });
     }
     return true;
 }

@@ -14,6 +14,7 @@
 
 class QDateTime;
 class QImage;
+class ProtectedFile;
 
 // The data module: the program's one database connection and every dataset
 // that more than one window uses. Windows set the statements and parameters
@@ -210,6 +211,8 @@ private:
     QString m_lastError;
     bool m_connectMessageShown = false;
     LayoutBotoes m_layoutBotoes;
+    // No saved file replaces the open database while it is connected.
+    std::unique_ptr<ProtectedFile> m_bancoProtegido;
 };
 
 extern TdmPrincipal *dmPrincipal;

@@ -1,5 +1,7 @@
 #include "platform/outputfile.h"
 
+#include "platform/protectedfile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -105,6 +107,8 @@ private:
 OutputFile::OutputFile(const QString &target)
     : m_target(resolvedTarget(target))
 {
+    if (!allowed())
+        return;
     if (isOtherThanRegularFile(m_target)) {
         m_inPlace = true;
         m_temporary = m_target;
@@ -129,10 +133,20 @@ OutputFile::~OutputFile()
         discard();
 }
 
-void OutputFile::setTargetPath(const QString &target)
+bool OutputFile::allowed()
+{
+    const QString refusal = ProtectedFile::refusalFor(m_target);
+    if (refusal.isEmpty())
+        return true;
+    m_error = refusal;
+    return false;
+}
+
+bool OutputFile::setTargetPath(const QString &target)
 {
     if (!m_inPlace)
         m_target = resolvedTarget(target);
+    return allowed();
 }
 
 QFile *OutputFile::device()
@@ -212,7 +226,9 @@ bool OutputFile::commit()
 {
     if (m_committed)
         return true;
-    if (!complete())
+    // Checked again at the end: the name may have become the database's
+    // while the file was written.
+    if (!allowed() || !complete())
         return false;
     if (!m_inPlace
         && std::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_target).constData()) != 0) {

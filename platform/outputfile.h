@@ -12,7 +12,9 @@
 //
 // A target that is a symbolic link is written where the link points. A
 // target that is not a regular file (a device, a pipe) is written in
-// place: there is nothing to rename over it.
+// place: there is nothing to rename over it. A target that is a protected
+// file (the open database, see ProtectedFile) is refused before anything
+// is written.
 class OutputFile
 {
 public:
@@ -22,15 +24,18 @@ public:
     OutputFile(const OutputFile &) = delete;
     OutputFile &operator=(const OutputFile &) = delete;
 
-    // False when no temporary name could be reserved in the target folder
-    // (missing folder, no write permission); errorString() says why.
+    // False when the target is refused or no temporary name could be
+    // reserved in the target folder (missing folder, no write permission);
+    // errorString() says why.
     bool isValid() const { return !m_temporary.isEmpty(); }
     // The name to write for writers that take a file name; commit() can
     // only check what those writers report and the final flush to disk.
     QString temporaryPath() const { return m_temporary; }
     QString targetPath() const { return m_target; }
-    // Another name in the same folder for the file to be committed to.
-    void setTargetPath(const QString &target);
+    // Another name in the same folder for the file to be committed to;
+    // false (errorString()) when that name is refused, and commit() then
+    // refuses too.
+    bool setTargetPath(const QString &target);
 
     // The temporary file opened for writing, for writers that take a
     // device. A write the system refuses stays recorded in the device, and
@@ -56,6 +61,8 @@ public:
 
 private:
     bool finishDevice(int mode);
+    // False (m_error) when the target is a protected file.
+    bool allowed();
 
     QString m_target;
     QString m_temporary;

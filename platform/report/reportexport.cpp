@@ -233,12 +233,17 @@ public:
     {
         if (!m_error.isEmpty())
             return false;
+        // Every page's name is checked before the first is renamed.
         const QStringList names = ReportExport::svgFiles(m_path, int(m_outputs.size()));
         for (size_t i = 0; i < m_outputs.size(); ++i) {
-            OutputFile &written = *m_outputs[i];
-            written.setTargetPath(names[int(i)]);
-            if (!written.commit()) {
-                m_error = written.errorString();
+            if (!m_outputs[i]->setTargetPath(names[int(i)])) {
+                m_error = m_outputs[i]->errorString();
+                return false;
+            }
+        }
+        for (const auto &written : m_outputs) {
+            if (!written->commit()) {
+                m_error = written->errorString();
                 return false;
             }
         }
