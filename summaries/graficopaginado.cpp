@@ -60,9 +60,12 @@ void GraficoPaginado::novoGrafico()
     c->setLocalizeNumbers(true);
     c->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     c->setBackgroundRoundness(0);
+    // The title in the regular weight: the bold Tahoma that Debian ships
+    // (fonts-wine) draws the regular outlines on the bold advances, which
+    // leaves a blank after every slash of a date ("15/ 12/ 2026").
     QFont f = c->titleFont();
     f.setPixelSize(12);
-    f.setBold(true);
+    f.setBold(false);
     c->setTitleFont(f);
     c->setTitle(m_titulo);
     c->legend()->setVisible(m_legendaVisivel);

@@ -1,5 +1,8 @@
 // The chart layer: pages, marks, colours per bar and the print preview's
 // drawing inside its margins.
+#include "desenhograficoteste.h"
+
+#include "core/fontejanela.h"
 #include "summaries/graficopaginado.h"
 
 #include <QChart>
@@ -34,6 +37,13 @@ class TstGraficoPaginado : public QObject
     Q_OBJECT
 
 private slots:
+    // The windows' Tahoma, which the charts are drawn in.
+    void initTestCase()
+    {
+        QVERIFY2(FonteJanelasDisponivel(), "Tahoma (fonts-wine) is not installed");
+        DefineFonteJanelas();
+    }
+
     void paginas_data();
     void paginas();
     void navegacaoEEscalaDaUltimaPagina();
@@ -43,6 +53,8 @@ private slots:
     void impressaoEsticadaNasMargens();
     void marcasDentroDoGrafico_data();
     void marcasDentroDoGrafico();
+    void datasDoTitulo_data();
+    void datasDoTitulo();
 };
 
 void TstGraficoPaginado::paginas_data()
@@ -264,6 +276,38 @@ void TstGraficoPaginado::marcasDentroDoGrafico()
     QCoreApplication::processEvents();
     dentro();
     QVERIFY2(faixa() <= antes, qPrintable(QStringLiteral("%1 > %2").arg(faixa()).arg(antes)));
+}
+
+void TstGraficoPaginado::datasDoTitulo_data()
+{
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<int>("barras");
+    QTest::newRow("charts window") << QStringLiteral("SALDO (Geral) - Valor Realizado - Data Movimento de 01/01/2025 "
+                                                     "à 31/12/2025 - Todas as Contas")
+                                   << 4;
+    QTest::newRow("balances, English") << QStringLiteral("Balance of Accounts - Transaction Date - Realized Amount - "
+                                                         "Account 1 to 10 until 15/12/2026")
+                                       << 2;
+    QTest::newRow("balances, Portuguese") << QStringLiteral("Saldo das Contas - Data do Movimento - Valor Realizado - "
+                                                            "Conta 1 à 10 até 15/12/2026")
+                                          << 2;
+}
+
+// The title's dates are drawn as written: no blank after their slashes.
+void TstGraficoPaginado::datasDoTitulo()
+{
+    QFETCH(QString, titulo);
+    QFETCH(int, barras);
+    GraficoPaginado g(GraficoPaginado::Forma::Barras);
+    g.adicionaSerie(QStringLiteral("Series1"), QStringLiteral("Saldos"));
+    g.adicionaPonto(QStringLiteral("Series1"), QStringLiteral("1"), 10);
+    g.resize(1006, 349);
+    g.defineTitulo(titulo);
+    g.atualiza();
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QCoreApplication::processEvents();
+    DesenhoGraficoTeste::VerificaBarrasDoTitulo(g, barras);
 }
 
 QTEST_MAIN(TstGraficoPaginado)
