@@ -4,10 +4,12 @@
 // the outputs describing the query behind the rows, the spreadsheet
 // button, the calculator and the start-up's registration.
 
+#include "desenhograficoteste.h"
 #include "saldocontasteste.h"
 
 #include "core/arquivoexcel.h"
 #include "core/caixamensagem.h"
+#include "core/fontejanela.h"
 #include "core/globals.h"
 #include "core/instalacao.h"
 #include "core/parametros.h"
@@ -45,13 +47,25 @@ struct Janela
     std::unique_ptr<TfrmSaldoContas> j;
 
     // The book of saldocontasteste.h, or n accounts with one entry each
-    // (odd codes a credit of code x 10, even ones a debit of code x 10).
+    // (odd codes a credit of code x 10, even ones a debit of code x 10), or
+    // one account per balance given (a credit, or a debit for a negative one).
     bool prepara(const QString &idioma = QStringLiteral("P"), int contas = 0,
-                 const QString &filtros = QString())
+                 const QString &filtros = QString(), const QStringList &saldos = {})
     {
         if (!m.cria())
             return false;
-        if (contas == 0) {
+        if (!saldos.isEmpty()) {
+            for (int c = 1; c <= saldos.size(); ++c) {
+                QString v = saldos.at(c - 1);
+                const bool debito = v.startsWith(QLatin1Char('-'));
+                if (debito)
+                    v.remove(0, 1);
+                if ((c > 1 && !SaldoContasTeste::conta(m, c, QStringLiteral("CONTA %1").arg(c)))
+                    || !SaldoContasTeste::lancamento(m, c, c, QDate(2024, 1, 10), QDate(2024, 1, 10),
+                                                     debito ? QStringLiteral("D") : QStringLiteral("C"), v, v))
+                    return false;
+            }
+        } else if (contas == 0) {
             if (!SaldoContasTeste::livro(m))
                 return false;
         } else {
@@ -109,7 +123,13 @@ class TstFrmSaldoContas : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { DesktopFiles::setOpeningEnabled(false); }
+    void initTestCase()
+    {
+        DesktopFiles::setOpeningEnabled(false);
+        // The windows' Tahoma, which the chart is drawn in.
+        QVERIFY2(FonteJanelasDisponivel(), "Tahoma (fonts-wine) is not installed");
+        DefineFonteJanelas();
+    }
     void cleanup()
     {
         GraficoPaginado::definePrevia({});
@@ -129,6 +149,8 @@ private slots:
     void cliquesNosTitulos();
     void grafico_data();
     void grafico();
+    void graficoLegivel_data();
+    void graficoLegivel();
     void cancelarNoGraficoMantemABase();
     void cancelarSemRestaurar();
     void cancelarNoGraficoVoltaAOrdemDeConta_data();
@@ -421,6 +443,37 @@ void TstFrmSaldoContas::grafico()
     QVERIFY(j->dbn_SaldoContas->isEnabled());
     QCOMPARE(j->ModoSaldoContas(), QStringLiteral("R"));
     QCOMPARE(j.dados()->recordCount(), contas);
+}
+
+void TstFrmSaldoContas::graficoLegivel_data()
+{
+    QTest::addColumn<QString>("idioma");
+    for (const char *idioma : {"P", "I", "E", "F", "T"})
+        QTest::newRow(idioma) << QString::fromLatin1(idioma);
+}
+
+// Ten accounts of nine-digit balances: each value mark reads whole in its
+// box, clear of the others, and the title's limit date reads "15/03/2024".
+void TstFrmSaldoContas::graficoLegivel()
+{
+    QFETCH(QString, idioma);
+    Janela j;
+    QVERIFY(j.prepara(idioma, 0, QString(),
+                      {QStringLiteral("-105288.24"), QStringLiteral("-112006.94"), QStringLiteral("987654321.98"),
+                       QStringLiteral("-912006094.94"), QStringLiteral("998765432.43"), QStringLiteral("-920000000.50"),
+                       QStringLiteral("999999999.99"), QStringLiteral("-901010101.10"), QStringLiteral("900500000.00"),
+                       QStringLiteral("-911000000.00")}));
+    j->sbt_SaldoContasPesquisarClick();
+    j->sbt_SaldoContasGraficoClick();
+    GraficoPaginado *c = j->cht_CreditoxDebitoxSaldoContasBarras;
+    QVERIFY(QTest::qWaitForWindowExposed(j.j.get()));
+    QCoreApplication::processEvents();
+    QCOMPARE(c->quantidadePaginas(), 1);
+    QVERIFY2(c->titulo().endsWith(QLatin1String("15/03/2024")), qPrintable(c->titulo()));
+    DesenhoGraficoTeste::VerificaMarcas(*c, 10);
+    if (QTest::currentTestFailed())
+        return;
+    DesenhoGraficoTeste::VerificaBarrasDoTitulo(*c, 2);
 }
 
 // FILTROS position 5 'S': Cancelar in the chart resets the radios, but the

@@ -53,6 +53,8 @@ private slots:
     void impressaoEsticadaNasMargens();
     void marcasDentroDoGrafico_data();
     void marcasDentroDoGrafico();
+    void marcasNiveladasLegiveis_data();
+    void marcasNiveladasLegiveis();
     void datasDoTitulo_data();
     void datasDoTitulo();
 };
@@ -276,6 +278,48 @@ void TstGraficoPaginado::marcasDentroDoGrafico()
     QCoreApplication::processEvents();
     dentro();
     QVERIFY2(faixa() <= antes, qPrintable(QStringLiteral("%1 > %2").arg(faixa()).arg(antes)));
+}
+
+void TstGraficoPaginado::marcasNiveladasLegiveis_data()
+{
+    QTest::addColumn<QList<double>>("valores");
+    QTest::newRow("six digits, alike") << QList<double>{-105288.24, -112006.94, -98765.43, -120000.5, -99999.99,
+                                                        -101010.1, -100500, -110000, -108000, -104000};
+    QTest::newRow("nine digits, alike, below")
+        << QList<double>{-987654321.98, -912006094.94, -998765432.43, -920000000.5, -999999999.99,
+                         -901010101.1, -900500000, -911000000, -908000000, -904000000};
+    QTest::newRow("nine digits, alike, above")
+        << QList<double>{987654321.98, 912006094.94, 998765432.43, 920000000.5, 999999999.99,
+                         901010101.1, 900500000, 911000000, 908000000, 904000000};
+    QTest::newRow("nine digits, both signs")
+        << QList<double>{123456789.12, -987654321.98, 555555555.55, -105288.24, 444444444.44,
+                         -333333333.33, 222222222.22, -111111111.11, 999999999.99, -112006.94};
+    QTest::newRow("nine digits, a step") << QList<double>{100000000, 100000001, 200000000, 200000001, 300000000,
+                                                          300000001, 400000000, 400000001, 500000000, 500000001};
+}
+
+// Ten accounts with long balances on the balances' chart: every level mark
+// reads whole in its box, none covers another and no line of the chart
+// runs through one.
+void TstGraficoPaginado::marcasNiveladasLegiveis()
+{
+    QFETCH(QList<double>, valores);
+    GraficoPaginado g(GraficoPaginado::Forma::Barras);
+    g.adicionaSerie(QStringLiteral("Series1"), QStringLiteral("Saldos"));
+    g.defineLegendaVisivel(false);
+    g.defineMarcas(GraficoPaginado::Marcas::Valores);
+    g.defineMarcasGiradas(false);
+    g.definePontosPorPagina(10);
+    for (int i = 0; i < valores.size(); ++i)
+        g.adicionaPonto(QStringLiteral("Series1"), QString::number(i + 1), valores[i],
+                        valores[i] < 0 ? QColor(Qt::red) : QColor(Qt::blue));
+    g.resize(671, 258);
+    g.defineTitulo(QStringLiteral("Saldo das Contas - Data do Movimento - Valor Realizado - Conta 1 à 10 até 15/12/2026"));
+    g.atualiza();
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QCoreApplication::processEvents();
+    DesenhoGraficoTeste::VerificaMarcas(g, int(valores.size()));
 }
 
 void TstGraficoPaginado::datasDoTitulo_data()
