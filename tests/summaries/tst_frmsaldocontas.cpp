@@ -155,6 +155,8 @@ private slots:
     void cancelarSemRestaurar();
     void cancelarNoGraficoVoltaAOrdemDeConta_data();
     void cancelarNoGraficoVoltaAOrdemDeConta();
+    void cancelarNoGraficoVoltaMarcadores_data();
+    void cancelarNoGraficoVoltaMarcadores();
     void relatorioEPlanilha();
     void calculadora();
     void registro();
@@ -563,6 +565,61 @@ void TstFrmSaldoContas::cancelarNoGraficoVoltaAOrdemDeConta()
     const QJsonObject c = firstSheet(dumpXlsx(arquivo)).value(QStringLiteral("cells")).toObject();
     QCOMPARE(c.value(QStringLiteral("B4")).toObject().value(QStringLiteral("value")).toString(), ordemConta);
     QCOMPARE(c.value(QStringLiteral("A8")).toObject().value(QStringLiteral("value")).toVariant().toString(), QStringLiteral("1"));
+}
+
+void TstFrmSaldoContas::cancelarNoGraficoVoltaMarcadores_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<bool>("porSaldo");
+    QTest::addColumn<QString>("titulo");
+    QTest::newRow("P, after the query") << QStringLiteral("P") << false << QStringLiteral("CONTA >");
+    QTest::newRow("I, sorted by balance") << QStringLiteral("I") << true << QStringLiteral("ACCOUNT >");
+}
+
+// Cancelar in the chart gives the grid back with the account order's
+// marker, on the row it stood on and with the rows marked before.
+void TstFrmSaldoContas::cancelarNoGraficoVoltaMarcadores()
+{
+    QFETCH(QString, idioma);
+    QFETCH(bool, porSaldo);
+    QFETCH(QString, titulo);
+    Janela j;
+    QVERIFY(j.prepara(idioma));
+    j->sbt_SaldoContasPesquisarClick();
+    if (porSaldo) {
+        emit j->dbg_SaldoContas->horizontalHeader()->sectionClicked(4);
+        emit j->dbg_SaldoContas->horizontalHeader()->sectionClicked(4);
+        QCOMPARE(j.contas(), (QStringList{"1", "4", "2"}));
+    }
+    // The row of account 4 current, the rows of accounts 1 and 4 marked.
+    QTableView *g = j->dbg_SaldoContas;
+    QVERIFY(j.dados()->locate(QStringLiteral("CONTA"), 4));
+    g->selectionModel()->select(j->ds_SaldoContas->index(j.contas().indexOf(QStringLiteral("1")), 0),
+                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    g->selectionModel()->select(j->ds_SaldoContas->index(j.contas().indexOf(QStringLiteral("4")), 0),
+                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const auto marcadas = [&] {
+        QStringList l;
+        for (const QModelIndex &i : g->selectionModel()->selectedRows())
+            l << j.contas().value(i.row());
+        l.sort();
+        return l;
+    };
+    QCOMPARE(marcadas(), (QStringList{"1", "4"}));
+
+    j->sbt_SaldoContasGraficoClick();
+    GraficoPaginado::definePrevia([](GraficoPaginado &, QWidget *) {});
+    j->sbt_SaldoContasImprimirClick();
+    j->sbt_SaldoContasCancelarClick();
+
+    QCOMPARE(j.contas(), (QStringList{"1", "2", "4"}));
+    QCOMPARE(j->ds_SaldoContas->title(0), titulo);
+    QCOMPARE(j->ds_SaldoContas->colunaNegrito(), 0);
+    QCOMPARE(j->ds_SaldoContas->headerData(0, Qt::Horizontal).toString(), titulo);
+    // The row marker stands on account 4's row again, the dataset with it.
+    QCOMPARE(g->currentIndex().row(), 2);
+    QCOMPARE(j.dados()->recNo(), 2);
+    QCOMPARE(marcadas(), (QStringList{"1", "4"}));
 }
 
 void TstFrmSaldoContas::relatorioEPlanilha()
