@@ -672,7 +672,42 @@ void TfrmSaldoContas::sbt_SaldoContasCancelarClick()
         escondeGrafico();
         dbn_SaldoContas->setEnabled(true);
         m_modo = QStringLiteral("R");
+        // The rows are in account order again: the account title says so,
+        // as after the query, and the grid keeps the row it stood on and
+        // the rows marked before the chart.
+        ds_SaldoContas->setTitle(0, texto(TituloColuna[0]) + QStringLiteral(" >"));
+        ds_SaldoContas->setColunaNegrito(0);
+        voltaLinhasDaGrade();
     }
+}
+
+void TfrmSaldoContas::lembraLinhasDaGrade()
+{
+    const QList<LinhaSaldoConta> linhas = LinhasSaldoContas(m_dados);
+    const int atual = m_dados->recNo();
+    m_contaAtualAntesGrafico = atual >= 0 && atual < linhas.size() ? linhas.at(atual).conta : -1;
+    m_contasMarcadasAntesGrafico.clear();
+    for (const QModelIndex &i : dbg_SaldoContas->selectionModel()->selectedRows())
+        if (i.row() < linhas.size())
+            m_contasMarcadasAntesGrafico << linhas.at(i.row()).conta;
+}
+
+void TfrmSaldoContas::voltaLinhasDaGrade()
+{
+    // Every change of the rows' order rebuilds the grid, which forgets its
+    // current cell and its selection.
+    if (m_contaAtualAntesGrafico >= 0)
+        m_dados->locate(QStringLiteral("CONTA"), m_contaAtualAntesGrafico);
+    const QList<LinhaSaldoConta> linhas = LinhasSaldoContas(m_dados);
+    QItemSelection marcadas;
+    for (int r = 0; r < linhas.size(); ++r)
+        if (m_contasMarcadasAntesGrafico.contains(linhas.at(r).conta))
+            marcadas.select(ds_SaldoContas->index(r, 0), ds_SaldoContas->index(r, ds_SaldoContas->columnCount() - 1));
+    QItemSelectionModel *selecao = dbg_SaldoContas->selectionModel();
+    selecao->select(marcadas, QItemSelectionModel::ClearAndSelect);
+    const int atual = m_dados->recNo();
+    if (atual >= 0 && atual < ds_SaldoContas->rowCount())
+        selecao->setCurrentIndex(ds_SaldoContas->index(atual, 0), QItemSelectionModel::NoUpdate);
 }
 
 void TfrmSaldoContas::sbt_SaldoContasSairClick()
@@ -842,6 +877,7 @@ InstantaneoSaldoContas TfrmSaldoContas::instantaneo(DestinoSaldoContas destino) 
 void TfrmSaldoContas::sbt_SaldoContasGraficoClick()
 {
     sbt_SaldoContasImprimir->setToolTip(texto(DicaImprimirGrafico));
+    lembraLinhasDaGrade();
     m_modo = QStringLiteral("G");
     GraficoPaginado *c = cht_CreditoxDebitoxSaldoContasBarras;
     c->limpa();

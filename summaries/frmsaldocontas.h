@@ -115,6 +115,8 @@ private:
     void mostraTotais(const TotaisSaldoContas &totais);
     void voltaTitulos();
     void escondeGrafico();
+    void lembraLinhasDaGrade();
+    void voltaLinhasDaGrade();
     void FormClose();
 
     ClientDataSet *m_dados;
@@ -124,6 +126,9 @@ private:
     ConsultaSaldoFeita m_consultado;
     TotaisSaldoContas m_totais;
     int m_contaLembrada = -1;   // CON_CODIGO of the register's row when shown; -1 none
+    // The grid's current row and marked rows before the chart, by account.
+    int m_contaAtualAntesGrafico = -1;
+    QList<int> m_contasMarcadasAntesGrafico;
     bool m_mostrada = false;
     bool m_fechada = false;
 };

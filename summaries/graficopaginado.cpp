@@ -44,6 +44,10 @@ const QList<QColor> &paleta()
 
 const qreal LarguraBarras = 0.5;
 
+// The marks stand over the chart's own grid lines, axes and bars, which
+// Qt Charts stacks at small heights: no line runs through their digits.
+const qreal AlturaMarcas = 100;
+
 } // namespace
 
 GraficoPaginado::GraficoPaginado(Forma forma, QWidget *pai) : QChartView(pai), m_forma(forma)
@@ -60,9 +64,12 @@ void GraficoPaginado::novoGrafico()
     c->setLocalizeNumbers(true);
     c->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     c->setBackgroundRoundness(0);
+    // The title in the regular weight: the bold Tahoma that Debian ships
+    // (fonts-wine) draws the regular outlines on the bold advances, which
+    // leaves a blank after every slash of a date ("15/ 12/ 2026").
     QFont f = c->titleFont();
     f.setPixelSize(12);
-    f.setBold(true);
+    f.setBold(false);
     c->setTitleFont(f);
     c->setTitle(m_titulo);
     c->legend()->setVisible(m_legendaVisivel);
@@ -250,7 +257,14 @@ QString GraficoPaginado::textoValor(double valor) const
 
 QGraphicsSimpleTextItem *GraficoPaginado::novaMarca(const QString &texto)
 {
+    if (m_marcas == Marcas::Percentuais) {
+        // Percentages are plain level text.
+        auto *item = new QGraphicsSimpleTextItem(texto, chart());
+        item->setZValue(AlturaMarcas);
+        return item;
+    }
     auto *item = new QGraphicsSimpleTextItem(texto, chart());
+    item->setZValue(AlturaMarcas);
     if (m_marcasGiradas) {
         item->setRotation(-90);
     } else {
@@ -426,7 +440,7 @@ void GraficoPaginado::montaBarras(int inicio, int fim, const QStringList &rotulo
                             QStringLiteral(" %");
                 else
                     texto = textoValor(v);
-                auto *item = m_marcas == Marcas::Valores ? novaMarca(texto) : new QGraphicsSimpleTextItem(texto, chart());
+                QGraphicsSimpleTextItem *item = novaMarca(texto);
                 m_marcasPagina.append({item, QPointF(i - inicio, v), pilha});
             }
     } else {
@@ -474,16 +488,78 @@ QFont fonteMarcas(const QFont &base)
     return f;
 }
 
-// The room a mark takes beyond its point, along the value axis, in pixels:
-// a turned mark runs its text's length away from the point, a level one
-// its height; upwards, or downwards for a negative value.
+// A level mark's rounded box: this far from the ink of its text on each
+// side, so neither the straight edges nor the round corners touch a digit.
+const qreal MargemCaixaX = 3;
+const qreal MargemCaixaY = 2;
+const qreal RaioCaixa = 3;
+// Between a point and its mark, and between two marks set one over the
+// other.
+const qreal AfastamentoMarca = 3;
+const qreal EspacoEntreCaixas = 2;
+
+// The room a turned mark takes beyond its point, along the value axis, in
+// pixels: its text's length away from the point, upwards, or downwards
+// for a negative value.
 qreal LugarMarca(const QGraphicsSimpleTextItem *item)
 {
-    const QRectF r = item->boundingRect();
-    return (item->rotation() != 0 ? r.width() : r.height()) + 4 + 2;
+    return item->boundingRect().width() + 4 + 2;
+}
+
+// A level mark's box in the text's own coordinates: its line and the ink
+// of its glyphs, which in a small font may reach over the line's ascent.
+QRectF CaixaDaMarca(const QGraphicsSimpleTextItem *item)
+{
+    const QFontMetricsF medidas(item->font());
+    const QRectF tinta = medidas.tightBoundingRect(item->text()).translated(0, medidas.ascent());
+    return item->boundingRect().united(tinta).adjusted(-MargemCaixaX, -MargemCaixaY, MargemCaixaX, MargemCaixaY);
 }
 
 } // namespace
+
+bool GraficoPaginado::marcasNiveladas() const
+{
+    // Value marks are turned or level as the chart says; percentages are
+    // always level.
+    return !m_marcasPagina.isEmpty() && m_marcasPagina.first().item->rotation() == 0;
+}
+
+QList<QRectF> GraficoPaginado::caixasNiveladas(double minimo, double maximo) const
+{
+    // Each box goes over its point (under it for a negative value), centred
+    // and kept inside the plot sideways. Neighbouring values wider than
+    // their places would cover one another: a box that meets one already
+    // placed moves past it, away from its bar, so crowded marks stand at
+    // alternating heights.
+    QList<QRectF> caixas;
+    const QRectF area = chart()->plotArea();
+    const double faixa = maximo - minimo;
+    for (const Marca &m : m_marcasPagina) {
+        const QRectF propria = CaixaDaMarca(m.item);
+        const qreal xPonto = chart()->mapToPosition(m.ponto, m.serie).x();
+        const qreal yPonto =
+            faixa > 0 ? area.bottom() - (m.ponto.y() - minimo) / faixa * area.height() : area.center().y();
+        const bool abaixo = m.ponto.y() < 0;
+        const qreal x =
+            std::max(area.left() + 1, std::min(xPonto - propria.width() / 2, area.right() - propria.width() - 1));
+        QRectF caixa(QPointF(x, abaixo ? yPonto + AfastamentoMarca : yPonto - AfastamentoMarca - propria.height()),
+                     propria.size());
+        for (bool mudou = true; mudou;) {
+            mudou = false;
+            for (const QRectF &outra : std::as_const(caixas)) {
+                if (!caixa.adjusted(-1, -1, 1, 1).intersects(outra))
+                    continue;
+                if (abaixo)
+                    caixa.moveTop(outra.bottom() + EspacoEntreCaixas);
+                else
+                    caixa.moveBottom(outra.top() - EspacoEntreCaixas);
+                mudou = true;
+            }
+        }
+        caixas << caixa;
+    }
+    return caixas;
+}
 
 void GraficoPaginado::reservaLugarMarcas()
 {
@@ -507,24 +583,44 @@ void GraficoPaginado::reservaLugarMarcas()
         divisoes = e.tickCount();
     };
     arredonda(m_minimoEixo, m_maximoEixo);
-    const qreal altura = chart()->plotArea().height();
+    const QRectF area = chart()->plotArea();
+    const qreal altura = area.height();
     const QFont f = fonteMarcas(font());
-    qreal acima = 0, abaixo = 0;  // the most room asked for on each side
-    for (const Marca &m : m_marcasPagina) {
+    for (const Marca &m : m_marcasPagina)
         m.item->setFont(f);
-        if (m.ponto.y() >= 0)
-            acima = std::max(acima, LugarMarca(m.item));
-        else
-            abaixo = std::max(abaixo, LugarMarca(m.item));
+    // The room each mark asks beyond its point, in pixels, with the axis
+    // from minimo to maximo.
+    const auto lugares = [&] {
+        QList<qreal> l;
+        if (!marcasNiveladas()) {
+            for (const Marca &m : m_marcasPagina)
+                l << LugarMarca(m.item);
+            return l;
+        }
+        const QList<QRectF> caixas = caixasNiveladas(minimo, maximo);
+        const double faixa = maximo - minimo;
+        for (int i = 0; i < caixas.size(); ++i) {
+            const double v = m_marcasPagina.at(i).ponto.y();
+            const qreal y = faixa > 0 ? area.bottom() - (v - minimo) / faixa * altura : area.center().y();
+            l << (v < 0 ? caixas.at(i).bottom() - y : y - caixas.at(i).top()) + 1;
+        }
+        return l;
+    };
+    qreal acima = 0, abaixo = 0;  // the most room asked for on each side
+    const QList<qreal> pedidos = lugares();
+    for (int i = 0; i < pedidos.size(); ++i) {
+        qreal &lado = m_marcasPagina.at(i).ponto.y() >= 0 ? acima : abaixo;
+        lado = std::max(lado, pedidos.at(i));
     }
     // Without room for both the bars would have to shrink to nothing.
     if (altura > 0 && !m_marcasPagina.isEmpty() && acima + abaixo < altura * 0.8) {
         for (int volta = 0; volta < 12; ++volta) {
             const double porPixel = (maximo - minimo) / altura;
+            const QList<qreal> l = lugares();
             double precisaMinimo = m_minimoEixo, precisaMaximo = m_maximoEixo;
-            for (const Marca &m : m_marcasPagina) {
-                const double v = m.ponto.y();
-                const double lugar = LugarMarca(m.item) * porPixel;
+            for (int i = 0; i < l.size(); ++i) {
+                const double v = m_marcasPagina.at(i).ponto.y();
+                const double lugar = l.at(i) * porPixel;
                 if (v >= 0)
                     precisaMaximo = std::max(precisaMaximo, v + lugar);
                 else
@@ -546,29 +642,32 @@ void GraficoPaginado::reservaLugarMarcas()
 void GraficoPaginado::posicionaMarcas()
 {
     const QFont f = fonteMarcas(font());
-    for (const Marca &m : m_marcasPagina) {
+    for (const Marca &m : m_marcasPagina)
         m.item->setFont(f);
-        const QPointF topo = chart()->mapToPosition(m.ponto, m.serie);
-        const QRectF r = m.item->boundingRect();
-        if (m.item->rotation() != 0) {
-            // Turned: the text runs upwards from just above the point (below
-            // it for a negative value).
-            const qreal y = m.ponto.y() < 0 ? topo.y() + 4 + r.width() : topo.y() - 4;
-            m.item->setPos(topo.x() - r.height() / 2, y);
-        } else {
-            // Level: over the point, under it for a negative value.
-            for (QGraphicsItem *filho : m.item->childItems())
+    if (marcasNiveladas()) {
+        if (!m_eixoValores)
+            return;
+        const QList<QRectF> caixas = caixasNiveladas(m_eixoValores->min(), m_eixoValores->max());
+        for (int i = 0; i < caixas.size(); ++i) {
+            QGraphicsSimpleTextItem *item = m_marcasPagina.at(i).item;
+            const QRectF propria = CaixaDaMarca(item);
+            for (QGraphicsItem *filho : item->childItems())
                 if (auto *caixa = qgraphicsitem_cast<QGraphicsPathItem *>(filho)) {
                     QPainterPath borda;
-                    borda.addRoundedRect(r.adjusted(-2, 0, 2, 0), 3, 3);
+                    borda.addRoundedRect(propria, RaioCaixa, RaioCaixa);
                     caixa->setPath(borda);
                 }
-            const qreal y = m.ponto.y() < 0 ? topo.y() + 3 : topo.y() - r.height() - 3;
-            // Centred on the point, kept off the axes beside the plot.
-            const QRectF area = chart()->plotArea();
-            const qreal x = std::max(area.left() + 2, std::min(topo.x() - r.width() / 2, area.right() - r.width() - 2));
-            m.item->setPos(x, y);
+            item->setPos(caixas.at(i).topLeft() - propria.topLeft());
         }
+        return;
+    }
+    // Turned: the text runs upwards from just above the point (below it for
+    // a negative value).
+    for (const Marca &m : m_marcasPagina) {
+        const QPointF topo = chart()->mapToPosition(m.ponto, m.serie);
+        const QRectF r = m.item->boundingRect();
+        const qreal y = m.ponto.y() < 0 ? topo.y() + 4 + r.width() : topo.y() - 4;
+        m.item->setPos(topo.x() - r.height() / 2, y);
     }
 }
 

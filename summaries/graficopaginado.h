@@ -123,6 +123,10 @@ private:
     void montaLinha(int inicio, int fim, const QStringList &rotulos);
     void montaBarras(int inicio, int fim, const QStringList &rotulos);
     void posicionaMarcas();
+    bool marcasNiveladas() const;
+    // Where the level marks' boxes go with the value axis from minimo to
+    // maximo, in the chart's coordinates, in the marks' order.
+    QList<QRectF> caixasNiveladas(double minimo, double maximo) const;
     void reservaLugarMarcas();
     QGraphicsSimpleTextItem *novaMarca(const QString &texto);
     QString textoValor(double valor) const;

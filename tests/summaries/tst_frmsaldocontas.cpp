@@ -4,10 +4,12 @@
 // the outputs describing the query behind the rows, the spreadsheet
 // button, the calculator and the start-up's registration.
 
+#include "desenhograficoteste.h"
 #include "saldocontasteste.h"
 
 #include "core/arquivoexcel.h"
 #include "core/caixamensagem.h"
+#include "core/fontejanela.h"
 #include "core/globals.h"
 #include "core/instalacao.h"
 #include "core/parametros.h"
@@ -45,13 +47,25 @@ struct Janela
     std::unique_ptr<TfrmSaldoContas> j;
 
     // The book of saldocontasteste.h, or n accounts with one entry each
-    // (odd codes a credit of code x 10, even ones a debit of code x 10).
+    // (odd codes a credit of code x 10, even ones a debit of code x 10), or
+    // one account per balance given (a credit, or a debit for a negative one).
     bool prepara(const QString &idioma = QStringLiteral("P"), int contas = 0,
-                 const QString &filtros = QString())
+                 const QString &filtros = QString(), const QStringList &saldos = {})
     {
         if (!m.cria())
             return false;
-        if (contas == 0) {
+        if (!saldos.isEmpty()) {
+            for (int c = 1; c <= saldos.size(); ++c) {
+                QString v = saldos.at(c - 1);
+                const bool debito = v.startsWith(QLatin1Char('-'));
+                if (debito)
+                    v.remove(0, 1);
+                if ((c > 1 && !SaldoContasTeste::conta(m, c, QStringLiteral("CONTA %1").arg(c)))
+                    || !SaldoContasTeste::lancamento(m, c, c, QDate(2024, 1, 10), QDate(2024, 1, 10),
+                                                     debito ? QStringLiteral("D") : QStringLiteral("C"), v, v))
+                    return false;
+            }
+        } else if (contas == 0) {
             if (!SaldoContasTeste::livro(m))
                 return false;
         } else {
@@ -109,7 +123,13 @@ class TstFrmSaldoContas : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { DesktopFiles::setOpeningEnabled(false); }
+    void initTestCase()
+    {
+        DesktopFiles::setOpeningEnabled(false);
+        // The windows' Tahoma, which the chart is drawn in.
+        QVERIFY2(FonteJanelasDisponivel(), "Tahoma (fonts-wine) is not installed");
+        DefineFonteJanelas();
+    }
     void cleanup()
     {
         GraficoPaginado::definePrevia({});
@@ -129,10 +149,14 @@ private slots:
     void cliquesNosTitulos();
     void grafico_data();
     void grafico();
+    void graficoLegivel_data();
+    void graficoLegivel();
     void cancelarNoGraficoMantemABase();
     void cancelarSemRestaurar();
     void cancelarNoGraficoVoltaAOrdemDeConta_data();
     void cancelarNoGraficoVoltaAOrdemDeConta();
+    void cancelarNoGraficoVoltaMarcadores_data();
+    void cancelarNoGraficoVoltaMarcadores();
     void relatorioEPlanilha();
     void calculadora();
     void registro();
@@ -423,6 +447,37 @@ void TstFrmSaldoContas::grafico()
     QCOMPARE(j.dados()->recordCount(), contas);
 }
 
+void TstFrmSaldoContas::graficoLegivel_data()
+{
+    QTest::addColumn<QString>("idioma");
+    for (const char *idioma : {"P", "I", "E", "F", "T"})
+        QTest::newRow(idioma) << QString::fromLatin1(idioma);
+}
+
+// Ten accounts of nine-digit balances: each value mark reads whole in its
+// box, clear of the others, and the title's limit date reads "15/03/2024".
+void TstFrmSaldoContas::graficoLegivel()
+{
+    QFETCH(QString, idioma);
+    Janela j;
+    QVERIFY(j.prepara(idioma, 0, QString(),
+                      {QStringLiteral("-105288.24"), QStringLiteral("-112006.94"), QStringLiteral("987654321.98"),
+                       QStringLiteral("-912006094.94"), QStringLiteral("998765432.43"), QStringLiteral("-920000000.50"),
+                       QStringLiteral("999999999.99"), QStringLiteral("-901010101.10"), QStringLiteral("900500000.00"),
+                       QStringLiteral("-911000000.00")}));
+    j->sbt_SaldoContasPesquisarClick();
+    j->sbt_SaldoContasGraficoClick();
+    GraficoPaginado *c = j->cht_CreditoxDebitoxSaldoContasBarras;
+    QVERIFY(QTest::qWaitForWindowExposed(j.j.get()));
+    QCoreApplication::processEvents();
+    QCOMPARE(c->quantidadePaginas(), 1);
+    QVERIFY2(c->titulo().endsWith(QLatin1String("15/03/2024")), qPrintable(c->titulo()));
+    DesenhoGraficoTeste::VerificaMarcas(*c, 10);
+    if (QTest::currentTestFailed())
+        return;
+    DesenhoGraficoTeste::VerificaBarrasDoTitulo(*c, 2);
+}
+
 // FILTROS position 5 'S': Cancelar in the chart resets the radios, but the
 // chart, report and sheet keep describing the bases the rows were made with.
 void TstFrmSaldoContas::cancelarNoGraficoMantemABase()
@@ -510,6 +565,61 @@ void TstFrmSaldoContas::cancelarNoGraficoVoltaAOrdemDeConta()
     const QJsonObject c = firstSheet(dumpXlsx(arquivo)).value(QStringLiteral("cells")).toObject();
     QCOMPARE(c.value(QStringLiteral("B4")).toObject().value(QStringLiteral("value")).toString(), ordemConta);
     QCOMPARE(c.value(QStringLiteral("A8")).toObject().value(QStringLiteral("value")).toVariant().toString(), QStringLiteral("1"));
+}
+
+void TstFrmSaldoContas::cancelarNoGraficoVoltaMarcadores_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<bool>("porSaldo");
+    QTest::addColumn<QString>("titulo");
+    QTest::newRow("P, after the query") << QStringLiteral("P") << false << QStringLiteral("CONTA >");
+    QTest::newRow("I, sorted by balance") << QStringLiteral("I") << true << QStringLiteral("ACCOUNT >");
+}
+
+// Cancelar in the chart gives the grid back with the account order's
+// marker, on the row it stood on and with the rows marked before.
+void TstFrmSaldoContas::cancelarNoGraficoVoltaMarcadores()
+{
+    QFETCH(QString, idioma);
+    QFETCH(bool, porSaldo);
+    QFETCH(QString, titulo);
+    Janela j;
+    QVERIFY(j.prepara(idioma));
+    j->sbt_SaldoContasPesquisarClick();
+    if (porSaldo) {
+        emit j->dbg_SaldoContas->horizontalHeader()->sectionClicked(4);
+        emit j->dbg_SaldoContas->horizontalHeader()->sectionClicked(4);
+        QCOMPARE(j.contas(), (QStringList{"1", "4", "2"}));
+    }
+    // The row of account 4 current, the rows of accounts 1 and 4 marked.
+    QTableView *g = j->dbg_SaldoContas;
+    QVERIFY(j.dados()->locate(QStringLiteral("CONTA"), 4));
+    g->selectionModel()->select(j->ds_SaldoContas->index(j.contas().indexOf(QStringLiteral("1")), 0),
+                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    g->selectionModel()->select(j->ds_SaldoContas->index(j.contas().indexOf(QStringLiteral("4")), 0),
+                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const auto marcadas = [&] {
+        QStringList l;
+        for (const QModelIndex &i : g->selectionModel()->selectedRows())
+            l << j.contas().value(i.row());
+        l.sort();
+        return l;
+    };
+    QCOMPARE(marcadas(), (QStringList{"1", "4"}));
+
+    j->sbt_SaldoContasGraficoClick();
+    GraficoPaginado::definePrevia([](GraficoPaginado &, QWidget *) {});
+    j->sbt_SaldoContasImprimirClick();
+    j->sbt_SaldoContasCancelarClick();
+
+    QCOMPARE(j.contas(), (QStringList{"1", "2", "4"}));
+    QCOMPARE(j->ds_SaldoContas->title(0), titulo);
+    QCOMPARE(j->ds_SaldoContas->colunaNegrito(), 0);
+    QCOMPARE(j->ds_SaldoContas->headerData(0, Qt::Horizontal).toString(), titulo);
+    // The row marker stands on account 4's row again, the dataset with it.
+    QCOMPARE(g->currentIndex().row(), 2);
+    QCOMPARE(j.dados()->recNo(), 2);
+    QCOMPARE(marcadas(), (QStringList{"1", "4"}));
 }
 
 void TstFrmSaldoContas::relatorioEPlanilha()

@@ -1,5 +1,8 @@
 // The chart layer: pages, marks, colours per bar and the print preview's
 // drawing inside its margins.
+#include "desenhograficoteste.h"
+
+#include "core/fontejanela.h"
 #include "summaries/graficopaginado.h"
 
 #include <QChart>
@@ -34,6 +37,13 @@ class TstGraficoPaginado : public QObject
     Q_OBJECT
 
 private slots:
+    // The windows' Tahoma, which the charts are drawn in.
+    void initTestCase()
+    {
+        QVERIFY2(FonteJanelasDisponivel(), "Tahoma (fonts-wine) is not installed");
+        DefineFonteJanelas();
+    }
+
     void paginas_data();
     void paginas();
     void navegacaoEEscalaDaUltimaPagina();
@@ -43,6 +53,10 @@ private slots:
     void impressaoEsticadaNasMargens();
     void marcasDentroDoGrafico_data();
     void marcasDentroDoGrafico();
+    void marcasNiveladasLegiveis_data();
+    void marcasNiveladasLegiveis();
+    void datasDoTitulo_data();
+    void datasDoTitulo();
 };
 
 void TstGraficoPaginado::paginas_data()
@@ -264,6 +278,80 @@ void TstGraficoPaginado::marcasDentroDoGrafico()
     QCoreApplication::processEvents();
     dentro();
     QVERIFY2(faixa() <= antes, qPrintable(QStringLiteral("%1 > %2").arg(faixa()).arg(antes)));
+}
+
+void TstGraficoPaginado::marcasNiveladasLegiveis_data()
+{
+    QTest::addColumn<QList<double>>("valores");
+    QTest::newRow("six digits, alike") << QList<double>{-105288.24, -112006.94, -98765.43, -120000.5, -99999.99,
+                                                        -101010.1, -100500, -110000, -108000, -104000};
+    QTest::newRow("nine digits, alike, below")
+        << QList<double>{-987654321.98, -912006094.94, -998765432.43, -920000000.5, -999999999.99,
+                         -901010101.1, -900500000, -911000000, -908000000, -904000000};
+    QTest::newRow("nine digits, alike, above")
+        << QList<double>{987654321.98, 912006094.94, 998765432.43, 920000000.5, 999999999.99,
+                         901010101.1, 900500000, 911000000, 908000000, 904000000};
+    QTest::newRow("nine digits, both signs")
+        << QList<double>{123456789.12, -987654321.98, 555555555.55, -105288.24, 444444444.44,
+                         -333333333.33, 222222222.22, -111111111.11, 999999999.99, -112006.94};
+    QTest::newRow("nine digits, a step") << QList<double>{100000000, 100000001, 200000000, 200000001, 300000000,
+                                                          300000001, 400000000, 400000001, 500000000, 500000001};
+}
+
+// Ten accounts with long balances on the balances' chart: every level mark
+// reads whole in its box, none covers another and no line of the chart
+// runs through one.
+void TstGraficoPaginado::marcasNiveladasLegiveis()
+{
+    QFETCH(QList<double>, valores);
+    GraficoPaginado g(GraficoPaginado::Forma::Barras);
+    g.adicionaSerie(QStringLiteral("Series1"), QStringLiteral("Saldos"));
+    g.defineLegendaVisivel(false);
+    g.defineMarcas(GraficoPaginado::Marcas::Valores);
+    g.defineMarcasGiradas(false);
+    g.definePontosPorPagina(10);
+    for (int i = 0; i < valores.size(); ++i)
+        g.adicionaPonto(QStringLiteral("Series1"), QString::number(i + 1), valores[i],
+                        valores[i] < 0 ? QColor(Qt::red) : QColor(Qt::blue));
+    g.resize(671, 258);
+    g.defineTitulo(QStringLiteral("Saldo das Contas - Data do Movimento - Valor Realizado - Conta 1 à 10 até 15/12/2026"));
+    g.atualiza();
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QCoreApplication::processEvents();
+    DesenhoGraficoTeste::VerificaMarcas(g, int(valores.size()));
+}
+
+void TstGraficoPaginado::datasDoTitulo_data()
+{
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<int>("barras");
+    QTest::newRow("charts window") << QStringLiteral("SALDO (Geral) - Valor Realizado - Data Movimento de 01/01/2025 "
+                                                     "à 31/12/2025 - Todas as Contas")
+                                   << 4;
+    QTest::newRow("balances, English") << QStringLiteral("Balance of Accounts - Transaction Date - Realized Amount - "
+                                                         "Account 1 to 10 until 15/12/2026")
+                                       << 2;
+    QTest::newRow("balances, Portuguese") << QStringLiteral("Saldo das Contas - Data do Movimento - Valor Realizado - "
+                                                            "Conta 1 à 10 até 15/12/2026")
+                                          << 2;
+}
+
+// The title's dates are drawn as written: no blank after their slashes.
+void TstGraficoPaginado::datasDoTitulo()
+{
+    QFETCH(QString, titulo);
+    QFETCH(int, barras);
+    GraficoPaginado g(GraficoPaginado::Forma::Barras);
+    g.adicionaSerie(QStringLiteral("Series1"), QStringLiteral("Saldos"));
+    g.adicionaPonto(QStringLiteral("Series1"), QStringLiteral("1"), 10);
+    g.resize(1006, 349);
+    g.defineTitulo(titulo);
+    g.atualiza();
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QCoreApplication::processEvents();
+    DesenhoGraficoTeste::VerificaBarrasDoTitulo(g, barras);
 }
 
 QTEST_MAIN(TstGraficoPaginado)
