@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTimer>
@@ -124,6 +125,51 @@ int LarguraCelula(const QTableView *grade, const QFont &fonte, const QString &te
 
 namespace {
 
+// Narrows the columns, none below what it needs, until they end within the
+// room beside the row header and the vertical scroll bar: the named column
+// first, then those with the most to spare.
+void CabemNaGrade(QTableView *grade, int cede, const QList<int> &precisas)
+{
+    QHeaderView *titulos = grade->horizontalHeader();
+    const int espaco = grade->width() - 2 * grade->frameWidth()
+                       - (grade->verticalHeader()->isHidden() ? 0 : grade->verticalHeader()->width())
+                       - (grade->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                              ? 0
+                              : grade->verticalScrollBar()->sizeHint().width());
+    QList<int> larguras(titulos->count(), 0);
+    int excesso = -espaco;
+    for (int c = 0; c < titulos->count(); ++c)
+        if (!titulos->isSectionHidden(c)) {
+            larguras[c] = titulos->sectionSize(c);
+            excesso += larguras[c];
+        }
+    if (excesso <= 0)
+        return;
+    if (cede >= 0 && cede < larguras.size() && !titulos->isSectionHidden(cede)) {
+        const int cedida = qMin(excesso, larguras[cede] - precisas[cede]);
+        if (cedida > 0) {
+            larguras[cede] -= cedida;
+            excesso -= cedida;
+        }
+    }
+    while (excesso > 0) {
+        int maisFolga = -1;
+        int folga = 0;
+        for (int c = 0; c < larguras.size(); ++c)
+            if (!titulos->isSectionHidden(c) && larguras[c] - precisas[c] > folga) {
+                folga = larguras[c] - precisas[c];
+                maisFolga = c;
+            }
+        if (maisFolga < 0)
+            break;
+        --larguras[maisFolga];
+        --excesso;
+    }
+    for (int c = 0; c < larguras.size(); ++c)
+        if (!titulos->isSectionHidden(c) && larguras[c] != titulos->sectionSize(c))
+            titulos->resizeSection(c, larguras[c]);
+}
+
 void AjustaColunas(QTableView *grade)
 {
     grade->setProperty("krvAjustePendente", false);
@@ -133,6 +179,7 @@ void AjustaColunas(QTableView *grade)
         return;
     const int margem = titulos->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titulos);
     const QVariantMap valores = grade->property("krvMaioresValores").toMap();
+    QList<int> precisas(titulos->count(), 0);
     for (int c = 0; c < titulos->count(); ++c) {
         if (titulos->isSectionHidden(c))
             continue;
@@ -149,7 +196,11 @@ void AjustaColunas(QTableView *grade)
         }
         if (titulos->sectionSize(c) < precisa)
             titulos->resizeSection(c, precisa);
+        precisas[c] = precisa;
     }
+    const QVariant cede = grade->property("krvColunaCede");
+    if (cede.isValid())
+        CabemNaGrade(grade, cede.toInt(), precisas);
 }
 
 void AgendaAjuste(QTableView *grade)
@@ -170,6 +221,12 @@ void ColunaCabeValor(QTableView *grade, int coluna, const QString &maiorValor)
     else
         valores.insert(QString::number(coluna), maiorValor);
     grade->setProperty("krvMaioresValores", valores);
+    AgendaAjuste(grade);
+}
+
+void ColunasEmVista(QTableView *grade, int cede)
+{
+    grade->setProperty("krvColunaCede", cede);
     AgendaAjuste(grade);
 }
 

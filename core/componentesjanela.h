@@ -68,6 +68,14 @@ void ColunasCabemTitulos(QTableView *grade);
 // column's value.
 void ColunaCabeValor(QTableView *grade, int coluna, const QString &maiorValor);
 
+// Keeps every column of the grid whole in sight beside its vertical scroll
+// bar (the room kept free whether the bar shows or not): when the columns
+// need more, the named column, a description, gives up what it can down to
+// what its own title needs, then the columns with the most to spare. -1
+// names none. Checked with the titles, after every change of a title or of
+// the widths that comes with one.
+void ColunasEmVista(QTableView *grade, int cede);
+
 // The longest amount a book shows: the grids' and totals' room is made for it.
 inline QString MaiorValor()
 {

@@ -222,6 +222,14 @@ void PainelResumo::aplicaLayout(int tipo)
         // The amounts whole, at the longest a book gives.
         ColunaCabeValor(g, c, l.colunas[c].visivel && l.colunas[c].direita ? MaiorValor() : QString());
     }
+    // What they take beyond the grid, with the room of the scroll bar that
+    // more rows than it shows bring, comes out of the kind's description
+    // first, so the last column stays whole in sight.
+    int descricao = -1;
+    for (int c = 0; c < l.colunas.size(); ++c)
+        if (l.colunas[c].visivel && l.colunas[c].campo == QLatin1String("DESOCO"))
+            descricao = c;
+    ColunasEmVista(g, descricao);
     g->setToolTip(l.legenda);
     m_consulta.resumo.legenda = l.legenda;
     m_consulta.resumo.TituloResumoOrdenado = l.tituloOrdenado;

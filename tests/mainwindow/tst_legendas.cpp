@@ -4,7 +4,9 @@
 // whose amounts are the longest a book gives, their total labels at the
 // longest amount: each value within its label and clear of its neighbours,
 // each grid value within its column, every column of the balances and of
-// the summary in sight, and no cut row numbers.
+// the summary in sight (beside the scroll bar when it shows), and no cut
+// row numbers. Every summary kind is also looked at over a book of more
+// rows than its grid shows, expanded and compact.
 
 #include "principalfixture.h"
 
@@ -27,6 +29,7 @@
 #include "periodquery/frmmovimentoexcluiperiodo.h"
 #include "receipts/frmreciboconsulta.h"
 #include "reports/frm_selrelmovimentoprevistorealizado.h"
+#include "summaries/colunasresumo.h"
 #include "summaries/frmmovimentotipograficos.h"
 #include "summaries/frmsaldocontas.h"
 #include "summaries/painelresumo.h"
@@ -440,10 +443,11 @@ QStringList falhas(QWidget *janela)
         for (const auto &[nome, ultima] : emVista) {
             if (grade->objectName() != QLatin1String(nome))
                 continue;
+            // Beside the vertical scroll bar, when it shows or always will.
+            const bool comBarra = grade->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
+                                  || grade->verticalScrollBar()->isVisibleTo(grade);
             const int largura = grade->width() - 2 * grade->frameWidth() - linhas->width()
-                                - (grade->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
-                                       ? grade->verticalScrollBar()->sizeHint().width()
-                                       : 0);
+                                - (comBarra ? grade->verticalScrollBar()->sizeHint().width() : 0);
             int direita = 0;
             for (int c = 0; c < titulos->count() && (ultima < 0 || c <= ultima); ++c)
                 if (!titulos->isSectionHidden(c))
@@ -475,6 +479,30 @@ QStringList falhas(QWidget *janela)
     return encontradas;
 }
 
+// The expanded summary's title bar and outputs' buttons stand over the
+// locked window's buttons by design: overlaps among buttons alone are no
+// fault there.
+QStringList semBotoesSobrepostos(QStringList falhas, QWidget *janela)
+{
+    falhas.removeIf([janela](const QString &falha) {
+        if (!falha.endsWith(QLatin1String(" overlap")))
+            return false;
+        const QStringList nomes = falha.chopped(8).split(QStringLiteral(" and "));
+        for (const QString &n : nomes)
+            if (!qobject_cast<QAbstractButton *>(janela->findChild<QWidget *>(n)))
+                return false;
+        return true;
+    });
+    return falhas;
+}
+
+QStringList comPrefixo(QStringList falhas, const QString &prefixo)
+{
+    for (QString &f : falhas)
+        f.prepend(prefixo);
+    return falhas;
+}
+
 } // namespace
 
 class TestLegendas : public QObject
@@ -486,6 +514,8 @@ private slots:
     void cleanupTestCase();
     void legendasCabem_data();
     void legendasCabem();
+    void resumosComBarraDeRolagem_data();
+    void resumosComBarraDeRolagem();
 
 private:
     std::unique_ptr<ProgramaPrincipal> m_programa;
@@ -518,6 +548,26 @@ void TestLegendas::initTestCase()
                                          "MOV_BAIXADO) values (?, ?, ?, ?, 1, 1, 'A', ?, ?, ?, 'S')"),
                           {l.seq, l.conta, l.data, l.data, QStringLiteral("999999999.99"),
                            QStringLiteral("999999999.99"), QLatin1String(l.dc)}));
+    // Thirty accounts, categories and subcategories (10 to 39), one entry
+    // each, a year apart from 1995 on: each grouped summary of them has
+    // more rows than even the expanded grid shows. Debits and credits take
+    // turns, at the amount whose fifteen add up to nearly the longest.
+    for (int i = 0; i < 30; ++i) {
+        const int codigo = 10 + i;
+        QVERIFY(m.executa(QStringLiteral("insert into CONTA (CON_CODIGO, CON_NOME) values (?, ?)"),
+                          {codigo, QStringLiteral("CONTA %1").arg(codigo)}));
+        QVERIFY(m.executa(QStringLiteral("insert into CATEGORIA (CAT_CODIGO, CAT_NOME) values (?, ?)"),
+                          {codigo, QStringLiteral("CATEGORIA %1").arg(codigo)}));
+        QVERIFY(m.executa(QStringLiteral("insert into SUBCATEGORIA (SUB_CODIGO, SUB_NOME) values (?, ?)"),
+                          {codigo, QStringLiteral("SUBCATEGORIA %1").arg(codigo)}));
+        const QDate data(1995 + i, 1 + i % 12, 1 + i % 28);
+        QVERIFY(m.executa(QStringLiteral("insert into MOVIMENTO (MOV_SEQUE, MOV_CODCON, MOV_DATMOV, MOV_DATEFE, "
+                                         "MOV_CODCAT, MOV_SUBCAT, MOV_DESMOV, MOV_VALPRE, MOV_VALREA, MOV_DEBCRE, "
+                                         "MOV_BAIXADO) values (?, ?, ?, ?, ?, ?, 'A', ?, ?, ?, ?)"),
+                          {100 + i, codigo, data, data, codigo, codigo, QStringLiteral("66666666.66"),
+                           QStringLiteral("66666666.66"), QLatin1String(i % 2 ? "C" : "D"),
+                           QLatin1String(i % 3 ? "S" : "N")}));
+    }
     QVERIFY(m_programa->inicia());
     // The period query's summary panel, as the start-up registers it.
     TfrmMovimentoConsultaPeriodo::DefineResumos(&GanchoResumos);
@@ -558,21 +608,69 @@ void TestLegendas::legendasCabem()
     }
     QStringList f = falhas(w);
     if (janelas().at(janela).botoesSobrepostos)
-        f.removeIf([w](const QString &falha) {
-            if (!falha.endsWith(QLatin1String(" overlap")))
-                return false;
-            const QStringList nomes = falha.chopped(8).split(QStringLiteral(" and "));
-            for (const QString &n : nomes)
-                if (!qobject_cast<QAbstractButton *>(w->findChild<QWidget *>(n)))
-                    return false;
-            return true;
-        });
+        f = semBotoesSobrepostos(f, w);
     // Its owner (the entry form, the period query) goes with it.
     QWidget *topo = w;
     while (topo->parentWidget() && topo->parentWidget() != principal)
         topo = topo->parentWidget();
     topo->close();
     delete topo;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(f.isEmpty(), qPrintable(f.join(QStringLiteral("\n"))));
+}
+
+void TestLegendas::resumosComBarraDeRolagem_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("idioma");
+    for (int tipo = 1; tipo <= 18; ++tipo)
+        for (const char *idioma : {"P", "I", "E", "F", "T"})
+            QTest::addRow("%d %s", tipo, idioma) << tipo << QString::fromLatin1(idioma);
+}
+
+// Each kind over the thirty accounts, expanded and then compact again: with
+// the grid's scroll bar shown, every column still whole and in sight.
+void TestLegendas::resumosComBarraDeRolagem()
+{
+    QFETCH(int, tipo);
+    QFETCH(QString, idioma);
+    IdiomaAtual = idioma;
+    TfrmPrincipal *principal = m_programa->janela;
+    QVERIFY(principal);
+
+    QPointer<TfrmMovimentoConsultaPeriodo> c = CriaMovimentoConsultaPeriodo(principal);
+    c->show();
+    QCoreApplication::processEvents();
+    c->edt_ContaCodigoInicial->setText(QStringLiteral("10"));
+    c->edt_ContaCodigoFinal->setText(QStringLiteral("39"));
+    c->dtp_DataInicial->setDate(QDate(1995, 1, 1));
+    c->dtp_DataFinal->setDate(QDate(2024, 12, 31));
+    c->marcaCaixa(c->chb_ComSaldoAnterior, true);
+    c->bbt_MovimentoConsultarClick();
+    QCoreApplication::processEvents();
+    valoresMaiores(c);
+    QPushButton *botao = c->botoesResumo.value(tipo - 1);
+    QVERIFY(botao);
+    QScrollBar *barra = c->dbg_Resumos->verticalScrollBar();
+    // The balance kinds have one row: no scroll bar.
+    const bool rola = !TipoSemOrdem(tipo);
+
+    QStringList f;
+    botao->click();
+    QCOMPARE(c->consulta().EstadoGridResumo, QStringLiteral("2"));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(barra->isVisibleTo(c), rola);
+    f << comPrefixo(semBotoesSobrepostos(falhas(c), c), QStringLiteral("expanded: "));
+    botao->click();
+    QCOMPARE(c->consulta().EstadoGridResumo, QStringLiteral("1"));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(barra->isVisibleTo(c), rola);
+    f << comPrefixo(falhas(c), QStringLiteral("compact: "));
+
+    c->close();
+    delete c;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY2(f.isEmpty(), qPrintable(f.join(QStringLiteral("\n"))));
 }

@@ -1,7 +1,8 @@
 // The summary panel of the period query window: which presses build a
 // kind, the compact and expanded states and what they lock, the heights,
-// Esc, the navigator, the outputs' buttons, a failed build, and the title
-// clicks with their captions. The builder is counted and fed here; one
+// Esc, the navigator, the outputs' buttons, a failed build, the title
+// clicks with their captions, and every column in sight beside the scroll
+// bar. The builder is counted and fed here; one
 // case runs the program's own.
 #include "tests/periodquery/listagemteste.h"
 
@@ -18,6 +19,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -134,6 +136,8 @@ private slots:
     void cliquesDeTitulo();
     void contaEDataNosTiposPorConta();
     void semOrdemNosTiposDeSaldo();
+    void colunasEmVistaAposCliques_data();
+    void colunasEmVistaAposCliques();
     void dicasDasSaidas_data();
     void dicasDasSaidas();
     void construtorDoPrograma();
@@ -534,6 +538,57 @@ void TstPainelResumo::semOrdemNosTiposDeSaldo()
     QCOMPARE(p.titulo(0), titulo);
     QCOMPARE(p.resumos()->indexName(), QString());
     QCOMPARE(p.c().resumo.OrdemResumo, QString());
+}
+
+void TstPainelResumo::colunasEmVistaAposCliques_data()
+{
+    QTest::addColumn<QString>("idioma");
+    for (const char *idioma : {"P", "I", "E", "F", "T"})
+        QTest::newRow(idioma) << QString::fromLatin1(idioma);
+}
+
+// Every kind with more rows than the expanded grid shows: after the build
+// and after a click on each title (bold and marked, some kinds' widths set
+// again) the last column still ends beside the scroll bar.
+void TstPainelResumo::colunasEmVistaAposCliques()
+{
+    QFETCH(QString, idioma);
+    Painel p;
+    p.construtor.linhas = 30;
+    QVERIFY(p.abre(idioma));
+    QTableView *g = p.j->dbg_Resumos;
+    QHeaderView *titulos = g->horizontalHeader();
+    QStringList cortes;
+    const auto confere = [&](int tipo, const QString &quando) {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (!g->verticalScrollBar()->isVisible())
+            cortes << QStringLiteral("kind %1 %2: no scroll bar").arg(tipo).arg(quando);
+        int direita = 0;
+        for (int c = 0; c < titulos->count(); ++c)
+            if (!titulos->isSectionHidden(c))
+                direita = qMax(direita, titulos->sectionPosition(c) + titulos->sectionSize(c));
+        if (direita > g->viewport()->width())
+            cortes << QStringLiteral("kind %1 %2: %3 px wide in %4")
+                          .arg(tipo)
+                          .arg(quando)
+                          .arg(direita)
+                          .arg(g->viewport()->width());
+    };
+    for (int tipo = 1; tipo <= 18; ++tipo) {
+        p.botao(tipo)->click();
+        QCOMPARE(p.c().EstadoGridResumo, QStringLiteral("2"));
+        confere(tipo, QStringLiteral("built"));
+        for (int c = 0; c < titulos->count(); ++c)
+            if (!titulos->isSectionHidden(c)) {
+                p.cliqueTitulo(c);
+                confere(tipo, QStringLiteral("after \"%1\"").arg(p.titulo(c)));
+            }
+        p.botao(tipo)->click();
+        QCOMPARE(p.c().EstadoGridResumo, QStringLiteral("1"));
+        confere(tipo, QStringLiteral("compact"));
+    }
+    QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(QLatin1Char('\n'))));
 }
 
 void TstPainelResumo::dicasDasSaidas_data()
