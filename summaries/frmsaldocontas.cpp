@@ -570,12 +570,17 @@ void TfrmSaldoContas::voltaTitulos()
     ds_SaldoContas->setColunaNegrito(-1);
 }
 
+void TfrmSaldoContas::marcaOrdemConta()
+{
+    ds_SaldoContas->setTitle(0, texto(TituloColuna[0]) + QStringLiteral(" >"));
+    ds_SaldoContas->setColunaNegrito(0);
+}
+
 void TfrmSaldoContas::sbt_SaldoContasPesquisarClick()
 {
     m_ordem = QStringLiteral("CONTA_ASC");
     voltaTitulos();
-    ds_SaldoContas->setTitle(0, texto(TituloColuna[0]) + QStringLiteral(" >"));
-    ds_SaldoContas->setColunaNegrito(0);
+    marcaOrdemConta();
     dbg_SaldoContas->setToolTip(LegendaOrdemInicialSaldoContas(IdiomaAtual));
     dbg_SaldoContas->setEnabled(true);
 
@@ -675,8 +680,7 @@ void TfrmSaldoContas::sbt_SaldoContasCancelarClick()
         // The rows are in account order again: the account title says so,
         // as after the query, and the grid keeps the row it stood on and
         // the rows marked before the chart.
-        ds_SaldoContas->setTitle(0, texto(TituloColuna[0]) + QStringLiteral(" >"));
-        ds_SaldoContas->setColunaNegrito(0);
+        marcaOrdemConta();
         voltaLinhasDaGrade();
     }
 }

@@ -114,6 +114,8 @@ private:
     void pesquisaConta(QLineEdit *destino);
     void mostraTotais(const TotaisSaldoContas &totais);
     void voltaTitulos();
+    // The account title marked as the sort column, rows in account order.
+    void marcaOrdemConta();
     void escondeGrafico();
     void lembraLinhasDaGrade();
     void voltaLinhasDaGrade();

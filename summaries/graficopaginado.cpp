@@ -257,14 +257,10 @@ QString GraficoPaginado::textoValor(double valor) const
 
 QGraphicsSimpleTextItem *GraficoPaginado::novaMarca(const QString &texto)
 {
-    if (m_marcas == Marcas::Percentuais) {
-        // Percentages are plain level text.
-        auto *item = new QGraphicsSimpleTextItem(texto, chart());
-        item->setZValue(AlturaMarcas);
-        return item;
-    }
     auto *item = new QGraphicsSimpleTextItem(texto, chart());
     item->setZValue(AlturaMarcas);
+    if (m_marcas == Marcas::Percentuais)
+        return item; // percentages are plain level text
     if (m_marcasGiradas) {
         item->setRotation(-90);
     } else {
