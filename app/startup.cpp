@@ -15,6 +15,7 @@
 #include "summaries/janelasresumos.h"
 #include "platform/closerequest.h"
 #include "platform/datesectionclick.h"
+#include "platform/datetypedwhole.h"
 #include "platform/titlebarbuttons.h"
 #include "platform/orderlyquit.h"
 #include "platform/quitsignals.h"
@@ -46,6 +47,9 @@ int runKrv(QApplication &app, const KrvRun &run)
     // A click into any date editor selects the section it lands in.
     DateSectionClick dateSectionClick;
     app.installEventFilter(&dateSectionClick);
+    // A date typed whole is the date kept, whatever month the editor showed.
+    DateTypedWhole dateTypedWhole;
+    app.installEventFilter(&dateTypedWhole);
     QPointer<TfrmPrincipal> frmPrincipal;
     OrderlyQuit quit([&] {
         if (frmPrincipal)

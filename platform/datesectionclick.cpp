@@ -1,4 +1,5 @@
 #include "platform/datesectionclick.h"
+#include "platform/datesections.h"
 
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -9,27 +10,14 @@ void DateSectionClick::selectSectionAtCursor(QDateTimeEdit *edit)
     auto *line = edit->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
     if (!line || line->hasSelectedText())
         return;
-    // The sections are the runs of letters and digits; the separators
-    // between them are what the display format puts there. A caret right
-    // after a section's last character belongs to that section.
-    const QString text = line->text();
+    // A caret right after a section's last character belongs to that
+    // section; one on the separator before a section goes with that section.
+    const QList<std::pair<int, int>> spans = DateSectionSpans(line->text());
     const int caret = line->cursorPosition();
     int section = -1;
-    int index = 0;
-    for (int i = 0; i < text.size() && section < 0;) {
-        if (!text.at(i).isLetterOrNumber()) {
-            ++i;
-            continue;
-        }
-        int end = i;
-        while (end < text.size() && text.at(end).isLetterOrNumber())
-            ++end;
-        // A caret on the separator before a section goes with that section.
-        if (caret <= end)
+    for (int index = 0; index < spans.size() && section < 0; ++index)
+        if (caret <= spans.at(index).second)
             section = index;
-        ++index;
-        i = end;
-    }
     if (section < 0)
         section = edit->sectionCount() - 1;
     if (section < 0 || section >= edit->sectionCount())

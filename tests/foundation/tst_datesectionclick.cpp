@@ -2,6 +2,7 @@
 // typed next replace that section.
 
 #include "platform/datesectionclick.h"
+#include "tests/support/cliquedata.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -48,14 +49,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         other->setFocus();
 
-        auto *line = edit->findChild<QLineEdit *>();
-        QVERIFY(line);
-        int x = -1;
-        for (int i = 0; i < line->width() && x < 0; ++i)
-            if (line->cursorPositionAt(QPoint(i, line->height() / 2)) == caret)
-                x = i;
-        QVERIFY2(x >= 0, "no point of the editor puts the caret there");
-        QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(x, line->height() / 2));
+        QVERIFY2(CliqueNaData(edit, caret), "no point of the editor puts the caret there");
         QTest::keyClicks(edit, keys);
         QCOMPARE(edit->date(), date);
     }
