@@ -478,10 +478,17 @@ void TfrmVinculaImagensLancamento::sbt_ImagemIncluirClick()
     std::optional<IL::ImagemPreparada> preparada;
     if (escolhido && !escolhido->isEmpty()) {
         QString erro;
-        preparada = IL::PreparaArquivo(*escolhido, &erro);
+        QSize grandeDemais;
+        preparada = IL::PreparaArquivo(*escolhido, &erro, &grandeDemais);
         if (!preparada) {
             qWarning("image file %s refused: %s", qPrintable(*escolhido), qPrintable(erro));
-            mensagem(txt(ArquivoInvalido));
+            if (grandeDemais.isValid())
+                mensagem(txt(ImagemGrandeDemais)
+                             .arg(grandeDemais.width())
+                             .arg(grandeDemais.height())
+                             .arg(IL::LimitePixelsArquivo / 1000000));
+            else
+                mensagem(txt(ArquivoInvalido));
         }
     }
     if (!preparada) {

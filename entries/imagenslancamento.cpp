@@ -101,7 +101,11 @@ QSize TamanhoArmazenado(const QSize &lido)
 namespace {
 
 // Reads the header first: the size is known before anything is decoded.
-QImage decodifica(const QByteArray &bytes, qint64 limitePixels, QString *erro)
+// A picture of more than limitePixels pixels is refused (its size in
+// grandeDemais); one of more than reduzAcima pixels is decoded straight at
+// its stored size.
+QImage decodifica(const QByteArray &bytes, qint64 limitePixels, qint64 reduzAcima, QString *erro,
+                  QSize *grandeDemais = nullptr, bool *reduzida = nullptr)
 {
     // A JPEG starts with its SOI marker and the next marker's lead byte.
     if (!bytes.startsWith(QByteArrayLiteral("\xFF\xD8\xFF"))) {
@@ -125,10 +129,19 @@ QImage decodifica(const QByteArray &bytes, qint64 limitePixels, QString *erro)
             *erro = QStringLiteral("no size in the JPEG header");
         return QImage();
     }
-    if (qint64(tamanho.width()) * qint64(tamanho.height()) > limitePixels) {
+    const qint64 pixels = qint64(tamanho.width()) * qint64(tamanho.height());
+    if (pixels > limitePixels) {
         if (erro)
             *erro = QStringLiteral("picture too large: %1 x %2").arg(tamanho.width()).arg(tamanho.height());
+        if (grandeDemais)
+            *grandeDemais = tamanho;
         return QImage();
+    }
+    // The decoder scales while it reads: the whole picture is never held.
+    if (pixels > reduzAcima) {
+        leitor.setScaledSize(TamanhoArmazenado(tamanho));
+        if (reduzida)
+            *reduzida = true;
     }
     QImage imagem;
     if (!leitor.read(&imagem) || imagem.isNull()) {
@@ -141,15 +154,18 @@ QImage decodifica(const QByteArray &bytes, qint64 limitePixels, QString *erro)
 
 } // namespace
 
-std::optional<ImagemPreparada> PreparaBytes(const QByteArray &bytes, QString *erro, qint64 limitePixels)
+std::optional<ImagemPreparada> PreparaBytes(const QByteArray &bytes, QString *erro, QSize *grandeDemais)
 {
-    const QImage imagem = decodifica(bytes, limitePixels, erro);
+    bool reduzidaAoLer = false;
+    const QImage imagem = decodifica(bytes, LimitePixelsArquivo, LimitePixels, erro, grandeDemais, &reduzidaAoLer);
     if (imagem.isNull())
         return std::nullopt;
     const QSize armazenado = TamanhoArmazenado(imagem.size());
-    if (armazenado == imagem.size())
+    if (armazenado == imagem.size() && !reduzidaAoLer)
         return ImagemPreparada{bytes, imagem};
-    const QImage reduzida = imagem.scaled(armazenado, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage reduzida = armazenado == imagem.size()
+        ? imagem
+        : imagem.scaled(armazenado, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QByteArray saida;
     QBuffer buffer(&saida);
     buffer.open(QIODevice::WriteOnly);
@@ -163,7 +179,7 @@ std::optional<ImagemPreparada> PreparaBytes(const QByteArray &bytes, QString *er
     return ImagemPreparada{saida, reduzida};
 }
 
-std::optional<ImagemPreparada> PreparaArquivo(const QString &caminho, QString *erro, qint64 limitePixels)
+std::optional<ImagemPreparada> PreparaArquivo(const QString &caminho, QString *erro, QSize *grandeDemais)
 {
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly)) {
@@ -171,14 +187,14 @@ std::optional<ImagemPreparada> PreparaArquivo(const QString &caminho, QString *e
             *erro = arquivo.errorString();
         return std::nullopt;
     }
-    return PreparaBytes(arquivo.readAll(), erro, limitePixels);
+    return PreparaBytes(arquivo.readAll(), erro, grandeDemais);
 }
 
 QImage DecodificaArmazenada(const QByteArray &bytes, qint64 limitePixels)
 {
     if (bytes.isEmpty())
         return QImage();
-    return decodifica(bytes, limitePixels, nullptr);
+    return decodifica(bytes, limitePixels, limitePixels, nullptr);
 }
 
 namespace {

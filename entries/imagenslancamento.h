@@ -26,8 +26,13 @@ inline constexpr int QuantidadeImagens = 4;
 inline constexpr int TamanhoNota = 100;
 // The longest side a stored picture keeps.
 inline constexpr int LadoMaximo = 1300;
-// A picture of more pixels than this is refused before it is decoded.
+// A picture of more pixels than this is not decoded whole: a stored one is
+// refused, a chosen file is decoded straight at its stored size.
 inline constexpr qint64 LimitePixels = qint64(40) * 1000 * 1000;
+// A chosen file of more pixels than this is refused as too large before it
+// is decoded: reading it at its stored size still takes the decoder about
+// three bytes for each of its pixels.
+inline constexpr qint64 LimitePixelsArquivo = qint64(100) * 1000 * 1000;
 
 // The dataset of the caller's current row and its columns.
 struct Vinculo
@@ -70,16 +75,18 @@ struct ImagemPreparada
 };
 
 // Reads a JPEG file the user chose. A file that cannot be read, is not a
-// JPEG, does not decode or holds more than limitePixels pixels gives no
-// value (erro says why, for the log; the user is told "Arquivo Inválido").
-// A picture larger than LadoMaximo on its longer side is scaled down and
-// encoded again in memory; any other keeps the file's bytes as they are,
-// EXIF orientation and all.
+// JPEG or does not decode gives no value (erro says why, for the log; the
+// user is told "Arquivo Inválido"); so does one of more than
+// LimitePixelsArquivo pixels, whose size then goes to grandeDemais (the user
+// is told it is too large). A picture larger than LadoMaximo on its longer
+// side is scaled down and encoded again in memory (one of more than
+// LimitePixels pixels is decoded at that size straight away); any other
+// keeps the file's bytes as they are, EXIF orientation and all.
 std::optional<ImagemPreparada> PreparaArquivo(const QString &caminho, QString *erro = nullptr,
-                                              qint64 limitePixels = LimitePixels);
+                                              QSize *grandeDemais = nullptr);
 // The same for bytes already in memory.
 std::optional<ImagemPreparada> PreparaBytes(const QByteArray &bytes, QString *erro = nullptr,
-                                            qint64 limitePixels = LimitePixels);
+                                            QSize *grandeDemais = nullptr);
 
 // A stored picture as shown; a null image when the bytes are empty, are not
 // a JPEG, do not decode, or are larger than limitePixels. Never turned by

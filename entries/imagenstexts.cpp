@@ -99,6 +99,12 @@ const TextoIdiomas HouveMudanca = {"Houve Mudança\rDeseja Gravar ?", "There Was
                                    "C´è Stato un Cambiamento\rSi Desidera Salvare ?"};
 const TextoIdiomas ArquivoInvalido = {"Arquivo Inválido", "Invalid File", "Archivo No Válido", "Fichier Non Valide",
                                       "File Non Valido"};
+// %1 x %2: the picture's size; %3: the most pixels taken, in millions.
+const TextoIdiomas ImagemGrandeDemais = {"Imagem Muito Grande\r%1 x %2 pixels\r(máximo de %3 milhões de pixels)",
+                                         "Picture Too Large\r%1 x %2 pixels\r(at most %3 million pixels)",
+                                         "Imagen Demasiado Grande\r%1 x %2 píxeles\r(máximo de %3 millones de píxeles)",
+                                         "Image Trop Grande\r%1 x %2 pixels\r(maximum %3 millions de pixels)",
+                                         "Immagine Troppo Grande\r%1 x %2 pixel\r(massimo %3 milioni di pixel)"};
 
 const TextoIdiomas ImpressaoDescricaoLancamento = {
     "Descrição do Lançamento Atual", "Description of the current transaction", "Descripción de la operación actual",

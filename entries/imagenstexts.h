@@ -40,6 +40,7 @@ extern const TextoIdiomas ErroGravacao;         // the picture could not be prep
 extern const TextoIdiomas ErroRecuperacao;      // save to file failed
 extern const TextoIdiomas HouveMudanca;
 extern const TextoIdiomas ArquivoInvalido;
+extern const TextoIdiomas ImagemGrandeDemais;
 
 // --- the printout of one image ---------------------------------------------
 extern const TextoIdiomas ImpressaoDescricaoLancamento;

@@ -228,6 +228,22 @@ private slots:
         QCOMPARE(i.armazenado(2).first.toByteArray(), le(i.pasta.filePath(QStringLiteral("alta.jpg"))));
     }
 
+    // A picture of 8000 by 8000 pixels is taken, stored at 1300 by 1300.
+    void fotoMuitoGrandeReduzida()
+    {
+        Imagens i;
+        QVERIFY(i.cria());
+        QVERIFY(i.imagens({}));
+        Janela j;
+        i.arquivos.fila << i.arquivo(QStringLiteral("enorme.jpg"), jpeg(8000, 8000));
+        j->sbt_ImagemIncluirClick();
+        QVERIFY(i.textos().isEmpty());
+        QVERIFY(j->sbt_ImagemGravar->isEnabled());
+        QCOMPARE(j->imagemGrande().size(), QSize(1300, 1300));
+        j->sbt_ImagemGravarClick();
+        QCOMPARE(tamanho(i.armazenado(1).first.toByteArray()), QSize(1300, 1300));
+    }
+
     void somenteNota()
     {
         Imagens i;
@@ -260,7 +276,14 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("text, add, P") << "P" << QByteArray("not a picture") << false << "Arquivo Inválido";
         QTest::newRow("png, add, I") << "I" << png(20, 20) << false << "Invalid File";
-        QTest::newRow("huge, edit, E") << "E" << jpegGigante() << true << "Archivo No Válido";
+        // A header that claims more pixels than a picture may have is told
+        // as too large, with its size.
+        QTest::newRow("huge, edit, E") << "E" << jpegGigante() << true
+                                       << "Imagen Demasiado Grande\r20000 x 20000 píxeles\r(máximo de 100 millones de píxeles)";
+        QTest::newRow("huge, add, P") << "P" << jpegGigante() << false
+                                      << "Imagem Muito Grande\r20000 x 20000 pixels\r(máximo de 100 milhões de pixels)";
+        QTest::newRow("huge, add, I") << "I" << jpegGigante() << false
+                                      << "Picture Too Large\r20000 x 20000 pixels\r(at most 100 million pixels)";
         QTest::newRow("text, edit, F") << "F" << QByteArray("x") << true << "Fichier Non Valide";
         QTest::newRow("png, add, T") << "T" << png(5, 5) << false << "File Non Valido";
     }

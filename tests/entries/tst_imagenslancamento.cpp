@@ -99,6 +99,9 @@ void TestImagensLancamento::arquivoPreparado_data()
     QTest::newRow("1300x1300") << QSize(1300, 1300) << QSize(1300, 1300) << true;
     QTest::newRow("1200x900") << QSize(1200, 900) << QSize(1200, 900) << true;
     QTest::newRow("2000x1") << QSize(2000, 1) << QSize(2000, 1) << true;
+    // Too many pixels to decode whole: read straight at the stored size.
+    QTest::newRow("8000x8000") << QSize(8000, 8000) << QSize(1300, 1300) << false;
+    QTest::newRow("9000x5000") << QSize(9000, 5000) << QSize(1300, 722) << false;
 }
 
 void TestImagensLancamento::arquivoPreparado()
@@ -148,8 +151,10 @@ void TestImagensLancamento::arquivoInvalido()
     const QString arquivo = pasta.filePath(QStringLiteral("foto.jpg"));
     QVERIFY(grava(arquivo, bytes));
     QString erro;
-    QVERIFY(!IL::PreparaArquivo(arquivo, &erro));
+    QSize grandeDemais;
+    QVERIFY(!IL::PreparaArquivo(arquivo, &erro, &grandeDemais));
     QVERIFY(!erro.isEmpty());
+    QCOMPARE(grandeDemais, QTest::currentDataTag() == QByteArray("header claims 20000x20000") ? QSize(20000, 20000) : QSize());
     QVERIFY(IL::DecodificaArmazenada(bytes).isNull());
     QVERIFY(!IL::PreparaArquivo(pasta.filePath(QStringLiteral("missing.jpg"))));
 }
