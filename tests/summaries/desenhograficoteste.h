@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QStyleOptionGraphicsItem>
@@ -413,6 +414,26 @@ inline QImage Impresso(GraficoPaginado &g)
     if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0)
         return QImage();
     return QImage(pasta.filePath(QStringLiteral("pagina.png")));
+}
+
+// The same page as the chart's print preview shows it, the page about as
+// wide as the PDF read back at 150 dots per inch.
+inline QImage NaPrevia(GraficoPaginado &g)
+{
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setPageSize(QPageSize(QPageSize::A4));
+    impressora.setFullPage(true);
+    QPrintPreviewWidget previa(&impressora);
+    QObject::connect(&previa, &QPrintPreviewWidget::paintRequested, &previa, [&g](QPrinter *p) {
+        QPainter painter(p);
+        g.desenhaNaPagina(&painter, p->paperRect(QPrinter::DevicePixel));
+    });
+    previa.resize(1400, 1950);
+    previa.show();
+    previa.updatePreview();
+    previa.setZoomFactor(150.0 / previa.logicalDpiX());
+    QCoreApplication::processEvents();
+    return previa.grab().toImage();
 }
 
 // The marks printed on the paper against the same marks on screen: as

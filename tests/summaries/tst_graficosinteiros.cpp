@@ -244,8 +244,8 @@ void TstGraficosInteiros::marcasImpressas_data()
 }
 
 // The balances of the ten accounts printed through the chart's preview:
-// every value mark keeps the room around its text that it has on screen,
-// and no two marks meet.
+// on paper and in the preview every value mark keeps the room around its
+// text that it has on screen, and no two marks meet.
 void TstGraficosInteiros::marcasImpressas()
 {
     QFETCH(QString, idioma);
@@ -267,11 +267,18 @@ void TstGraficosInteiros::marcasImpressas()
     if (QTest::currentTestFailed())
         return;
     const QList<DesenhoGraficoTeste::MarcaPintada> naTela = DesenhoGraficoTeste::MarcasPintadas(c->grab().toImage());
-    QImage papel;
-    GraficoPaginado::definePrevia([&papel](GraficoPaginado &g, QWidget *) { papel = DesenhoGraficoTeste::Impresso(g); });
+    // As the printer gets it and as the preview shows it.
+    QImage papel, previa;
+    GraficoPaginado::definePrevia([&](GraficoPaginado &g, QWidget *) {
+        papel = DesenhoGraficoTeste::Impresso(g);
+        previa = DesenhoGraficoTeste::NaPrevia(g);
+    });
     j.sbt_SaldoContasImprimirClick();
     QVERIFY(!papel.isNull());
     DesenhoGraficoTeste::VerificaMarcasImpressas(papel, naTela);
+    if (QTest::currentTestFailed())
+        return;
+    DesenhoGraficoTeste::VerificaMarcasImpressas(previa, naTela);
 }
 
 QTEST_MAIN(TstGraficosInteiros)
