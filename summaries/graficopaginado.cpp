@@ -1,6 +1,8 @@
 #include "summaries/graficopaginado.h"
 
 #include "core/money.h"
+#include "summaries/legendaemlinhas.h"
+#include "summaries/rotuloseixo.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -56,6 +58,8 @@ GraficoPaginado::GraficoPaginado(Forma forma, QWidget *pai) : QChartView(pai), m
     novoGrafico();
 }
 
+GraficoPaginado::~GraficoPaginado() = default;
+
 void GraficoPaginado::novoGrafico()
 {
     // Each page is drawn on a chart of its own: series and axes taken off
@@ -74,6 +78,8 @@ void GraficoPaginado::novoGrafico()
     c->setTitle(m_titulo);
     c->legend()->setVisible(m_legendaVisivel);
     connect(c, &QChart::plotAreaChanged, this, [this] {
+        if (m_rotulosDesenhados)
+            m_rotulosDesenhados->posiciona();
         posicionaMarcas();
         // The axis is not changed while the chart lays itself out: the
         // room for the marks is worked out once that is over.
@@ -92,6 +98,8 @@ void GraficoPaginado::novoGrafico()
     QChart *antigo = chart();
     m_marcasPagina.clear();
     m_eixoValores = nullptr;
+    m_rotulosDesenhados.reset();
+    m_legenda = std::make_unique<LegendaEmLinhas>(c);
     setChart(c);
     delete antigo;
 }
@@ -316,6 +324,14 @@ void GraficoPaginado::atualiza()
     // Laid out now, so the marks get their room before anything draws it.
     if (QGraphicsLayout *l = chart()->layout())
         l->activate();
+    arrumaTextos();
+}
+
+void GraficoPaginado::arrumaTextos()
+{
+    m_legenda->arruma();
+    if (m_rotulosDesenhados)
+        m_rotulosDesenhados->posiciona();
     reservaLugarMarcas();
     posicionaMarcas();
 }
@@ -340,13 +356,20 @@ void GraficoPaginado::montaPizza()
     chart()->addSeries(pizza);
 }
 
+QBarCategoryAxis *GraficoPaginado::eixoRotulos(const QStringList &rotulos)
+{
+    auto *eixo = new QBarCategoryAxis;
+    eixo->append(rotulos);
+    chart()->addAxis(eixo, Qt::AlignBottom);
+    m_rotulosDesenhados = std::make_unique<RotulosEixo>(chart(), eixo, m_rotulosEixo);
+    return eixo;
+}
+
 void GraficoPaginado::montaLinha(int inicio, int fim, const QStringList &rotulos)
 {
-    auto *eixoX = new QBarCategoryAxis;
-    eixoX->append(rotulos);
+    QBarCategoryAxis *eixoX = eixoRotulos(rotulos);
     auto *eixoY = new QValueAxis;
     eixoY->setLabelFormat(QStringLiteral("%.2f"));
-    chart()->addAxis(eixoX, Qt::AlignBottom);
     chart()->addAxis(eixoY, Qt::AlignLeft);
     double minimo = 0, maximo = 0;
     for (const Serie &s : m_series) {
@@ -377,11 +400,9 @@ void GraficoPaginado::montaLinha(int inicio, int fim, const QStringList &rotulos
 
 void GraficoPaginado::montaBarras(int inicio, int fim, const QStringList &rotulos)
 {
-    auto *eixoX = new QBarCategoryAxis;
-    eixoX->append(rotulos);
+    QBarCategoryAxis *eixoX = eixoRotulos(rotulos);
     auto *eixoY = new QValueAxis;
     eixoY->setLabelFormat(QStringLiteral("%.2f"));
-    chart()->addAxis(eixoX, Qt::AlignBottom);
     chart()->addAxis(eixoY, Qt::AlignLeft);
     const int lugares = int(rotulos.size());
     double minimo = 0, maximo = 0, total = 0;
@@ -670,8 +691,7 @@ void GraficoPaginado::posicionaMarcas()
 void GraficoPaginado::resizeEvent(QResizeEvent *event)
 {
     QChartView::resizeEvent(event);
-    reservaLugarMarcas();
-    posicionaMarcas();
+    arrumaTextos();
 }
 
 // --- printing ----------------------------------------------------------------------
@@ -685,7 +705,40 @@ void GraficoPaginado::desenhaNaPagina(QPainter *painter, const QRectF &papel)
 {
     const QRectF alvo(papel.left() + papel.width() * 0.05, papel.top() + papel.height() * 0.10,
                       papel.width() * 0.90, papel.height() * 0.80);
-    render(painter, alvo, viewport()->rect(), Qt::IgnoreAspectRatio);
+    if (alvo.isEmpty())
+        return;
+    // The chart fills the paper whatever its proportions on screen, but is
+    // not stretched to them: a copy as wide as the chart on screen is laid
+    // out again at the paper's proportions and drawn at one scale both
+    // ways, so its texts keep their shapes and the marks their boxes'
+    // room.
+    const int largura = std::max(1, viewport()->width());
+    const QSize tamanho(largura, std::max(1, int(std::lround(largura * alvo.height() / alvo.width()))));
+    const std::unique_ptr<GraficoPaginado> copia = copiaNoTamanho(tamanho);
+    copia->render(painter, alvo, copia->viewport()->rect(), Qt::IgnoreAspectRatio);
+}
+
+std::unique_ptr<GraficoPaginado> GraficoPaginado::copiaNoTamanho(const QSize &tamanho) const
+{
+    auto copia = std::make_unique<GraficoPaginado>(m_forma);
+    copia->setAttribute(Qt::WA_DontShowOnScreen);
+    copia->setFrameShape(frameShape());
+    copia->setFont(font());
+    copia->setBackgroundBrush(backgroundBrush());
+    copia->m_series = m_series;
+    copia->m_pontosPorPagina = m_pontosPorPagina;
+    copia->m_pagina = m_pagina;
+    copia->m_escalaUltimaPagina = m_escalaUltimaPagina;
+    copia->m_marcas = m_marcas;
+    copia->m_marcasCada = m_marcasCada;
+    copia->m_marcasGiradas = m_marcasGiradas;
+    copia->m_legendaVisivel = m_legendaVisivel;
+    copia->m_titulo = m_titulo;
+    copia->resize(tamanho + (size() - viewport()->size()));
+    copia->show();
+    copia->atualiza();
+    copia->chart()->setBackgroundBrush(chart()->backgroundBrush());
+    return copia;
 }
 
 void GraficoPaginado::imprime(QWidget *dono)

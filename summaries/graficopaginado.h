@@ -6,10 +6,14 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class LegendaEmLinhas;
+class QBarCategoryAxis;
 class QGraphicsSimpleTextItem;
 class QPainter;
 class QValueAxis;
+class RotulosEixo;
 
 // A chart of the program on Qt Charts with what the charts windows need and
 // Qt Charts lacks: pages of a fixed number of points (current page, page
@@ -17,7 +21,8 @@ class QValueAxis;
 // scale), a colour per bar (given, or automatic), value marks turned 90
 // degrees or level in a box on every n-th point, or percentage marks, with
 // room for them inside the plot, and a print preview of
-// the one chart stretched inside margins of 5, 10, 5 and 10 % of the paper.
+// the one chart filling margins of 5, 10, 5 and 10 % of the paper, laid out
+// again at the paper's proportions.
 //
 // The series are named; points are added to a series with their label,
 // value and colour, and the page shown is built from them when asked
@@ -31,6 +36,7 @@ public:
     enum class Marcas { Nenhuma, Valores, Percentuais };
 
     explicit GraficoPaginado(Forma forma, QWidget *pai = nullptr);
+    ~GraficoPaginado() override;
 
     Forma forma() const { return m_forma; }
 
@@ -98,8 +104,9 @@ public:
     // --- printing ----------------------------------------------------------------
     // The print preview of this chart with dono as its owner, shown modally.
     void imprime(QWidget *dono);
-    // Draws the chart stretched over the paper inside its margins (5 % left
-    // and right, 10 % top and bottom), whatever the proportions.
+    // Draws the chart over the paper inside its margins (5 % left and right,
+    // 10 % top and bottom), whatever the proportions: laid out again at the
+    // paper's, at one scale both ways.
     void desenhaNaPagina(QPainter *painter, const QRectF &papel);
     // Tests put their own preview here; an empty one shows the dialog again.
     using Previa = std::function<void(GraficoPaginado &grafico, QWidget *dono)>;
@@ -117,9 +124,16 @@ private:
         QList<Ponto> pontos;
     };
     void novoGrafico();
+    // An unseen copy of the chart, its page built at that size.
+    std::unique_ptr<GraficoPaginado> copiaNoTamanho(const QSize &tamanho) const;
     Serie *serie(const QString &nome);
     const Serie *serie(const QString &nome) const;
     void montaPizza();
+    // The bottom axis of the page's places, with their labels.
+    QBarCategoryAxis *eixoRotulos(const QStringList &rotulos);
+    // The legend, the axis labels and the marks laid out for the chart's
+    // size.
+    void arrumaTextos();
     void montaLinha(int inicio, int fim, const QStringList &rotulos);
     void montaBarras(int inicio, int fim, const QStringList &rotulos);
     void posicionaMarcas();
@@ -143,6 +157,9 @@ private:
     bool m_legendaVisivel = true;
     QString m_titulo;
     QStringList m_rotulosEixo;
+    // The page's axis labels and legend, drawn whole.
+    std::unique_ptr<RotulosEixo> m_rotulosDesenhados;
+    std::unique_ptr<LegendaEmLinhas> m_legenda;
     // The marks of the page: the item, and the point it stands on (axis
     // place and value).
     struct Marca
