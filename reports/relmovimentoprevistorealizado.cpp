@@ -3,6 +3,7 @@
 #include "core/marcadorimagem.h"
 #include "core/money.h"
 #include "core/relatoriocomum.h"
+#include "platform/report/reportmetrics.h"
 #include "reports/quadrorelatorio.h"
 #include "reports/relmovimentoconsultaperiodo.h"
 
@@ -145,9 +146,12 @@ Tfrm_RelMovimentoPrevistoRealizado::Tfrm_RelMovimentoPrevistoRealizado(const Con
     AlinhaDireita(texto("qrdbt_SubCategoriaMovimento", 0, 0, "MOV_SUBCAT"), 124);
     AlinhaDireita(texto("qrdbt_CategoriaMovimento", 0, 0, "MOV_CODCAT"), 172);
     det->addImage(QStringLiteral("qri_Imagem"), 173, 1, 17, 17, MarcadorImagem(QSize(17, 17)));
-    texto("qrdbt_DescricaoMovimento", 192, 0, "MOV_DESMOV")->format = [](const QVariant &v) {
-        return v.toString().left(52);
-    };
+    // The description keeps to its column, up to the posted marker: one
+    // that is wider goes on in lines under it.
+    ReportItem *descricao = texto("qrdbt_DescricaoMovimento", 192, 0, "MOV_DESMOV");
+    descricao->format = [](const QVariant &v) { return DescricaoComparativo(v.toString()); };
+    descricao->width = BordaDescricaoComparativo - 192;
+    descricao->autoSize = false;
     det->addImage(QStringLiteral("qri_BaixadoSemPintar"), 525, 0, 17, 17, MarcadorBaixado(CorLinhaImpar));
     det->addImage(QStringLiteral("qri_BaixadoPintado"), 525, 0, 17, 17, MarcadorBaixado(CorLinhaPar));
     const struct
@@ -173,6 +177,8 @@ Tfrm_RelMovimentoPrevistoRealizado::Tfrm_RelMovimentoPrevistoRealizado(const Con
         AcompanhaLinhaRelatorio(contexto);
         const LinhaImpressa &l = m_consulta.listagem.linhas[size_t(contexto.row)];
         const Saldos &s = m_saldos[size_t(contexto.row)];
+        ReportItem *coluna = banda.item(QStringLiteral("qrdbt_DescricaoMovimento"));
+        coluna->wordWrap = ReportMetrics::textWidth(coluna->font, DescricaoComparativo(l.descricao)) > coluna->width;
         banda.item(QStringLiteral("qri_Imagem"))->visible = l.imagem;
         const bool baixada = LinhaBaixada(l.baixado);
         const bool branca = contexto.detailCount % 2 == 1;

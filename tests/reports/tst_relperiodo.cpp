@@ -244,37 +244,52 @@ void TstRelPeriodo::listagemIngles()
 
 void TstRelPeriodo::descricaoLongaNaColuna_data()
 {
+    QTest::addColumn<bool>("comparativo");
     QTest::addColumn<QByteArray>("descricao");
     QTest::addColumn<QString>("idioma");
-    // A hundred characters, the most the entry holds.
-    QTest::newRow("words") << QByteArray("PIX RECEBIDO DE FULANO DA SILVA REFERENTE AO PAGAMENTO DA PARCELA 3 DO "
-                                         "CONTRATO 2024/0017 ÁGUA")
-                           << QStringLiteral("P");
-    QTest::newRow("one word") << QByteArray(100, 'W') << QStringLiteral("P");
-    QTest::newRow("english") << QByteArray("TRANSFER RECEIVED FROM A VERY LONG NAMED COMPANY LIMITED FOR THE INVOICES 17, "
-                                           "18 AND 19 OF MAY")
-                             << QStringLiteral("I");
+    for (bool comparativo : {false, true}) {
+        const char *forma = comparativo ? "comparison" : "listing";
+        // A hundred characters, the most the entry holds.
+        QTest::addRow("%s words", forma)
+            << comparativo
+            << QByteArray("PIX RECEBIDO DE FULANO DA SILVA REFERENTE AO PAGAMENTO DA PARCELA 3 DO "
+                          "CONTRATO 2024/0017 ÁGUA")
+            << QStringLiteral("P");
+        QTest::addRow("%s one word", forma) << comparativo << QByteArray(100, 'W') << QStringLiteral("P");
+        QTest::addRow("%s english", forma)
+            << comparativo
+            << QByteArray("TRANSFER RECEIVED FROM A VERY LONG NAMED COMPANY LIMITED FOR THE INVOICES 17, "
+                          "18 AND 19 OF MAY")
+            << QStringLiteral("I");
+    }
+    // The comparison's 52 characters that ran under the posted marker.
+    QTest::newRow("comparison fee") << true << QByteArray("PAGAMENTO DA PARCELA 3 DO CONTRATO 2024/0017 MENSALIDADE ZZTE")
+                                    << QStringLiteral("P");
 }
 
 // A description wider than its column goes on in lines inside it: none of
-// it runs over the posted marker or the amounts, it prints whole, and the
-// next row starts under its last line.
+// it runs over the posted marker or the amounts, it prints whole (the
+// comparison its first 52 characters), and the next row starts under its
+// last line.
 void TstRelPeriodo::descricaoLongaNaColuna()
 {
+    QFETCH(bool, comparativo);
     QFETCH(QByteArray, descricao);
     QFETCH(QString, idioma);
     QList<ConsultaTeste::Linha> dados = ConsultaTeste::linhas();
     dados[0].desc = descricao.constData();  // a credit of 210,00
     dados[2].desc = descricao.constData();  // a debit of 55,55
     const ConsultaImpressa c = ConsultaTeste::impressa(idioma, ConsultaTeste::filtro(), dados);
-    TfrmRelMovimentoConsultaPeriodo f(c);
-    const QList<ReportPage> paginas = prepara(f.qrp_RelMovimentoConsultaPeriodo);
+    TfrmRelMovimentoConsultaPeriodo listagem(c);
+    Tfrm_RelMovimentoPrevistoRealizado comparacao(c);
+    Report &r = comparativo ? comparacao.qrp_RelMovimentoPrevistoRealizado : listagem.qrp_RelMovimentoConsultaPeriodo;
+    const QList<ReportPage> paginas = prepara(r);
     QCOMPARE(paginas.size(), 1);
     const ReportPage &p = paginas.first();
     const QList<const ReportPrimitive *> linhas = p.findAll(QStringLiteral("qrdbt_DescricaoMovimento"));
     QList<const ReportPrimitive *> faixas = p.findAll(QStringLiteral("qrb_Detalhe"));
     QCOMPARE(faixas.size(), 4);
-    const qreal borda = margem() + BordaDescricaoListagem;
+    const qreal borda = margem() + (comparativo ? BordaDescricaoComparativo : BordaDescricaoListagem);
     QStringList primeira;
     for (const ReportPrimitive *x : linhas) {
         QVERIFY2(x->rect.right() <= borda + 0.01, qPrintable(x->text));
@@ -283,18 +298,26 @@ void TstRelPeriodo::descricaoLongaNaColuna()
             primeira << x->text;
     }
     QVERIFY(primeira.size() >= 2);
-    QCOMPARE(primeira.join(QString()).remove(QLatin1Char(' ')),
-             QString::fromUtf8(descricao).remove(QLatin1Char(' ')));
+    QString impressa = QString::fromUtf8(descricao);
+    if (comparativo)
+        impressa.truncate(52);
+    QCOMPARE(primeira.join(QString()).remove(QLatin1Char(' ')), impressa.remove(QLatin1Char(' ')));
     // The amounts, the balances and the posted markers lie right of it.
-    for (const char *nome : {"qrdbt_Debito", "qrdbt_Credito", "qrdbt_SALATU", "qri_BaixadoSemPintar",
-                             "qri_BaixadoPintado"})
-        for (const ReportPrimitive *x : p.findAll(QLatin1String(nome))) {
+    const QStringList direita =
+        comparativo ? QStringList{"qrlbl_DebitoPrevisto", "qrlbl_CreditoPrevisto", "qrlbl_SaldoPrevisto",
+                                  "qrlbl_DebitoRealizado", "qrlbl_CreditoRealizado", "qrlbl_SaldoRealizado",
+                                  "qri_BaixadoSemPintar", "qri_BaixadoPintado"}
+                    : QStringList{"qrdbt_Debito", "qrdbt_Credito", "qrdbt_SALATU", "qri_BaixadoSemPintar",
+                                  "qri_BaixadoPintado"};
+    for (const QString &nome : direita)
+        for (const ReportPrimitive *x : p.findAll(nome)) {
             const qreal esquerda = x->kind == ReportPrimitive::Image
                                        ? x->rect.left()
                                        : x->rect.right() - ReportMetrics::textWidth(x->font, x->text);
-            QVERIFY2(esquerda >= borda, nome);
+            QVERIFY2(esquerda >= borda, qPrintable(nome));
         }
-    QCOMPARE(textos(p, QStringLiteral("qrdbt_Credito")).first(), QStringLiteral("210,00"));
+    QCOMPARE(textos(p, QLatin1String(comparativo ? "qrlbl_CreditoRealizado" : "qrdbt_Credito")).first(),
+             QStringLiteral("210,00"));
     // The row grew to hold its lines; the next starts below the last.
     qreal fundo = 0;
     for (const ReportPrimitive *x : linhas)
