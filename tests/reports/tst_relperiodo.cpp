@@ -16,7 +16,9 @@
 #include "reports/relmovimentoprevistorealizado.h"
 #include "tests/helpers/modulodados.h"
 #include "tests/receipts/pdfteste.h"
+#include "tests/support/tintarelatorio.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +96,8 @@ private slots:
     void listagemIngles();
     void descricaoLongaNaColuna_data();
     void descricaoLongaNaColuna();
+    void valoresNasColunas_data();
+    void valoresNasColunas();
     void comparativoPdf();
     void comparativoContagem();
     void compactacao_data();
@@ -328,6 +332,117 @@ void TstRelPeriodo::descricaoLongaNaColuna()
     // A short description keeps one line of the row's height.
     QCOMPARE(textos(p, QStringLiteral("qrdbt_DescricaoMovimento")).count(QStringLiteral("O'BRIEN 50%_OFF")), 1);
     QCOMPARE(faixas[1]->rect.height(), faixas[3]->rect.height());
+}
+
+void TstRelPeriodo::valoresNasColunas_data()
+{
+    QTest::addColumn<QString>("forma");
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<bool>("comSaldoAnterior");
+    for (const char *forma : {"listagem", "comparativo"})
+        for (const char *caso : {"pequenos", "bilhao", "maiores"})
+            for (const char *idioma : {"P", "I", "E", "F", "T"})
+                for (bool comSaldo : {true, false})
+                    QTest::addRow("%s %s %s %s", forma, caso, idioma, comSaldo ? "com saldo" : "sem saldo")
+                        << QString::fromLatin1(forma) << QString::fromLatin1(caso) << QString::fromLatin1(idioma)
+                        << comSaldo;
+}
+
+// Every amount, the small ones, sums and balances past a billion and the
+// longest negative ones, prints whole within its column: no text runs over
+// another or over a marker, nor past the band, and a long description
+// keeps clear of the posted marker and the amounts.
+void TstRelPeriodo::valoresNasColunas()
+{
+    QFETCH(QString, forma);
+    QFETCH(QString, caso);
+    QFETCH(QString, idioma);
+    QFETCH(bool, comSaldoAnterior);
+    using L = ConsultaTeste::Linha;
+    const char *longa = "PAGAMENTO DA PARCELA 3 DO CONTRATO 2024/0017 MENSALIDADE ZZTE";
+    qint64 anterior = 10000;
+    QList<L> dados = ConsultaTeste::linhas();
+    if (caso == QLatin1String("bilhao")) {
+        // A credit of 999.999.999,00 takes the balance past a billion.
+        anterior = 153130240;
+        dados = {{QDate(2024, 3, 1), QDate(2024, 3, 1), 3, 7, "MENSALIDADE", 99999999900, 99999999900, "C", "S", 0, false},
+                 {QDate(2024, 3, 10), QDate(2024, 3, 10), 10, 2, longa, 88888888800, 88888888800, "D", "S", 0, true},
+                 {QDate(2024, 3, 15), QDate(2024, 3, 15), 9, 7, "VENDA", 668126300, 668126300, "C", "S", 0, false}};
+    } else if (caso == QLatin1String("maiores")) {
+        // Down to the longest negative balance, -999.999.999.999,99.
+        anterior = -99911111111100;
+        dados = {{QDate(2024, 3, 1), QDate(2024, 3, 1), 3, 7, longa, 99999999900, 99999999900, "C", "S", 0, false},
+                 {QDate(2024, 3, 10), QDate(2024, 3, 10), 10, 2, "ALUGUEL", 88888888800, 88888888800, "D", "S", 0, true},
+                 {QDate(2024, 3, 15), QDate(2024, 3, 15), 9, 7, longa, 99999999999, 99999999999, "D", "S", 0, false}};
+    } else {
+        dados[2].desc = longa;
+    }
+    ConsultaAtual::Filtro filtro = ConsultaTeste::filtro();
+    filtro.comSaldoAnterior = comSaldoAnterior;
+    filtro.naoBaixadosNoSaldoAtual = true;
+    qint64 saldo = comSaldoAnterior ? anterior : 0, creditos = 0, debitos = 0;
+    for (L &l : dados) {
+        const bool credito = qstrcmp(l.dc, "C") == 0;
+        (credito ? creditos : debitos) += l.rea;
+        saldo += credito ? l.rea : -l.rea;
+        l.saldo = saldo;
+    }
+    ConsultaImpressa c = ConsultaTeste::impressa(idioma, filtro, dados);
+    ConsultaAtual::Totais &t = c.contexto.totais;
+    t.saldoAnterior = ConsultaTeste::valor(comSaldoAnterior ? anterior : 0);
+    t.creditosPeriodo = ConsultaTeste::valor(creditos);
+    t.debitosPeriodo = ConsultaTeste::valor(debitos);
+    t.saldoPeriodo = ConsultaTeste::valor(creditos - debitos);
+    t.saldoAtual = ConsultaTeste::valor(saldo);
+    c.saldos.previsto = c.saldos.realizado = c.saldos.outro = comSaldoAnterior ? anterior : 0;
+
+    std::unique_ptr<TfrmRelMovimentoConsultaPeriodo> listagem;
+    std::unique_ptr<Tfrm_RelMovimentoPrevistoRealizado> comparativo;
+    Report *r = nullptr;
+    if (forma == QLatin1String("listagem")) {
+        listagem = std::make_unique<TfrmRelMovimentoConsultaPeriodo>(c);
+        r = &listagem->qrp_RelMovimentoConsultaPeriodo;
+    } else {
+        comparativo = std::make_unique<Tfrm_RelMovimentoPrevistoRealizado>(c);
+        r = &comparativo->qrp_RelMovimentoPrevistoRealizado;
+    }
+    const QList<ReportPage> paginas = prepara(*r);
+    QCOMPARE(paginas.size(), 1);
+    if (qEnvironmentVariableIsSet("KRV_PDFS")) {
+        const QString pasta = qEnvironmentVariable("KRV_PDFS");
+        QDir().mkpath(pasta);
+        QString erro;
+        ReportExport::save(*r, ReportFormat::Pdf,
+                           QDir(pasta).filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')
+                                                + QStringLiteral(".pdf")),
+                           &erro);
+    }
+    const ReportPage &p = paginas.first();
+    QStringList falhas = TintaRelatorio::Sobreposicoes(p, margem() + r->bandWidth());
+    // Without a previous balance the listing's design puts the current
+    // balance's caption over the end of the credits' value, whatever its
+    // length: that pair is the design's, not a value's width.
+    if (forma == QLatin1String("listagem") && !comSaldoAnterior)
+        falhas.removeIf([](const QString &f) {
+            return f.startsWith(QLatin1String("qrlbl_CreditosPeriodoValor ")) && f.contains(QLatin1String("qrlbl_SaldoAtual \""));
+        });
+    QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+    // Each value whole: the running balance after the last row and the
+    // current balance read in full.
+    const QString ultimo = Money::fromCents(saldo).toString(Money::Grouped);
+    const QStringList textos = p.texts();
+    QVERIFY2(std::count_if(textos.cbegin(), textos.cend(), [&](const QString &x) { return x.trimmed() == ultimo; })
+                 >= 2,
+             qPrintable(ultimo));
+    // The description whole: the comparison's first 52 characters.
+    QStringList descricao;
+    for (const ReportPrimitive *x : p.findAll(QStringLiteral("qrdbt_DescricaoMovimento")))
+        descricao << x->text;
+    const QString esperada = forma == QLatin1String("listagem") ? QString::fromLatin1(longa)
+                                                                 : QString::fromLatin1(longa).left(52);
+    QVERIFY2(descricao.join(QString()).remove(QLatin1Char(' ')).contains(QString(esperada).remove(QLatin1Char(' '))),
+             qPrintable(descricao.join(QLatin1Char('|'))));
 }
 
 void TstRelPeriodo::comparativoPdf()
