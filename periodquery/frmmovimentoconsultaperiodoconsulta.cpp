@@ -211,9 +211,9 @@ void CabeAntesDoSinal(QLabel *valor, const QLabel *legenda)
     const int direita = valor->geometry().right() + 1;
     int largura = LarguraValor(QFontMetrics(fonte), valor->text()) + 2;
     const int inicio = legenda ? legenda->x() + legenda->fontMetrics().horizontalAdvance(legenda->text()) + 4 : 0;
-    if (direita - largura < inicio) {
-        const int texto = QFontMetrics(fonte).horizontalAdvance(valor->text());
-        fonte.setStretch(qMax(50, 100 * (direita - inicio - 2) / qMax(1, texto)));
+    const int texto = QFontMetrics(fonte).horizontalAdvance(valor->text());
+    if (texto + 2 > direita - inicio) {
+        fonte.setStretch(qBound(50, 100 * (direita - inicio - 2) / qMax(1, texto), 100));
         while (fonte.stretch() > 50 && QFontMetrics(fonte).horizontalAdvance(valor->text()) + 2 > direita - inicio)
             fonte.setStretch(fonte.stretch() - 1);
         largura = direita - inicio;
