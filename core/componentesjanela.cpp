@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QtMath>
 
 QToolButton *BotaoBarra(QWidget *pai, const char *objeto, QStyle::StandardPixmap icone, int x, int largura,
                         int altura)
@@ -123,12 +124,76 @@ int LarguraCelula(const QTableView *grade, const QFont &fonte, const QString &te
     return QFontMetrics(fonte).horizontalAdvance(texto) + 2 * margem + 1;
 }
 
+int LarguraCelulaLinhas(const QTableView *grade, const QFont &fonte, const QString &texto)
+{
+    if (texto.isEmpty())
+        return 0;
+    // The cell lays its text out to the fraction of a pixel, and other
+    // digits than the measured ones kern a little wider.
+    const int margem = grade->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grade) + 1;
+    return qCeil(QFontMetricsF(fonte).horizontalAdvance(texto)) + 2 + 2 * margem + 1;
+}
+
+int LarguraValor(const QFontMetrics &fonte, const QString &texto)
+{
+    return qMax(fonte.horizontalAdvance(MaiorValor()), fonte.horizontalAdvance(texto));
+}
+
+QString MaiorTextoColuna(const QAbstractItemModel *modelo, int coluna, const QFont &fonte, const QString &amostra)
+{
+    // Numbers are widest at their ends, so only the lowest and the highest
+    // are measured; other texts by their length first.
+    int menor = -1, maior = -1, maisLongo = -1;
+    qint64 valorMenor = 0, valorMaior = 0;
+    qsizetype comprimento = -1;
+    for (int r = 0; r < modelo->rowCount(); ++r) {
+        const QModelIndex i = modelo->index(r, coluna);
+        const QVariant v = modelo->data(i, Qt::EditRole);
+        const int tipo = v.typeId();
+        if (!v.isNull()
+            && (tipo == QMetaType::LongLong || tipo == QMetaType::Int || tipo == QMetaType::ULongLong
+                || tipo == QMetaType::UInt)) {
+            const qint64 n = v.toLongLong();
+            if (menor < 0 || n < valorMenor) {
+                menor = r;
+                valorMenor = n;
+            }
+            if (maior < 0 || n > valorMaior) {
+                maior = r;
+                valorMaior = n;
+            }
+            continue;
+        }
+        const qsizetype n = modelo->data(i).toString().size();
+        if (n > comprimento) {
+            comprimento = n;
+            maisLongo = r;
+        }
+    }
+    const QFontMetricsF fm(fonte);
+    QString maisLargo;
+    qreal largura = -1;
+    for (int r : {menor, maior, maisLongo}) {
+        if (r < 0)
+            continue;
+        const QString texto = modelo->data(modelo->index(r, coluna)).toString();
+        if (texto.size() <= amostra.size())
+            continue;
+        const qreal l = fm.horizontalAdvance(texto);
+        if (l > largura) {
+            largura = l;
+            maisLargo = texto;
+        }
+    }
+    return maisLargo;
+}
+
 namespace {
 
-// Narrows the columns, none below what it needs, until they end within the
-// room beside the row header and the vertical scroll bar: the named column
-// first, then those with the most to spare.
-void CabemNaGrade(QTableView *grade, int cede, const QList<int> &precisas)
+// Narrows the columns up to ultima (-1: all), none below what it needs,
+// until they end within the room beside the row header and the vertical
+// scroll bar: the named column first, then those with the most to spare.
+void CabemNaGrade(QTableView *grade, int cede, int ultima, const QList<int> &precisas)
 {
     QHeaderView *titulos = grade->horizontalHeader();
     const int espaco = grade->width() - 2 * grade->frameWidth()
@@ -136,9 +201,10 @@ void CabemNaGrade(QTableView *grade, int cede, const QList<int> &precisas)
                        - (grade->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
                               ? 0
                               : grade->verticalScrollBar()->sizeHint().width());
-    QList<int> larguras(titulos->count(), 0);
+    const int colunas = ultima < 0 ? titulos->count() : qMin(ultima + 1, titulos->count());
+    QList<int> larguras(colunas, 0);
     int excesso = -espaco;
-    for (int c = 0; c < titulos->count(); ++c)
+    for (int c = 0; c < colunas; ++c)
         if (!titulos->isSectionHidden(c)) {
             larguras[c] = titulos->sectionSize(c);
             excesso += larguras[c];
@@ -179,6 +245,9 @@ void AjustaColunas(QTableView *grade)
         return;
     const int margem = titulos->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titulos);
     const QVariantMap valores = grade->property("krvMaioresValores").toMap();
+    // The widths that values past the longest entry grew, with the width
+    // each column had before: it goes back when those values are gone.
+    QVariantMap crescidas = grade->property("krvCrescidas").toMap();
     QList<int> precisas(titulos->count(), 0);
     for (int c = 0; c < titulos->count(); ++c) {
         if (titulos->isSectionHidden(c))
@@ -187,20 +256,41 @@ void AjustaColunas(QTableView *grade)
         const QFont fonte = fonteModelo.isValid() ? qvariant_cast<QFont>(fonteModelo) : titulos->font();
         const QString titulo = modelo->headerData(c, Qt::Horizontal).toString();
         int precisa = QFontMetrics(fonte).horizontalAdvance(titulo) + 2 * margem + 2;
-        const QString valor = valores.value(QString::number(c)).toString();
+        const QString chave = QString::number(c);
+        const QString valor = valores.value(chave).toString();
+        int precisaLinhas = 0;
         if (!valor.isEmpty()) {
             // Bold, as a grid draws a sorted or a stressed column.
             QFont negrito = grade->font();
             negrito.setBold(true);
             precisa = qMax(precisa, LarguraCelula(grade, negrito, valor));
+            precisaLinhas = LarguraCelulaLinhas(grade, negrito, MaiorTextoColuna(modelo, c, negrito, valor));
         }
+        const QPoint crescida = crescidas.value(chave).toPoint(); // x: before, y: grown to
+        if (crescidas.contains(chave) && titulos->sectionSize(c) != crescida.y())
+            crescidas.remove(chave); // set anew since
+        if (precisaLinhas > qMax(precisa, titulos->sectionSize(c))) {
+            // A sum or a balance past the longest entry widens it.
+            const int antes = crescidas.contains(chave) ? crescida.x() : titulos->sectionSize(c);
+            titulos->resizeSection(c, precisaLinhas);
+            crescidas.insert(chave, QPoint(antes, precisaLinhas));
+        } else if (crescidas.contains(chave) && precisaLinhas < titulos->sectionSize(c)) {
+            const int largura = qMax(qMax(precisa, precisaLinhas), crescida.x());
+            titulos->resizeSection(c, largura);
+            if (largura == crescida.x())
+                crescidas.remove(chave);
+            else
+                crescidas.insert(chave, QPoint(crescida.x(), largura));
+        }
+        precisa = qMax(precisa, precisaLinhas);
         if (titulos->sectionSize(c) < precisa)
             titulos->resizeSection(c, precisa);
         precisas[c] = precisa;
     }
+    grade->setProperty("krvCrescidas", crescidas);
     const QVariant cede = grade->property("krvColunaCede");
     if (cede.isValid())
-        CabemNaGrade(grade, cede.toInt(), precisas);
+        CabemNaGrade(grade, cede.toInt(), grade->property("krvUltimaEmVista").toInt(), precisas);
 }
 
 void AgendaAjuste(QTableView *grade)
@@ -221,12 +311,23 @@ void ColunaCabeValor(QTableView *grade, int coluna, const QString &maiorValor)
     else
         valores.insert(QString::number(coluna), maiorValor);
     grade->setProperty("krvMaioresValores", valores);
+    QAbstractItemModel *modelo = grade->model();
+    if (modelo && grade->property("krvModeloValores").value<QObject *>() != modelo) {
+        // The values change with the rows: a new walk, an edit, a row added.
+        grade->setProperty("krvModeloValores", QVariant::fromValue<QObject *>(modelo));
+        const auto ajusta = [grade] { AgendaAjuste(grade); };
+        QObject::connect(modelo, &QAbstractItemModel::modelReset, grade, ajusta);
+        QObject::connect(modelo, &QAbstractItemModel::rowsInserted, grade, ajusta);
+        QObject::connect(modelo, &QAbstractItemModel::dataChanged, grade, ajusta);
+        QObject::connect(modelo, &QAbstractItemModel::layoutChanged, grade, ajusta);
+    }
     AgendaAjuste(grade);
 }
 
-void ColunasEmVista(QTableView *grade, int cede)
+void ColunasEmVista(QTableView *grade, int cede, int ultima)
 {
     grade->setProperty("krvColunaCede", cede);
+    grade->setProperty("krvUltimaEmVista", ultima);
     AgendaAjuste(grade);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/formatavalor.h"
+
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QPointer>
@@ -64,26 +66,41 @@ void ColunasCabemTitulos(QTableView *grade);
 
 // Keeps the column at least as wide as its longest value needs in the
 // grid's font, bold (an amount column "-999.999.999,99", a date "30/12/2024"),
-// besides its title; checked with the titles. An empty text drops the
+// besides its title, and as wide as the widest value its rows show when
+// that is wider (sums and balances past the longest entry); checked with
+// the titles and whenever the rows change. An empty text drops the
 // column's value.
 void ColunaCabeValor(QTableView *grade, int coluna, const QString &maiorValor);
 
-// Keeps every column of the grid whole in sight beside its vertical scroll
-// bar (the room kept free whether the bar shows or not): when the columns
-// need more, the named column, a description, gives up what it can down to
-// what its own title needs, then the columns with the most to spare. -1
-// names none. Checked with the titles, after every change of a title or of
-// the widths that comes with one.
-void ColunasEmVista(QTableView *grade, int cede);
+// Keeps the columns of the grid up to ultima (-1: all) whole in sight
+// beside its vertical scroll bar (the room kept free whether the bar shows
+// or not): when they need more, the named column, a description, gives up
+// what it can down to what its own title needs, then the columns with the
+// most to spare. -1 names none. Checked with the titles, after every change
+// of a title or of the widths that comes with one.
+void ColunasEmVista(QTableView *grade, int cede, int ultima = -1);
 
-// The longest amount a book shows: the grids' and totals' room is made for it.
+// The longest amount an entry holds: the grids' and totals' room is made
+// for it at least, and grows for a sum or a balance that is longer.
 inline QString MaiorValor()
 {
-    return QStringLiteral("-999.999.999,99");
+    return MaiorValorLancamento();
 }
+
+// The width an amount's text takes in the font: never less than the
+// longest amount an entry holds.
+int LarguraValor(const QFontMetrics &fonte, const QString &texto);
+
+// The text of the column that is widest in the font among its rows (the
+// lowest and the highest of a column of numbers) when it is longer than
+// amostra (MaiorValor: a sum or a balance past any entry); empty otherwise.
+QString MaiorTextoColuna(const QAbstractItemModel *modelo, int coluna, const QFont &fonte, const QString &amostra);
 
 // The width a cell of the grid needs to show the text whole.
 int LarguraCelula(const QTableView *grade, const QFont &fonte, const QString &texto);
+// The width a cell needs to show a value of the rows whole, and the others
+// of its length (other digits kern a little otherwise); 0 for no text.
+int LarguraCelulaLinhas(const QTableView *grade, const QFont &fonte, const QString &texto);
 
 // An input of at most maximo characters, upper case (Maiusculas) unless
 // told otherwise; the caller places it.

@@ -3,6 +3,13 @@
 #include <QString>
 #include <QVariant>
 
+// The longest amount an entry holds, as shown: the room that grids, totals
+// and printed columns are laid out for.
+inline QString MaiorValorLancamento()
+{
+    return QStringLiteral("-999.999.999,99");
+}
+
 // Normalises the text of a money edit to two decimals after a comma:
 // "" -> "0,00", "12" -> "12,00", "," -> "0,00", ",5" -> "0,50",
 // ",555" -> "0,55", "12,5" -> "12,50", "12," -> "12,00", "12,345" -> "12,34".

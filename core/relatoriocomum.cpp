@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "platform/report/report.h"
+#include "platform/report/reportmetrics.h"
 
 QString TextoPaginas(int paginas)
 {
@@ -25,4 +26,40 @@ void MostraTotalPaginas(ReportItem *rotulo)
         TextoTotalPaginas = TextoPaginas(contexto.pageCount);
         texto = TextoTotalPaginas;
     };
+}
+
+ReportItem *ValorNaColuna(ReportItem *item, qreal esquerda)
+{
+    const qreal direita = item->left + item->width;
+    item->left = esquerda;
+    item->width = direita - esquerda;
+    item->shrinkToFit = true;
+    return item;
+}
+
+void ColunasDeValores(const QList<ReportItem *> &valores, qreal inicio)
+{
+    qreal antes = inicio;
+    for (ReportItem *v : valores) {
+        const qreal direita = v->left + v->width;
+        ValorNaColuna(v, antes + EspacoEntreValores);
+        antes = direita;
+    }
+}
+
+qreal FimDoTexto(const ReportItem *item)
+{
+    const qreal largura = ReportMetrics::textWidth(item->font, item->text);
+    if (item->alignment & Qt::AlignRight)
+        return item->left + item->width;
+    if (item->alignment & Qt::AlignHCenter)
+        return item->left + (item->width + largura) / 2;
+    return item->left + largura;
+}
+
+void ValorAposLegenda(ReportItem *valor, const ReportItem *legenda, qreal fim)
+{
+    valor->left = qMax(valor->left, FimDoTexto(legenda) + 2 * EspacoEntreValores);
+    valor->width = fim - valor->left;
+    valor->shrinkToFit = true;
 }

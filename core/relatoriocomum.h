@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 class ReportBand;
@@ -28,3 +29,19 @@ void AcompanhaLinhaRelatorio(const ReportContext &contexto);
 // A label that prints "/ N", N being the page count of the counting pass;
 // TextoTotalPaginas follows it.
 void MostraTotalPaginas(ReportItem *rotulo);
+
+// What columns of amounts leave between them.
+inline constexpr qreal EspacoEntreValores = 2;
+// Keeps an item placed by its right edge within its column, from esquerda
+// on: an amount wider than the column is drawn smaller within it.
+ReportItem *ValorNaColuna(ReportItem *item, qreal esquerda);
+// The amounts of one line, placed by their right edges, each within a
+// column of its own: from a little after the right edge of the one before
+// it (the first: a little after inicio) to its own right edge.
+void ColunasDeValores(const QList<ReportItem *> &valores, qreal inicio);
+// Where a caption's text ends, in its band.
+qreal FimDoTexto(const ReportItem *item);
+// A value placed by its left edge after its caption keeps clear of the
+// caption and ends by the band's right edge (fim): a wider one is drawn
+// smaller.
+void ValorAposLegenda(ReportItem *valor, const ReportItem *legenda, qreal fim);

@@ -524,7 +524,7 @@ void TfrmMovimentoConsultaPeriodo::montaOpcoes()
     const QFontMetrics fmSaldo(fontePixels(10, true));
     const int larguraSinal = fmSaldo.horizontalAdvance(QStringLiteral("( - )")) + 1;
     const int xSinal = width() - 1 - larguraSinal;
-    const int larguraValor = fmSaldo.horizontalAdvance(MaiorValor()) + 2;
+    const int larguraValor = LarguraValor(fmSaldo, QString()) + 2;
     const auto linha = [&](const char *legenda, const char *valor, const char *sinal, int y) {
         rotulo(this, legenda, 809, y, 110, 12)->setFont(fontePixels(10, true));
         QLabel *v = rotulo(this, valor, xSinal - 1 - larguraValor, y, larguraValor, 12,
@@ -606,6 +606,9 @@ void TfrmMovimentoConsultaPeriodo::montaGrade()
     ColunasCabemTitulos(g);
     for (const auto &[c, valor] : maiores)
         ColunaCabeValor(g, c, valor);
+    // A running balance past the longest entry takes its room from the
+    // description too.
+    ColunasEmVista(g, 4, 7);
 
     // No dataset behind it: kept for the summaries' chart of days.
     auto *semDados = new QObject(this);

@@ -199,9 +199,43 @@ void TfrmMovimentoConsultaPeriodo::habilitaFiltro(bool habilitado)
             w->setEnabled(habilitado);
 }
 
+namespace {
+
+// A value right-aligned before its sign grows to the left to its text;
+// where its caption leaves too little room, it is drawn narrower, whole
+// between its caption and its sign.
+void CabeAntesDoSinal(QLabel *valor, const QLabel *legenda)
+{
+    QFont fonte = valor->font();
+    fonte.setStretch(QFont::Unstretched);
+    const int direita = valor->geometry().right() + 1;
+    int largura = LarguraValor(QFontMetrics(fonte), valor->text()) + 2;
+    const int inicio = legenda ? legenda->x() + legenda->fontMetrics().horizontalAdvance(legenda->text()) + 4 : 0;
+    const int texto = QFontMetrics(fonte).horizontalAdvance(valor->text());
+    if (texto + 2 > direita - inicio) {
+        fonte.setStretch(qBound(50, 100 * (direita - inicio - 2) / qMax(1, texto), 100));
+        while (fonte.stretch() > 50 && QFontMetrics(fonte).horizontalAdvance(valor->text()) + 2 > direita - inicio)
+            fonte.setStretch(fonte.stretch() - 1);
+        largura = direita - inicio;
+    }
+    valor->setFont(fonte);
+    valor->setGeometry(direita - largura, valor->y(), largura, valor->height());
+}
+
+} // namespace
+
 void TfrmMovimentoConsultaPeriodo::mostraValor(QLabel *rotulo, const ConsultaAtual::Valor &valor, bool colore)
 {
     rotulo->setText(valor.texto);
+    // A sum past the longest entry gets its room: the bottom line is laid
+    // out again, a value before its sign grows to the left.
+    if (rotulo == lbl_TotalDebitosPeriodo || rotulo == lbl_TotalCreditosPeriodo || rotulo == lbl_TotalSaldoPeriodo
+        || rotulo == lbl_TotalSaldo) {
+        posicionaRotulosPeriodo(!lbl_SaldoPeriodo->isHidden());
+    } else if (rotulo == lbl_TotalCreditosValor || rotulo == lbl_TotalDebitosValor
+               || rotulo == lbl_SaldoAnteriorValor) {
+        CabeAntesDoSinal(rotulo, findChild<QLabel *>(rotulo->objectName().chopped(5))); // less "Valor"
+    }
     if (colore) {
         QPalette p = rotulo->palette();
         p.setColor(QPalette::WindowText,
@@ -234,8 +268,9 @@ void TfrmMovimentoConsultaPeriodo::posicionaRotulosPeriodo(bool comSaldoAnterior
                  {creditos, 576, lbl_TotalCreditosPeriodo},
                  {saldoAtual, 800, lbl_TotalSaldo}};
     // Each value stands right after its caption, on the same line, with the
-    // room of the longest amount; a caption that the value before it would
-    // reach moves right, and the line ends at the window's edge.
+    // room of the longest amount an entry holds, or its own when longer; a
+    // caption that the value before it would reach moves right, and the
+    // line ends at the window's edge.
     const QLabel *contagem = lbl_QuantidadeCategorias;
     int fim = contagem->x() + contagem->fontMetrics().horizontalAdvance(QStringLiteral("9.999.999")) + 8;
     const int linha = contagem->y();
@@ -245,7 +280,7 @@ void TfrmMovimentoConsultaPeriodo::posicionaRotulosPeriodo(bool comSaldoAnterior
         p.legenda->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         p.valor->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         const int legenda = p.legenda->fontMetrics().horizontalAdvance(p.legenda->text()) + 2;
-        const int valor = p.valor->fontMetrics().horizontalAdvance(MaiorValor()) + 2;
+        const int valor = LarguraValor(p.valor->fontMetrics(), p.valor->text()) + 2;
         const int x = qMax(p.esquerda, fim);
         lugares << QRect(x, linha, legenda, altura) << QRect(x + legenda + 6, linha, valor, altura);
         fim = lugares.last().right() + 12;

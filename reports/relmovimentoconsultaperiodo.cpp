@@ -52,12 +52,14 @@ TfrmRelMovimentoConsultaPeriodo::TfrmRelMovimentoConsultaPeriodo(const ConsultaI
 
     // --- page header: the previous balance and the headings -----------------------------
     ReportBand *cab = q.cabecalho;
-    cab->addLabel(QStringLiteral("qrlbl_SaldoAnterior"), Listagem::EsquerdaSaldoAnterior[i], 129,
-                  x(Listagem::SaldoAnterior));
+    const ReportItem *legendaAnterior = cab->addLabel(QStringLiteral("qrlbl_SaldoAnterior"),
+                                                      Listagem::EsquerdaSaldoAnterior[i], 129,
+                                                      x(Listagem::SaldoAnterior));
     const QString saldoAnterior = c.totais.saldoAnterior.texto;
     ReportItem *valorAnterior = cab->addLabel(QStringLiteral("qrlbl_SaldoAnteriorValor"),
                                               1040 - saldoAnterior.size() * 6, 129, saldoAnterior);
     valorAnterior->color = CorDoTexto(saldoAnterior);
+    ValorAposLegenda(valorAnterior, legendaAnterior, r.bandWidth());
     const auto cabecalho = [&](const char *nome, qreal esquerda, const QString &texto) {
         ReportItem *l = cab->addLabel(QLatin1String(nome), esquerda, 161, texto);
         l->font = FonteArial(10, true);
@@ -106,6 +108,8 @@ TfrmRelMovimentoConsultaPeriodo::TfrmRelMovimentoConsultaPeriodo(const ConsultaI
     ReportItem *saldo = AlinhaDireita(det->addDataText(QStringLiteral("qrdbt_SALATU"), 0, 0, QStringLiteral("MOV_SALDO")), 1041);
     saldo->format = valor;
     saldo->font = FonteArial(10, true);
+    // Each amount within its column, from the posted marker on.
+    ColunasDeValores({debito, credito, saldo}, 725 + 17);
     for (const auto &item : det->items())
         item->background = QColor();
 
@@ -130,10 +134,11 @@ TfrmRelMovimentoConsultaPeriodo::TfrmRelMovimentoConsultaPeriodo(const ConsultaI
     const bool comSaldo = f.comSaldoAnterior;
     const auto par = [&](const char *rotulo, qreal esquerda, const QString &texto, const char *nomeValor,
                          qreal borda, const QString &valorTexto, int largura, const QColor &cor) {
-        rod->addLabel(QLatin1String(rotulo), esquerda, 12, texto);
+        const ReportItem *legenda = rod->addLabel(QLatin1String(rotulo), esquerda, 12, texto);
         ReportItem *v = AlinhaDireita(rod->addLabel(QLatin1String(nomeValor), 0, 12, PreencheEsquerda(valorTexto, largura)), borda);
         v->font = FonteCourier(10, true);
         v->color = cor;
+        ColunasDeValores({v}, FimDoTexto(legenda) + EspacoEntreValores);
     };
     const ConsultaAtual::Totais &t = c.totais;
     // Without a previous balance the period balance equals the current one

@@ -3,6 +3,7 @@
 #include "core/marcadorimagem.h"
 #include "core/money.h"
 #include "core/relatoriocomum.h"
+#include "platform/report/reportmetrics.h"
 #include "reports/quadrorelatorio.h"
 #include "reports/relmovimentoconsultaperiodo.h"
 
@@ -101,8 +102,8 @@ Tfrm_RelMovimentoPrevistoRealizado::Tfrm_RelMovimentoPrevistoRealizado(const Con
     };
     // Previous balances.
     const QFont fonteSaldo = FonteArial(i == 4 ? 9 : 10);
-    rotulo(Comparativo::SaldoAnteriorPrevisto, 146 - sobe, fonteSaldo);
-    rotulo(Comparativo::SaldoAnteriorRealizado, 146 - sobe, fonteSaldo);
+    const ReportItem *legendaPrevisto = rotulo(Comparativo::SaldoAnteriorPrevisto, 146 - sobe, fonteSaldo);
+    const ReportItem *legendaRealizado = rotulo(Comparativo::SaldoAnteriorRealizado, 146 - sobe, fonteSaldo);
     const QString previsto = valor(consulta.saldos.previsto);
     const QString realizado = valor(consulta.saldos.realizado);
     ReportItem *vp = AlinhaDireita(cab->addLabel(QStringLiteral("qrlbl_SaldoAnteriorValorPrevisto"), 0, 146 - sobe, previsto), 797);
@@ -112,6 +113,8 @@ Tfrm_RelMovimentoPrevistoRealizado::Tfrm_RelMovimentoPrevistoRealizado(const Con
         v->font = FonteArial(10, true);
         v->color = CorDoTexto(v->text);
     }
+    ColunasDeValores({vp}, FimDoTexto(legendaPrevisto) + EspacoEntreValores);
+    ValorAposLegenda(vr, legendaRealizado, r.bandWidth());
     // Group headings between their bars.
     rotulo(Comparativo::Previsto, 177 - sobe, FonteArial(10, true));
     rotulo(Comparativo::Realizado, 177 - sobe, FonteArial(10, true));
@@ -145,9 +148,12 @@ Tfrm_RelMovimentoPrevistoRealizado::Tfrm_RelMovimentoPrevistoRealizado(const Con
     AlinhaDireita(texto("qrdbt_SubCategoriaMovimento", 0, 0, "MOV_SUBCAT"), 124);
     AlinhaDireita(texto("qrdbt_CategoriaMovimento", 0, 0, "MOV_CODCAT"), 172);
     det->addImage(QStringLiteral("qri_Imagem"), 173, 1, 17, 17, MarcadorImagem(QSize(17, 17)));
-    texto("qrdbt_DescricaoMovimento", 192, 0, "MOV_DESMOV")->format = [](const QVariant &v) {
-        return v.toString().left(52);
-    };
+    // The description keeps to its column, up to the posted marker: one
+    // that is wider goes on in lines under it.
+    ReportItem *descricao = texto("qrdbt_DescricaoMovimento", 192, 0, "MOV_DESMOV");
+    descricao->format = [](const QVariant &v) { return DescricaoComparativo(v.toString()); };
+    descricao->width = BordaDescricaoComparativo - 192;
+    descricao->autoSize = false;
     det->addImage(QStringLiteral("qri_BaixadoSemPintar"), 525, 0, 17, 17, MarcadorBaixado(CorLinhaImpar));
     det->addImage(QStringLiteral("qri_BaixadoPintado"), 525, 0, 17, 17, MarcadorBaixado(CorLinhaPar));
     const struct
@@ -161,11 +167,15 @@ Tfrm_RelMovimentoPrevistoRealizado::Tfrm_RelMovimentoPrevistoRealizado(const Con
         {"qrlbl_SaldoPrevisto", 797, 1, true, CorAzul},          {"qrlbl_DebitoRealizado", 877, 1, false, CorVermelha},
         {"qrlbl_CreditoRealizado", 958, 1, false, CorAzul},     {"qrlbl_SaldoRealizado", 1043, 0, true, CorAzul},
     };
+    QList<ReportItem *> colunas;
     for (const auto &v : valores) {
         ReportItem *l = AlinhaDireita(det->addLabel(QLatin1String(v.nome), 0, v.topo, QString()), v.borda);
         l->font = FonteArial(8, v.negrito);
         l->color = v.cor;
+        colunas << l;
     }
+    // Each amount within its column, from the posted marker on.
+    ColunasDeValores(colunas, 525 + 17);
     for (const auto &item : det->items())
         item->background = QColor();
 
@@ -173,6 +183,8 @@ Tfrm_RelMovimentoPrevistoRealizado::Tfrm_RelMovimentoPrevistoRealizado(const Con
         AcompanhaLinhaRelatorio(contexto);
         const LinhaImpressa &l = m_consulta.listagem.linhas[size_t(contexto.row)];
         const Saldos &s = m_saldos[size_t(contexto.row)];
+        ReportItem *coluna = banda.item(QStringLiteral("qrdbt_DescricaoMovimento"));
+        coluna->wordWrap = ReportMetrics::textWidth(coluna->font, DescricaoComparativo(l.descricao)) > coluna->width;
         banda.item(QStringLiteral("qri_Imagem"))->visible = l.imagem;
         const bool baixada = LinhaBaixada(l.baixado);
         const bool branca = contexto.detailCount % 2 == 1;
@@ -201,8 +213,9 @@ Tfrm_RelMovimentoPrevistoRealizado::Tfrm_RelMovimentoPrevistoRealizado(const Con
     rod->item(QStringLiteral("qrlbl_Lancamentos"))->left = 4;
     rod->item(QStringLiteral("qrlbl_Lancamentos"))->font = FonteArial(10);
     rod->item(QStringLiteral("qlbl_Impressoem"))->left = 4;
-    AlinhaDireita(rod->addLabel(QStringLiteral("QRLabel11"), 0, 12, x(Comparativo::Totais.texto)), 558)->font =
-        FonteArial(8);
+    const ReportItem *totaisLegenda =
+        AlinhaDireita(rod->addLabel(QStringLiteral("QRLabel11"), 0, 12, x(Comparativo::Totais.texto)), 558);
+    rod->item(QStringLiteral("QRLabel11"))->font = FonteArial(8);
     const Totais &t = m_totais;
     const struct
     {
@@ -219,9 +232,12 @@ Tfrm_RelMovimentoPrevistoRealizado::Tfrm_RelMovimentoPrevistoRealizado(const Con
         {"qrlbl_TotalCreditoRealizado", 958, t.creditoRealizado, false, CorAzul},
         {"qrlbl_SaldoTotalRealizado", 1041, t.final.realizado, true, CorDoValor(t.final.realizado)},
     };
+    QList<ReportItem *> somas;
     for (const auto &v : totais) {
         ReportItem *l = AlinhaDireita(rod->addLabel(QLatin1String(v.nome), 0, 12, valor(v.centavos)), v.borda);
         l->font = FonteArial(8, v.negrito);
         l->color = v.cor;
+        somas << l;
     }
+    ColunasDeValores(somas, FimDoTexto(totaisLegenda));
 }

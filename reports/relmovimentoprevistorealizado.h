@@ -12,6 +12,15 @@
 // column and a running balance of each kind, then the four totals and both
 // final balances. A not-posted entry counts in balances and totals only
 // when the query counts not-posted entries in its current balance.
+// Where the comparison's description column ends, a little before the
+// posted marker at 525.
+inline constexpr qreal BordaDescricaoComparativo = 521;
+// The comparison prints the first 52 characters of a description.
+inline QString DescricaoComparativo(const QString &descricao)
+{
+    return descricao.left(52);
+}
+
 class Tfrm_RelMovimentoPrevistoRealizado
 {
 public:

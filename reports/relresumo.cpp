@@ -1,5 +1,6 @@
 #include "reports/relresumo.h"
 
+#include "core/formatavalor.h"
 #include "core/globals.h"
 #include "core/relatoriocomum.h"
 #include "periodquery/consultaperiodo.h"
@@ -8,6 +9,9 @@
 #include "reports/relresumotexts.h"
 
 #include <QSet>
+
+#include <cmath>
+#include <optional>
 
 using namespace RelResumoTexts;
 
@@ -38,6 +42,26 @@ const std::optional<Money> *dinheiro(const LinhaResumo &l, Campo campo)
     case Campo::SALDOMOV: return &l.SALDOMOV;
     case Campo::SALDOEFE: return &l.SALDOEFE;
     default: return nullptr;
+    }
+}
+
+bool monetario(const Elemento &e)
+{
+    switch (e.conteudo) {
+    case Conteudo::Campo:
+        return e.campo == Campo::DEBITO || e.campo == Campo::CREDITO || e.campo == Campo::SALDO
+            || e.campo == Campo::SALDOMOV || e.campo == Campo::SALDOEFE;
+    case Conteudo::SomaGrupoDebito:
+    case Conteudo::SomaGrupoCredito:
+    case Conteudo::SomaGrupoSaldo:
+    case Conteudo::ConsultaDebitos:
+    case Conteudo::ConsultaCreditos:
+    case Conteudo::ConsultaSaldo:
+    case Conteudo::Soma:
+    case Conteudo::SomaDiferenca:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -308,6 +332,43 @@ void RelResumoNaConsulta::monta()
         const Elemento *elemento;
     };
     auto porBanda = std::make_shared<std::array<std::vector<Dinamico>, 5>>();
+    auto criados = std::make_shared<std::array<std::vector<Dinamico>, 5>>(); // every element, by band
+    const ReportItem *totaisLegenda = rod->item(QStringLiteral("qrlbl_Totais"));
+    // Each amount of a line within its column: from a little after what
+    // stands before it on the line as it prints (a text's end, a column
+    // placed by its right edge) to its own right edge; with nothing before
+    // it, from where the longest amount an entry holds would start.
+    const auto valoresNasColunas = [criados, totaisLegenda](Banda qual) {
+        const std::vector<Dinamico> &banda = (*criados)[size_t(qual)];
+        QList<const ReportItem *> legendas;
+        if (qual == Banda::Rodape)
+            legendas << totaisLegenda;
+        const auto mesmaLinha = [](const ReportItem *a, const ReportItem *b) { return std::abs(a->top - b->top) < 6; };
+        for (const Dinamico &d : banda) {
+            if (!monetario(*d.elemento))
+                continue;
+            ReportItem *v = d.item;
+            const qreal direita = v->left + v->width;
+            std::optional<qreal> antes;
+            const auto considera = [&](qreal fim) {
+                if (fim < direita && (!antes || fim > *antes))
+                    antes = fim;
+            };
+            for (const Dinamico &o : banda) {
+                if (o.item == v || !mesmaLinha(o.item, v))
+                    continue;
+                if (o.elemento->direita)
+                    considera(o.item->left + o.item->width);
+                else if (!o.item->text.isEmpty())
+                    considera(FimDoTexto(o.item));
+            }
+            for (const ReportItem *l : legendas)
+                if (mesmaLinha(l, v))
+                    considera(FimDoTexto(l));
+            ColunasDeValores({v}, antes.value_or(direita - ReportMetrics::textWidth(v->font, MaiorValorLancamento())
+                                                 - EspacoEntreValores));
+        }
+    };
     const ConsultaAtual::Totais &totais = c.totais;
     for (const Elemento &e : f.elementos) {
         if (!doTipo(e, tipo))
@@ -353,7 +414,9 @@ void RelResumoNaConsulta::monta()
         }
         if (e.cor == Cor::PorTexto && !item->text.isEmpty())
             item->color = CorDoTexto(item->text);
+        (*criados)[size_t(e.banda)].push_back({item, &e});
     }
+    valoresNasColunas(Banda::Cabecalho);
 
     // --- what a pass fills in ---------------------------------------------------------------------
     const Linhas *linhas = m_linhas.get();
@@ -444,13 +507,16 @@ void RelResumoNaConsulta::monta()
         somas->credito += ouZero(l.CREDITO);
         somas->saldoEfe += ouZero(l.SALDOEFE);
         preenche((*porBanda)[size_t(Banda::Detalhe)], contexto);
+        valoresNasColunas(Banda::Detalhe);
     };
     if (grupo) {
         grupo->beforePrint = [=](ReportBand &, bool &, const ReportContext &contexto) {
             preenche((*porBanda)[size_t(Banda::Grupo)], contexto);
+            valoresNasColunas(Banda::Grupo);
         };
         rodapeGrupo->beforePrint = [=](ReportBand &, bool &, const ReportContext &contexto) {
             preenche((*porBanda)[size_t(Banda::RodapeGrupo)], contexto);
+            valoresNasColunas(Banda::RodapeGrupo);
         };
         rodapeGrupo->afterPrint = [somas](ReportBand &, const ReportContext &) {
             somas->debitoGrupo = Money();
@@ -459,6 +525,7 @@ void RelResumoNaConsulta::monta()
     }
     rod->beforePrint = [=](ReportBand &, bool &, const ReportContext &contexto) {
         preenche((*porBanda)[size_t(Banda::Rodape)], contexto);
+        valoresNasColunas(Banda::Rodape);
     };
     rod->afterPrint = [somas](ReportBand &, const ReportContext &) {
         LinhaRelatorio = 1;

@@ -54,8 +54,9 @@ QFont fonteAltura(const QFont &base, int pixels, bool negrito = false)
     return f;
 }
 
-// The amount columns as wide as the longest amount needs, in the grid's font
-// and in the totals' font under them; the description takes the room left,
+// The amount columns as wide as the longest amount an entry holds needs, or
+// the widest of the column's rows and of its total when wider, in the grid's
+// font and in the totals' font under them; the description takes the room left,
 // so the balance column stays in sight. The totals stand right-aligned under
 // their columns, the caption "Totais" before them.
 void ColunasETotais(TfrmSaldoContas *j)
@@ -70,8 +71,9 @@ void ColunasETotais(TfrmSaldoContas *j)
     QFont negrito = g->font(); // the sorted column's
     negrito.setBold(true);
     for (int c = 2; c < 5; ++c) {
-        const int total = totais[c - 2]->fontMetrics().horizontalAdvance(MaiorValor()) + 8;
-        const int precisa = qMax(LarguraCelula(g, negrito, MaiorValor()), total);
+        const int total = LarguraValor(totais[c - 2]->fontMetrics(), totais[c - 2]->text()) + 8;
+        const int linhas = LarguraCelulaLinhas(g, negrito, MaiorTextoColuna(g->model(), c, negrito, MaiorValor()));
+        const int precisa = qMax(qMax(LarguraCelula(g, negrito, MaiorValor()), linhas), total);
         if (titulos->sectionSize(c) < precisa)
             titulos->resizeSection(c, precisa);
         ocupada += titulos->sectionSize(c);
@@ -631,6 +633,8 @@ void TfrmSaldoContas::mostraTotais(const TotaisSaldoContas &totais)
     p.setColor(QPalette::WindowText,
                totais.saldo().cents() < 0 ? CoresSaldoContas::Vermelho : CoresSaldoContas::ActiveCaption);
     lbl_SaldoContasSaldo->setPalette(p);
+    // Sums past the longest entry widen their columns and totals.
+    ColunasETotais(this);
 }
 
 void TfrmSaldoContas::escondeGrafico()

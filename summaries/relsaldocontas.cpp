@@ -1,7 +1,9 @@
 #include "summaries/relsaldocontas.h"
 
+#include "core/formatavalor.h"
 #include "core/globals.h"
 #include "core/relatoriocomum.h"
+#include "platform/report/reportmetrics.h"
 #include "summaries/saldocontastexts.h"
 
 using namespace SaldoContasTexts;
@@ -105,12 +107,20 @@ TfrmRelSaldoContas::TfrmRelSaldoContas(const InstantaneoSaldoContas &instantaneo
     } valores[3] = {{"qdbt_DebitoConta", "DEBITO", 491, CoresSaldoContas::Vermelho},
                     {"qdbt_CreditoConta", "CREDITO", 599, CoresSaldoContas::HotLight},
                     {"qdbt_SaldoConta", "SALDO", 704, CoresSaldoContas::HotLight}};
+    QList<ReportItem *> colunas;
     for (const auto &v : valores) {
         ReportItem *i = alinhaDireita(det->addDataText(QLatin1String(v.nome), 0, 0, QLatin1String(v.campo)),
                                       v.direita, 100);
         i->format = &textoValor;
         i->color = v.cor;
+        colunas << i;
     }
+    // Each amount within its column, the first with at least the room of
+    // the longest amount an entry holds.
+    const qreal inicio = valores[0].direita
+                         - qMax<qreal>(100, ReportMetrics::textWidth(colunas[0]->font, MaiorValorLancamento()))
+                         - EspacoEntreValores;
+    ColunasDeValores(colunas, inicio);
 
     // Summary: the count and the totals.
     ReportBand *rod = r.addBand(ReportBandKind::Summary, QStringLiteral("qba_Rodape"), 55);
@@ -122,13 +132,15 @@ TfrmRelSaldoContas::TfrmRelSaldoContas(const InstantaneoSaldoContas &instantaneo
         texto = QString::number(c.detailCount);
     };
     const TotaisSaldoContas &tot = m_instantaneo.totais;
-    alinhaDireita(rod->addLabel(QStringLiteral("qlbl_TotalDebitos"), 0, 16, tot.debito.toString()), 491, 100)->color =
-        CoresSaldoContas::Vermelho;
-    alinhaDireita(rod->addLabel(QStringLiteral("qlbl_TotalCreditos"), 0, 16, tot.credito.toString()), 599, 100)
-        ->color = CoresSaldoContas::HotLight;
+    ReportItem *debitos = alinhaDireita(rod->addLabel(QStringLiteral("qlbl_TotalDebitos"), 0, 16, tot.debito.toString()), 491, 100);
+    debitos->color = CoresSaldoContas::Vermelho;
+    ReportItem *creditos =
+        alinhaDireita(rod->addLabel(QStringLiteral("qlbl_TotalCreditos"), 0, 16, tot.credito.toString()), 599, 100);
+    creditos->color = CoresSaldoContas::HotLight;
     const QString saldo = tot.saldo().toString();
-    alinhaDireita(rod->addLabel(QStringLiteral("qlbl_TotalSaldos"), 0, 16, saldo), 704, 100)->color =
-        saldo.contains(QLatin1Char('-')) ? CoresSaldoContas::Vermelho : CoresSaldoContas::HotLight;
+    ReportItem *saldos = alinhaDireita(rod->addLabel(QStringLiteral("qlbl_TotalSaldos"), 0, 16, saldo), 704, 100);
+    saldos->color = saldo.contains(QLatin1Char('-')) ? CoresSaldoContas::Vermelho : CoresSaldoContas::HotLight;
+    ColunasDeValores({debitos, creditos, saldos}, inicio);
     ReportItem *rodape = rod->addLabel(QStringLiteral("qlbl_Impressoem"), 6, 34, m_instantaneo.rodape);
     rodape->font = fonteArial(8);
     rodape->color = corRodape();

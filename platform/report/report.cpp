@@ -45,6 +45,7 @@ private:
     bool place(ReportBand *band, qreal keepWithNext = 0, bool inBody = true);
     qreal layout(ReportBand &band, QList<ReportPrimitive> &out);
     void layoutText(ReportItem &item, QList<ReportPrimitive> &out, qreal &bottom);
+    static void shrinkToWidth(ReportPrimitive &p);
     void layoutShape(const ReportItem &item, qreal bandHeight, QList<ReportPrimitive> &out);
     QString textOf(const ReportItem &item) const;
 
@@ -348,7 +349,31 @@ void ReportPass::layoutText(ReportItem &item, QList<ReportPrimitive> &out, qreal
     }
     if (item.kind() == ReportItemKind::PageNumber)
         m_pageNumberSlots.append(int(out.size()));
-    out.append(textPrimitive(text, QRectF(item.left, item.top, item.width, height), !item.autoSize));
+    ReportPrimitive p = textPrimitive(text, QRectF(item.left, item.top, item.width, height), !item.autoSize);
+    if (item.shrinkToFit && item.width > 0)
+        shrinkToWidth(p);
+    out.append(std::move(p));
+}
+
+void ReportPass::shrinkToWidth(ReportPrimitive &p)
+{
+    // What shows: blanks that pad a value to a width take no room.
+    const QString ink = p.text.trimmed();
+    const qreal needed = ReportMetrics::textWidth(p.font, ink);
+    if (needed <= p.rect.width() || p.font.pointSizeF() <= 0)
+        return;
+    // Text widths grow nearly in step with the size: start from the ratio
+    // and step down where hinting leaves it a little wide.
+    QFont smaller = p.font;
+    qreal size = p.font.pointSizeF() * p.rect.width() / needed;
+    smaller.setPointSizeF(size);
+    while (size > 1 && ReportMetrics::textWidth(smaller, ink) > p.rect.width()) {
+        size *= 0.98;
+        smaller.setPointSizeF(size);
+    }
+    p.rect.translate(0, ReportMetrics::ascent(p.font) - ReportMetrics::ascent(smaller));
+    p.font = smaller;
+    p.text = ink; // the padding, drawn too, would run out of the box
 }
 
 void ReportPass::layoutShape(const ReportItem &item, qreal bandHeight, QList<ReportPrimitive> &out)

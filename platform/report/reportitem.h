@@ -67,6 +67,10 @@ public:
     bool autoSize = true;
     // Breaks the text into lines inside the width; the band grows to hold them.
     bool wordWrap = false;
+    // A one-line text wider than its box (an amount wider than its column)
+    // is drawn in a smaller size of its font that ends within the box, on
+    // the same baseline; a text that fits is drawn as it is.
+    bool shrinkToFit = false;
     // Runs as a text prints, with the text it is about to print; it may
     // change the text and the item (position, font, colour, visibility).
     std::function<void(ReportItem &item, QString &text, const ReportContext &context)> onPrint;

@@ -104,6 +104,24 @@ QWidget *resumoExpandido(QWidget *principal, const char *botao)
     return c;
 }
 
+// The period query after a query of 2026 over the book past a billion,
+// from account 40 to the given one; the values as the run shows them.
+TfrmMovimentoConsultaPeriodo *consultaBilhoes(QWidget *principal, const QString &contaFinal, bool comSaldoAnterior)
+{
+    TfrmMovimentoConsultaPeriodo *c = CriaMovimentoConsultaPeriodo(principal);
+    c->show();
+    QCoreApplication::processEvents();
+    c->edt_ContaCodigoInicial->setText(QStringLiteral("40"));
+    c->edt_ContaCodigoFinal->setText(contaFinal);
+    c->dtp_DataInicial->setDate(QDate(2026, 1, 1));
+    c->dtp_DataFinal->setDate(QDate(2026, 12, 31));
+    c->marcaCaixa(c->chb_ComSaldoAnterior, comSaldoAnterior);
+    c->bbt_MovimentoConsultarClick();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return c;
+}
+
 // A window as its opener makes it; the owner keeps the window and what it
 // needs alive until the test ends.
 using Abertura = std::function<QWidget *(QWidget *principal)>;
@@ -332,6 +350,43 @@ bool entrada(const QWidget *w)
            || qobject_cast<const QComboBox *>(w);
 }
 
+// The first value of each column of a grid's first rows that needs more
+// than its column, in the font the model gives it (what it leaves unset
+// from the grid's), measured in whole pixels or to the fraction the cell's
+// text is laid out in.
+QStringList valoresAlemDaColuna(QTableView *grade, int linhas, bool fracao)
+{
+    QStringList encontradas;
+    QAbstractItemModel *modelo = grade->model();
+    QHeaderView *titulos = grade->horizontalHeader();
+    const int margem = grade->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grade) + 1;
+    for (int c = 0; c < titulos->count(); ++c) {
+        if (titulos->isSectionHidden(c) || titulos->sectionSize(c) <= 0)
+            continue;
+        for (int r = 0; r < qMin(modelo->rowCount(), linhas); ++r) {
+            const QModelIndex i = modelo->index(r, c);
+            const QString valor = modelo->data(i).toString();
+            if (valor.isEmpty() || modelo->data(i, Qt::DecorationRole).isValid())
+                continue;
+            const QVariant f = modelo->data(i, Qt::FontRole);
+            const QFont fonte = f.isValid() ? qvariant_cast<QFont>(f).resolve(grade->font()) : grade->font();
+            const qreal texto = fracao ? QFontMetricsF(fonte).horizontalAdvance(valor)
+                                       : QFontMetrics(fonte).horizontalAdvance(valor);
+            const qreal precisa = texto + 2 * margem + (grade->showGrid() ? 1 : 0);
+            if (precisa > titulos->sectionSize(c)) {
+                encontradas << QStringLiteral("%1 value %2 \"%3\": %4 px wide in %5")
+                                   .arg(nomeDe(grade))
+                                   .arg(c)
+                                   .arg(valor)
+                                   .arg(precisa)
+                                   .arg(titulos->sectionSize(c));
+                break;
+            }
+        }
+    }
+    return encontradas;
+}
+
 // The faults of one window: captions that do not fit, controls that cover
 // one another among the same parent's children.
 QStringList falhas(QWidget *janela)
@@ -397,33 +452,8 @@ QStringList falhas(QWidget *janela)
     for (QTableView *grade : janela->findChildren<QTableView *>()) {
         if (!grade->isVisibleTo(janela) || !grade->model())
             continue;
-        QAbstractItemModel *modelo = grade->model();
+        encontradas << valoresAlemDaColuna(grade, 500, false);
         QHeaderView *titulos = grade->horizontalHeader();
-        const int margem = grade->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grade) + 1;
-        for (int c = 0; c < titulos->count(); ++c) {
-            if (titulos->isSectionHidden(c) || titulos->sectionSize(c) <= 0)
-                continue;
-            for (int r = 0; r < qMin(modelo->rowCount(), 500); ++r) {
-                const QModelIndex i = modelo->index(r, c);
-                const QString valor = modelo->data(i).toString();
-                if (valor.isEmpty() || modelo->data(i, Qt::DecorationRole).isValid())
-                    continue;
-                // A model's font fills in what it leaves unset from the grid's.
-                const QVariant f = modelo->data(i, Qt::FontRole);
-                const QFont fonte = f.isValid() ? qvariant_cast<QFont>(f).resolve(grade->font()) : grade->font();
-                const int precisa =
-                    QFontMetrics(fonte).horizontalAdvance(valor) + 2 * margem + (grade->showGrid() ? 1 : 0);
-                if (precisa > titulos->sectionSize(c)) {
-                    encontradas << QStringLiteral("%1 value %2 \"%3\": %4 px wide in %5")
-                                       .arg(nomeDe(grade))
-                                       .arg(c)
-                                       .arg(valor)
-                                       .arg(precisa)
-                                       .arg(titulos->sectionSize(c));
-                    break;
-                }
-            }
-        }
         QHeaderView *linhas = grade->verticalHeader();
         // Row numbers, where a grid shows them, for a listing of a million.
         if (linhas->isVisibleTo(janela) && !qobject_cast<IndicadorLinha *>(linhas)) {
@@ -479,6 +509,18 @@ QStringList falhas(QWidget *janela)
     return encontradas;
 }
 
+// The values of a window's grids as the grid draws them: whole in their
+// columns, measured to the fraction of a pixel with kerning, as the cell's
+// text is laid out (the grid elides what is wider).
+QStringList valoresCortados(QWidget *janela)
+{
+    QStringList encontradas;
+    for (QTableView *grade : janela->findChildren<QTableView *>())
+        if (grade->isVisibleTo(janela) && grade->model())
+            encontradas << valoresAlemDaColuna(grade, grade->model()->rowCount(), true);
+    return encontradas;
+}
+
 // The expanded summary's title bar and outputs' buttons stand over the
 // locked window's buttons by design: overlaps among buttons alone are no
 // fault there.
@@ -516,6 +558,8 @@ private slots:
     void legendasCabem();
     void resumosComBarraDeRolagem_data();
     void resumosComBarraDeRolagem();
+    void valoresAlemDeUmBilhao_data();
+    void valoresAlemDeUmBilhao();
 
 private:
     std::unique_ptr<ProgramaPrincipal> m_programa;
@@ -567,6 +611,35 @@ void TestLegendas::initTestCase()
                           {100 + i, codigo, data, data, codigo, codigo, QStringLiteral("66666666.66"),
                            QStringLiteral("66666666.66"), QLatin1String(i % 2 ? "C" : "D"),
                            QLatin1String(i % 3 ? "S" : "N")}));
+    }
+    // A book past a billion on accounts 40 to 42: the credits of account 40
+    // and 41 sum past a billion before 2026 and in it, and the thousand
+    // longest debits of account 42 take the balances near the longest
+    // negative sum, -999.999.999.999,99.
+    for (int codigo : {40, 41, 42})
+        QVERIFY(m.executa(QStringLiteral("insert into CONTA (CON_CODIGO, CON_NOME) values (?, ?)"),
+                          {codigo, QStringLiteral("CONTA %1").arg(codigo)}));
+    const struct
+    {
+        int conta;
+        QDate data;
+        const char *valor, *dc;
+    } bilhoes[] = {{40, QDate(2025, 6, 10), "999999999.00", "C"}, {41, QDate(2025, 7, 10), "888888888.00", "C"},
+                   {40, QDate(2026, 2, 5), "999999999.00", "C"},  {41, QDate(2026, 2, 6), "888888888.00", "D"},
+                   {40, QDate(2026, 2, 7), "6681263.00", "C"}};
+    int sequencial = 200;
+    for (const auto &b : bilhoes)
+        QVERIFY(m.executa(QStringLiteral("insert into MOVIMENTO (MOV_SEQUE, MOV_CODCON, MOV_DATMOV, MOV_DATEFE, "
+                                         "MOV_CODCAT, MOV_SUBCAT, MOV_DESMOV, MOV_VALPRE, MOV_VALREA, MOV_DEBCRE, "
+                                         "MOV_BAIXADO) values (?, ?, ?, ?, 1, 1, 'B', ?, ?, ?, 'S')"),
+                          {sequencial++, b.conta, b.data, b.data, QLatin1String(b.valor), QLatin1String(b.valor),
+                           QLatin1String(b.dc)}));
+    for (int i = 0; i < 1000; ++i) {
+        const QDate data = i < 600 ? QDate(2025, 1, 1).addDays(i % 365) : QDate(2026, 3, 1).addDays(i % 300);
+        QVERIFY(m.executa(QStringLiteral("insert into MOVIMENTO (MOV_SEQUE, MOV_CODCON, MOV_DATMOV, MOV_DATEFE, "
+                                         "MOV_CODCAT, MOV_SUBCAT, MOV_DESMOV, MOV_VALPRE, MOV_VALREA, MOV_DEBCRE, "
+                                         "MOV_BAIXADO) values (?, 42, ?, ?, 1, 1, 'C', ?, ?, 'D', 'S')"),
+                          {1000 + i, data, data, QStringLiteral("999999999.99"), QStringLiteral("999999999.99")}));
     }
     QVERIFY(m_programa->inicia());
     // The period query's summary panel, as the start-up registers it.
@@ -671,6 +744,107 @@ void TestLegendas::resumosComBarraDeRolagem()
 
     c->close();
     delete c;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(f.isEmpty(), qPrintable(f.join(QStringLiteral("\n"))));
+}
+
+void TestLegendas::valoresAlemDeUmBilhao_data()
+{
+    // Where: "consulta" (the listing, its totals and its bottom line),
+    // "resumo" (a summary kind, expanded and compact), "saldos" (the
+    // balances and their totals), "lancamentos" (the entry form's list).
+    QTest::addColumn<QString>("onde");
+    QTest::addColumn<QString>("contaFinal");
+    QTest::addColumn<bool>("comSaldoAnterior");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("idioma");
+    for (const char *idioma : {"P", "I", "E", "F", "T"}) {
+        // Positive sums past a billion, then the negative ones near the longest.
+        QTest::addRow("consulta 40-41 com saldo anterior %s", idioma)
+            << "consulta" << "41" << true << 0 << QString::fromLatin1(idioma);
+        QTest::addRow("consulta 40-41 sem saldo anterior %s", idioma)
+            << "consulta" << "41" << false << 0 << QString::fromLatin1(idioma);
+        QTest::addRow("consulta 40-42 com saldo anterior %s", idioma)
+            << "consulta" << "42" << true << 0 << QString::fromLatin1(idioma);
+        QTest::addRow("consulta 40-42 sem saldo anterior %s", idioma)
+            << "consulta" << "42" << false << 0 << QString::fromLatin1(idioma);
+        QTest::addRow("saldos %s", idioma) << "saldos" << "42" << true << 0 << QString::fromLatin1(idioma);
+        QTest::addRow("lancamentos %s", idioma) << "lancamentos" << "40" << true << 0 << QString::fromLatin1(idioma);
+    }
+    for (int tipo = 1; tipo <= 18; ++tipo)
+        for (const char *idioma : {"P", "I"})
+            QTest::addRow("resumo %d %s", tipo, idioma) << "resumo" << "42" << true << tipo << QString::fromLatin1(idioma);
+}
+
+// Sums and balances past a billion, up to near the longest negative one:
+// every value whole within its label or column and clear of its
+// neighbours, the columns in sight.
+void TestLegendas::valoresAlemDeUmBilhao()
+{
+    QFETCH(QString, onde);
+    QFETCH(QString, contaFinal);
+    QFETCH(bool, comSaldoAnterior);
+    QFETCH(int, tipo);
+    QFETCH(QString, idioma);
+    IdiomaAtual = idioma;
+    TfrmPrincipal *principal = m_programa->janela;
+    QVERIFY(principal);
+
+    QStringList f;
+    QPointer<QWidget> janela;
+    if (onde == QLatin1String("consulta") || onde == QLatin1String("resumo")) {
+        TfrmMovimentoConsultaPeriodo *c = consultaBilhoes(principal, contaFinal, comSaldoAnterior);
+        janela = c;
+        QVERIFY(c->dbg_MovimentoConsultaPeriodo->model()->rowCount() > 0);
+        if (onde == QLatin1String("resumo")) {
+            QPushButton *botao = c->botoesResumo.value(tipo - 1);
+            QVERIFY(botao);
+            botao->click();
+            QCOMPARE(c->consulta().EstadoGridResumo, QStringLiteral("2"));
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QVERIFY(c->dbg_Resumos->model()->rowCount() > 0);
+            f << comPrefixo(semBotoesSobrepostos(falhas(c), c) + valoresCortados(c), QStringLiteral("expanded: "));
+            botao->click();
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            f << comPrefixo(falhas(c) + valoresCortados(c), QStringLiteral("compact: "));
+        } else {
+            f << falhas(c) << valoresCortados(c);
+        }
+    } else if (onde == QLatin1String("saldos")) {
+        auto *j = new TfrmSaldoContas;
+        janela = j;
+        j->show();
+        QCoreApplication::processEvents();
+        j->edt_SaldoContasContaInicial->setText(QStringLiteral("40"));
+        j->edt_SaldoContasContaFinal->setText(contaFinal);
+        j->dtp_DataLimiteSaldo->setDate(QDate(2026, 12, 31));
+        j->sbt_SaldoContasPesquisarClick();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(j->dbg_SaldoContas->model()->rowCount(), 3);
+        f << falhas(j) << valoresCortados(j);
+    } else {
+        auto *j = new TfrmMovimentoCadastra(principal);
+        janela = j;
+        j->show();
+        QCoreApplication::processEvents();
+        j->edt_ContaCodigo->setText(contaFinal);
+        j->sbt_MovimentoContaPesquisaClick();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(j->dbg_MovimentoPesquisa->model()->rowCount() > 0);
+        f << falhas(j) << valoresCortados(j);
+    }
+    if (qEnvironmentVariableIsSet("KRV_TELAS")) {
+        const QString pasta = qEnvironmentVariable("KRV_TELAS");
+        QDir().mkpath(pasta);
+        janela->grab().save(QDir(pasta).filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')
+                                                 + QStringLiteral(".png")));
+    }
+    janela->close();
+    delete janela.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY2(f.isEmpty(), qPrintable(f.join(QStringLiteral("\n"))));
 }

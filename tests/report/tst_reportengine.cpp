@@ -73,6 +73,8 @@ private slots:
     void dataTextFormats();
     void horizontalLineInTheMiddleOfItsBox_data();
     void horizontalLineInTheMiddleOfItsBox();
+    void textShrinksToFitItsBox_data();
+    void textShrinksToFitItsBox();
 };
 
 void TestReportEngine::pageCountAndTotalOnEveryPage_data()
@@ -474,6 +476,49 @@ void TestReportEngine::horizontalLineInTheMiddleOfItsBox()
     QCOMPARE(rule->rect.top() - origin, y);
     QCOMPARE(rule->rect.bottom(), rule->rect.top());
     QVERIFY(rule->rect.top() + rule->penWidth / 2 <= pages[0].find(QStringLiteral("text"))->rect.top() + 1e-9);
+}
+
+void TestReportEngine::textShrinksToFitItsBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("smaller");
+    const int right = Qt::AlignRight, left = Qt::AlignLeft;
+    QTest::newRow("fits, right") << QStringLiteral("999.999.999,00") << right << false;
+    QTest::newRow("wider, right") << QStringLiteral("1.001.531.301,40") << right << true;
+    QTest::newRow("longest negative, right") << QStringLiteral("-999.999.999.999,99") << right << true;
+    QTest::newRow("padded, fits") << QStringLiteral("        280,00") << right << false;
+    QTest::newRow("wider, left") << QStringLiteral("-999.999.999.999,99") << left << true;
+}
+
+// A text that shrinks to fit keeps its box: the one that fits prints as it
+// is; a wider one prints whole, in a smaller size of its font, within the
+// box and on the same baseline.
+void TestReportEngine::textShrinksToFitItsBox()
+{
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    QFETCH(bool, smaller);
+    Report report;
+    ReportBand *band = report.addBand(ReportBandKind::PageHeader, QStringLiteral("band"), 20);
+    ReportItem *item = band->addLabel(QStringLiteral("value"), 100, 2, text);
+    item->width = ReportMetrics::textWidth(item->font, QStringLiteral("999.999.999,00")) + 0.5;
+    item->alignment = Qt::Alignment(alignment);
+    item->shrinkToFit = true;
+    const QFont design = item->font;
+    const QList<ReportPage> pages = report.pages();
+    QCOMPARE(pages.size(), 1);
+    const ReportPrimitive *p = pages[0].find(QStringLiteral("value"));
+    QVERIFY(p);
+    const qreal origin = Report::fromMm(10);
+    QCOMPARE(p->rect.left() - origin, 100.0);
+    QCOMPARE(p->rect.width(), item->width);
+    QCOMPARE(p->font.pointSizeF() < design.pointSizeF(), smaller);
+    QCOMPARE(p->text.trimmed(), text.trimmed());
+    QVERIFY(ReportMetrics::textWidth(p->font, p->text.trimmed()) <= p->rect.width());
+    QVERIFY(ReportMetrics::textWidth(p->font, p->text.trimmed()) > 0.9 * p->rect.width() || !smaller);
+    const qreal baseline = p->rect.top() + ReportMetrics::ascent(p->font);
+    QVERIFY(qAbs(baseline - (origin + 2 + ReportMetrics::ascent(design))) < 0.01);
 }
 
 #include "tst_reportengine.moc"

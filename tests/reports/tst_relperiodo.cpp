@@ -16,7 +16,9 @@
 #include "reports/relmovimentoprevistorealizado.h"
 #include "tests/helpers/modulodados.h"
 #include "tests/receipts/pdfteste.h"
+#include "tests/support/tintarelatorio.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +96,8 @@ private slots:
     void listagemIngles();
     void descricaoLongaNaColuna_data();
     void descricaoLongaNaColuna();
+    void valoresNasColunas_data();
+    void valoresNasColunas();
     void comparativoPdf();
     void comparativoContagem();
     void compactacao_data();
@@ -244,37 +248,52 @@ void TstRelPeriodo::listagemIngles()
 
 void TstRelPeriodo::descricaoLongaNaColuna_data()
 {
+    QTest::addColumn<bool>("comparativo");
     QTest::addColumn<QByteArray>("descricao");
     QTest::addColumn<QString>("idioma");
-    // A hundred characters, the most the entry holds.
-    QTest::newRow("words") << QByteArray("PIX RECEBIDO DE FULANO DA SILVA REFERENTE AO PAGAMENTO DA PARCELA 3 DO "
-                                         "CONTRATO 2024/0017 ÁGUA")
-                           << QStringLiteral("P");
-    QTest::newRow("one word") << QByteArray(100, 'W') << QStringLiteral("P");
-    QTest::newRow("english") << QByteArray("TRANSFER RECEIVED FROM A VERY LONG NAMED COMPANY LIMITED FOR THE INVOICES 17, "
-                                           "18 AND 19 OF MAY")
-                             << QStringLiteral("I");
+    for (bool comparativo : {false, true}) {
+        const char *forma = comparativo ? "comparison" : "listing";
+        // A hundred characters, the most the entry holds.
+        QTest::addRow("%s words", forma)
+            << comparativo
+            << QByteArray("PIX RECEBIDO DE FULANO DA SILVA REFERENTE AO PAGAMENTO DA PARCELA 3 DO "
+                          "CONTRATO 2024/0017 ÁGUA")
+            << QStringLiteral("P");
+        QTest::addRow("%s one word", forma) << comparativo << QByteArray(100, 'W') << QStringLiteral("P");
+        QTest::addRow("%s english", forma)
+            << comparativo
+            << QByteArray("TRANSFER RECEIVED FROM A VERY LONG NAMED COMPANY LIMITED FOR THE INVOICES 17, "
+                          "18 AND 19 OF MAY")
+            << QStringLiteral("I");
+    }
+    // The comparison's 52 characters that ran under the posted marker.
+    QTest::newRow("comparison fee") << true << QByteArray("PAGAMENTO DA PARCELA 3 DO CONTRATO 2024/0017 MENSALIDADE ZZTE")
+                                    << QStringLiteral("P");
 }
 
 // A description wider than its column goes on in lines inside it: none of
-// it runs over the posted marker or the amounts, it prints whole, and the
-// next row starts under its last line.
+// it runs over the posted marker or the amounts, it prints whole (the
+// comparison its first 52 characters), and the next row starts under its
+// last line.
 void TstRelPeriodo::descricaoLongaNaColuna()
 {
+    QFETCH(bool, comparativo);
     QFETCH(QByteArray, descricao);
     QFETCH(QString, idioma);
     QList<ConsultaTeste::Linha> dados = ConsultaTeste::linhas();
     dados[0].desc = descricao.constData();  // a credit of 210,00
     dados[2].desc = descricao.constData();  // a debit of 55,55
     const ConsultaImpressa c = ConsultaTeste::impressa(idioma, ConsultaTeste::filtro(), dados);
-    TfrmRelMovimentoConsultaPeriodo f(c);
-    const QList<ReportPage> paginas = prepara(f.qrp_RelMovimentoConsultaPeriodo);
+    TfrmRelMovimentoConsultaPeriodo listagem(c);
+    Tfrm_RelMovimentoPrevistoRealizado comparacao(c);
+    Report &r = comparativo ? comparacao.qrp_RelMovimentoPrevistoRealizado : listagem.qrp_RelMovimentoConsultaPeriodo;
+    const QList<ReportPage> paginas = prepara(r);
     QCOMPARE(paginas.size(), 1);
     const ReportPage &p = paginas.first();
     const QList<const ReportPrimitive *> linhas = p.findAll(QStringLiteral("qrdbt_DescricaoMovimento"));
     QList<const ReportPrimitive *> faixas = p.findAll(QStringLiteral("qrb_Detalhe"));
     QCOMPARE(faixas.size(), 4);
-    const qreal borda = margem() + BordaDescricaoListagem;
+    const qreal borda = margem() + (comparativo ? BordaDescricaoComparativo : BordaDescricaoListagem);
     QStringList primeira;
     for (const ReportPrimitive *x : linhas) {
         QVERIFY2(x->rect.right() <= borda + 0.01, qPrintable(x->text));
@@ -283,18 +302,26 @@ void TstRelPeriodo::descricaoLongaNaColuna()
             primeira << x->text;
     }
     QVERIFY(primeira.size() >= 2);
-    QCOMPARE(primeira.join(QString()).remove(QLatin1Char(' ')),
-             QString::fromUtf8(descricao).remove(QLatin1Char(' ')));
+    QString impressa = QString::fromUtf8(descricao);
+    if (comparativo)
+        impressa.truncate(52);
+    QCOMPARE(primeira.join(QString()).remove(QLatin1Char(' ')), impressa.remove(QLatin1Char(' ')));
     // The amounts, the balances and the posted markers lie right of it.
-    for (const char *nome : {"qrdbt_Debito", "qrdbt_Credito", "qrdbt_SALATU", "qri_BaixadoSemPintar",
-                             "qri_BaixadoPintado"})
-        for (const ReportPrimitive *x : p.findAll(QLatin1String(nome))) {
+    const QStringList direita =
+        comparativo ? QStringList{"qrlbl_DebitoPrevisto", "qrlbl_CreditoPrevisto", "qrlbl_SaldoPrevisto",
+                                  "qrlbl_DebitoRealizado", "qrlbl_CreditoRealizado", "qrlbl_SaldoRealizado",
+                                  "qri_BaixadoSemPintar", "qri_BaixadoPintado"}
+                    : QStringList{"qrdbt_Debito", "qrdbt_Credito", "qrdbt_SALATU", "qri_BaixadoSemPintar",
+                                  "qri_BaixadoPintado"};
+    for (const QString &nome : direita)
+        for (const ReportPrimitive *x : p.findAll(nome)) {
             const qreal esquerda = x->kind == ReportPrimitive::Image
                                        ? x->rect.left()
                                        : x->rect.right() - ReportMetrics::textWidth(x->font, x->text);
-            QVERIFY2(esquerda >= borda, nome);
+            QVERIFY2(esquerda >= borda, qPrintable(nome));
         }
-    QCOMPARE(textos(p, QStringLiteral("qrdbt_Credito")).first(), QStringLiteral("210,00"));
+    QCOMPARE(textos(p, QLatin1String(comparativo ? "qrlbl_CreditoRealizado" : "qrdbt_Credito")).first(),
+             QStringLiteral("210,00"));
     // The row grew to hold its lines; the next starts below the last.
     qreal fundo = 0;
     for (const ReportPrimitive *x : linhas)
@@ -305,6 +332,117 @@ void TstRelPeriodo::descricaoLongaNaColuna()
     // A short description keeps one line of the row's height.
     QCOMPARE(textos(p, QStringLiteral("qrdbt_DescricaoMovimento")).count(QStringLiteral("O'BRIEN 50%_OFF")), 1);
     QCOMPARE(faixas[1]->rect.height(), faixas[3]->rect.height());
+}
+
+void TstRelPeriodo::valoresNasColunas_data()
+{
+    QTest::addColumn<QString>("forma");
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<bool>("comSaldoAnterior");
+    for (const char *forma : {"listagem", "comparativo"})
+        for (const char *caso : {"pequenos", "bilhao", "maiores"})
+            for (const char *idioma : {"P", "I", "E", "F", "T"})
+                for (bool comSaldo : {true, false})
+                    QTest::addRow("%s %s %s %s", forma, caso, idioma, comSaldo ? "com saldo" : "sem saldo")
+                        << QString::fromLatin1(forma) << QString::fromLatin1(caso) << QString::fromLatin1(idioma)
+                        << comSaldo;
+}
+
+// Every amount, the small ones, sums and balances past a billion and the
+// longest negative ones, prints whole within its column: no text runs over
+// another or over a marker, nor past the band, and a long description
+// keeps clear of the posted marker and the amounts.
+void TstRelPeriodo::valoresNasColunas()
+{
+    QFETCH(QString, forma);
+    QFETCH(QString, caso);
+    QFETCH(QString, idioma);
+    QFETCH(bool, comSaldoAnterior);
+    using L = ConsultaTeste::Linha;
+    const char *longa = "PAGAMENTO DA PARCELA 3 DO CONTRATO 2024/0017 MENSALIDADE ZZTE";
+    qint64 anterior = 10000;
+    QList<L> dados = ConsultaTeste::linhas();
+    if (caso == QLatin1String("bilhao")) {
+        // A credit of 999.999.999,00 takes the balance past a billion.
+        anterior = 153130240;
+        dados = {{QDate(2024, 3, 1), QDate(2024, 3, 1), 3, 7, "MENSALIDADE", 99999999900, 99999999900, "C", "S", 0, false},
+                 {QDate(2024, 3, 10), QDate(2024, 3, 10), 10, 2, longa, 88888888800, 88888888800, "D", "S", 0, true},
+                 {QDate(2024, 3, 15), QDate(2024, 3, 15), 9, 7, "VENDA", 668126300, 668126300, "C", "S", 0, false}};
+    } else if (caso == QLatin1String("maiores")) {
+        // Down to the longest negative balance, -999.999.999.999,99.
+        anterior = -99911111111100;
+        dados = {{QDate(2024, 3, 1), QDate(2024, 3, 1), 3, 7, longa, 99999999900, 99999999900, "C", "S", 0, false},
+                 {QDate(2024, 3, 10), QDate(2024, 3, 10), 10, 2, "ALUGUEL", 88888888800, 88888888800, "D", "S", 0, true},
+                 {QDate(2024, 3, 15), QDate(2024, 3, 15), 9, 7, longa, 99999999999, 99999999999, "D", "S", 0, false}};
+    } else {
+        dados[2].desc = longa;
+    }
+    ConsultaAtual::Filtro filtro = ConsultaTeste::filtro();
+    filtro.comSaldoAnterior = comSaldoAnterior;
+    filtro.naoBaixadosNoSaldoAtual = true;
+    qint64 saldo = comSaldoAnterior ? anterior : 0, creditos = 0, debitos = 0;
+    for (L &l : dados) {
+        const bool credito = qstrcmp(l.dc, "C") == 0;
+        (credito ? creditos : debitos) += l.rea;
+        saldo += credito ? l.rea : -l.rea;
+        l.saldo = saldo;
+    }
+    ConsultaImpressa c = ConsultaTeste::impressa(idioma, filtro, dados);
+    ConsultaAtual::Totais &t = c.contexto.totais;
+    t.saldoAnterior = ConsultaTeste::valor(comSaldoAnterior ? anterior : 0);
+    t.creditosPeriodo = ConsultaTeste::valor(creditos);
+    t.debitosPeriodo = ConsultaTeste::valor(debitos);
+    t.saldoPeriodo = ConsultaTeste::valor(creditos - debitos);
+    t.saldoAtual = ConsultaTeste::valor(saldo);
+    c.saldos.previsto = c.saldos.realizado = c.saldos.outro = comSaldoAnterior ? anterior : 0;
+
+    std::unique_ptr<TfrmRelMovimentoConsultaPeriodo> listagem;
+    std::unique_ptr<Tfrm_RelMovimentoPrevistoRealizado> comparativo;
+    Report *r = nullptr;
+    if (forma == QLatin1String("listagem")) {
+        listagem = std::make_unique<TfrmRelMovimentoConsultaPeriodo>(c);
+        r = &listagem->qrp_RelMovimentoConsultaPeriodo;
+    } else {
+        comparativo = std::make_unique<Tfrm_RelMovimentoPrevistoRealizado>(c);
+        r = &comparativo->qrp_RelMovimentoPrevistoRealizado;
+    }
+    const QList<ReportPage> paginas = prepara(*r);
+    QCOMPARE(paginas.size(), 1);
+    if (qEnvironmentVariableIsSet("KRV_PDFS")) {
+        const QString pasta = qEnvironmentVariable("KRV_PDFS");
+        QDir().mkpath(pasta);
+        QString erro;
+        ReportExport::save(*r, ReportFormat::Pdf,
+                           QDir(pasta).filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')
+                                                + QStringLiteral(".pdf")),
+                           &erro);
+    }
+    const ReportPage &p = paginas.first();
+    QStringList falhas = TintaRelatorio::Sobreposicoes(p, margem() + r->bandWidth());
+    // Without a previous balance the listing's design puts the current
+    // balance's caption over the end of the credits' value, whatever its
+    // length: that pair is the design's, not a value's width.
+    if (forma == QLatin1String("listagem") && !comSaldoAnterior)
+        falhas.removeIf([](const QString &f) {
+            return f.startsWith(QLatin1String("qrlbl_CreditosPeriodoValor ")) && f.contains(QLatin1String("qrlbl_SaldoAtual \""));
+        });
+    QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+    // Each value whole: the running balance after the last row and the
+    // current balance read in full.
+    const QString ultimo = Money::fromCents(saldo).toString(Money::Grouped);
+    const QStringList textos = p.texts();
+    QVERIFY2(std::count_if(textos.cbegin(), textos.cend(), [&](const QString &x) { return x.trimmed() == ultimo; })
+                 >= 2,
+             qPrintable(ultimo));
+    // The description whole: the comparison's first 52 characters.
+    QStringList descricao;
+    for (const ReportPrimitive *x : p.findAll(QStringLiteral("qrdbt_DescricaoMovimento")))
+        descricao << x->text;
+    const QString esperada = forma == QLatin1String("listagem") ? QString::fromLatin1(longa)
+                                                                 : QString::fromLatin1(longa).left(52);
+    QVERIFY2(descricao.join(QString()).remove(QLatin1Char(' ')).contains(QString(esperada).remove(QLatin1Char(' '))),
+             qPrintable(descricao.join(QLatin1Char('|'))));
 }
 
 void TstRelPeriodo::comparativoPdf()

@@ -15,6 +15,7 @@
 #include "reports/relresumotexts.h"
 #include "platform/report/reportmetrics.h"
 #include "tests/receipts/pdfteste.h"
+#include "tests/support/tintarelatorio.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -148,6 +149,8 @@ private slots:
     void terceiraLinha();
     void formaDeOutroTipo_data();
     void formaDeOutroTipo();
+    void valoresNasColunas_data();
+    void valoresNasColunas();
 };
 
 // One row per form, kind and language. textos: what pdftotext reads (blanks
@@ -626,6 +629,71 @@ void TstRelResumo::formaDeOutroTipo()
     QVERIFY(!MontaRelatorioResumo(F::Nenhum, entrada(7), erro));
     QVERIFY2(erro.startsWith(nenhuma), qPrintable(erro));
     IdiomaAtual = antes;
+}
+
+void TstRelResumo::valoresNasColunas_data()
+{
+    QTest::addColumn<FormularioResumo>("f");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<bool>("maiores");
+    QTest::addColumn<QString>("idioma");
+    const struct
+    {
+        const char *nome;
+        F forma;
+        int tipo;
+    } formas[] = {{"123", F::ResumoNaConsulta123, 1},
+                  {"4", F::RelResumoNaConsulta4, 4},
+                  {"4 by category", F::RelResumoNaConsulta4, 5},
+                  {"16", F::RelResumoNaConsulta16, 18},
+                  {"10", F::RelResumoNaConsulta10SemSubtitulo, 15},
+                  {"10 kind 17", F::RelResumoNaConsulta10SemSubtitulo, 17},
+                  {"9 by category", F::RelResumoNaConsulta9ComSubtituloCategoria, 13},
+                  {"9 by account", F::RelResumoNaConsulta9ComSubtituloConta, 14},
+                  {"9 flat", F::RelResumoNaConsulta9SemSubtitulo, 13},
+                  {"678 by date", F::RelResumoNaConsulta678ComSubtituloDia, 10},
+                  {"678 by account", F::RelResumoNaConsulta678ComSubtitulo, 11},
+                  {"678 flat", F::RelResumoNaConsulta678SemSubtitulo, 12}};
+    for (const auto &f : formas)
+        for (bool maiores : {false, true})
+            for (const char *idioma : {"P", "I"})
+                QTest::addRow("%s %s %s", f.nome, maiores ? "longest" : "past a billion", idioma)
+                    << f.forma << f.tipo << maiores << QString::fromLatin1(idioma);
+}
+
+// Rows, group sums and totals past a billion, and down to the longest
+// negative sums: each amount whole within its column, over no other text.
+void TstRelResumo::valoresNasColunas()
+{
+    QFETCH(FormularioResumo, f);
+    QFETCH(int, tipo);
+    QFETCH(bool, maiores);
+    QFETCH(QString, idioma);
+    // Each row's amounts at the longest an entry gives or past it; their
+    // sums past a billion, or near -999.999.999.999,99.
+    QList<LinhaResumo> rs = linhas();
+    const qint64 grande = maiores ? -33333333333333 : 99999999900;
+    for (LinhaResumo &l : rs) {
+        l.DEBITO = m(maiores ? -grande : 88888888800);
+        l.CREDITO = m(maiores ? 0 : grande);
+        l.SALDO = *l.CREDITO - *l.DEBITO;
+        l.SALDOMOV = m(maiores ? grande : 100153130140);
+        l.SALDOEFE = m(maiores ? grande + 1 : -100153130140);
+    }
+    EntradaResumo e = entrada(tipo, idioma, QString(), rs);
+    ConsultaAtual::Totais &t = e.contexto.totais;
+    t.debitosPeriodo = ConsultaTeste::valor(maiores ? 99999999999999 : 88888888800);
+    t.creditosPeriodo = ConsultaTeste::valor(maiores ? 0 : 100668126200);
+    t.saldoPeriodo = ConsultaTeste::valor(maiores ? -99999999999999 : 11779237400);
+    auto form = forma(f, e);
+    QVERIFY(form);
+    Report &r = form->relatorio();
+    const QList<ReportPage> ps = prepara(r);
+    QVERIFY(!ps.isEmpty());
+    for (const ReportPage &p : ps) {
+        const QStringList falhas = TintaRelatorio::Sobreposicoes(p, margem() + r.bandWidth());
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+    }
 }
 
 QTEST_MAIN(TstRelResumo)

@@ -13,6 +13,7 @@
 #include "summaries/relsaldocontas.h"
 #include "summaries/saldocontas.h"
 #include "tests/receipts/pdfteste.h"
+#include "tests/support/tintarelatorio.h"
 #include "tests/xlsx/xlsxdump.h"
 
 #include <QDir>
@@ -85,6 +86,8 @@ private slots:
     void ordem();
     void titulos();
     void relatorio();
+    void relatorioValoresNasColunas_data();
+    void relatorioValoresNasColunas();
     void relatorioVazioEZebra();
     void planilha();
     void planilhaVazia();
@@ -323,6 +326,37 @@ void TstSaldoContas::relatorio()
     QVERIFY(t.contains(QStringLiteral("Total Account")));
     QCOMPARE(ingles.relatorio().pages().first().find(QStringLiteral("qlbl_TotalSaldos"))->color,
              CoresSaldoContas::HotLight);
+}
+
+void TstSaldoContas::relatorioValoresNasColunas_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<qint64>("credito");
+    QTest::addColumn<qint64>("debito");
+    for (const char *idioma : {"P", "I", "E", "F", "T"}) {
+        QTest::addRow("small %s", idioma) << QString::fromLatin1(idioma) << qint64(12345678) << qint64(2500);
+        QTest::addRow("past a billion %s", idioma) << QString::fromLatin1(idioma) << qint64(199999999800) << qint64(0);
+        QTest::addRow("longest %s", idioma) << QString::fromLatin1(idioma) << qint64(0) << qint64(49999999999999);
+    }
+}
+
+// The accounts' sums and the totals past a billion, down to the longest
+// negative total: each amount whole within its column.
+void TstSaldoContas::relatorioValoresNasColunas()
+{
+    QFETCH(QString, idioma);
+    QFETCH(qint64, credito);
+    QFETCH(qint64, debito);
+    TfrmRelSaldoContas form(instantaneo(idioma, {linha(1, "CONTA PESSOAL", credito, debito),
+                                                 linha(2, "BANCO", credito, debito)}));
+    TextoTotalPaginas = TextoPaginas(form.relatorio().prepare());
+    const QList<ReportPage> paginas = form.relatorio().pages();
+    QCOMPARE(paginas.size(), 1);
+    const QStringList falhas =
+        TintaRelatorio::Sobreposicoes(paginas[0], Report::fromMm(10) + form.relatorio().bandWidth());
+    QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+    QCOMPARE(paginas[0].find(QStringLiteral("qlbl_TotalSaldos"))->text,
+             Money::fromCents(2 * (credito - debito)).toString());
 }
 
 void TstSaldoContas::relatorioVazioEZebra()
