@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/janelaprincipal.h"
 #include "core/parametros.h"
+#include "core/tamanhojanela.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -74,6 +75,7 @@ void TfrmBackup::FormShow()
     sbt_FazerBackup->setEnabled(!edt_LocalBackup->text().isEmpty());
     AplicaTextos(this, BackupTexts::Controles, IdiomaAtual);
     edt_LocalBackup->setToolTip(edt_LocalBackup->toolTip());
+    FixaTamanhoJanela(this);
 }
 
 void TfrmBackup::sbt_FazerBackupClick()

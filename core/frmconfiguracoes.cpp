@@ -9,6 +9,7 @@
 #include "core/instalacao.h"
 #include "core/janelaprincipal.h"
 #include "core/parametros.h"
+#include "core/tamanhojanela.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -263,6 +264,8 @@ void TfrmConfiguracoes::criaComponentes()
             m_rotulosIdioma[i] = rotulo(nomesRotulo[i]);
             m_rotulosIdioma[i]->setAlignment(Qt::AlignCenter);
             negrito(m_rotulosIdioma[i], true);
+            // "PORTUGUÊS", "ESPAÑOL": the chosen language in bold capitals.
+            ReservaAcentos(m_rotulosIdioma[i]);
             g->addWidget(b, 0, i, Qt::AlignCenter);
             g->addWidget(m_rotulosIdioma[i], 1, i, Qt::AlignCenter);
             const QString codigo = QLatin1String(Idiomas[i]);
@@ -539,6 +542,7 @@ void TfrmConfiguracoes::FormShow()
     cbo_BaixadoSimNao->addItems({ConfiguracoesTexts::Sim.em(IdiomaAtual), ConfiguracoesTexts::Nao.em(IdiomaAtual)});
     VerificaUltimaConfiguracaoSalva();
     mostraIdiomas();
+    FixaTamanhoJanela(this);
 }
 
 void TfrmConfiguracoes::VerificaUltimaConfiguracaoSalva()

@@ -11,6 +11,7 @@
 #include "entries/imagenstexts.h"
 #include "entries/relimagem.h"
 #include "platform/clientdataset.h"
+#include "platform/savefiledialog.h"
 
 #include <QFileDialog>
 #include <QGroupBox>
@@ -605,7 +606,14 @@ void TfrmVinculaImagensLancamento::sbt_ImagemRecuperarClick()
     if (escolhaArquivo()) {
         escolhido = escolhaArquivo()(true);
     } else {
-        const QString f = QFileDialog::getSaveFileName(this, QString(), QString(), QStringLiteral("(*.jpg)"));
+        // The picture is written as a ".jpg" of the chosen name: the dialog
+        // asks about that file.
+        SaveFileDialog dialogo(this, QString(), QString(), QStringLiteral("(*.jpg)"),
+                               [](const QString &nome, const QString &) {
+                                   return QStringList{IL::NomeArquivoJpg(nome)};
+                               });
+        dialogo.setObjectName(QStringLiteral("spd_Imagem"));
+        const QString f = dialogo.run();
         if (!f.isEmpty())
             escolhido = f;
     }

@@ -693,23 +693,23 @@ void TfrmSaldoContas::lembraLinhasDaGrade()
 {
     const QList<LinhaSaldoConta> linhas = LinhasSaldoContas(m_dados);
     const int atual = m_dados->recNo();
-    m_contaAtualAntesGrafico = atual >= 0 && atual < linhas.size() ? linhas.at(atual).conta : -1;
-    m_contasMarcadasAntesGrafico.clear();
+    m_contaAtualLembrada = atual >= 0 && atual < linhas.size() ? linhas.at(atual).conta : -1;
+    m_contasMarcadasLembradas.clear();
     for (const QModelIndex &i : dbg_SaldoContas->selectionModel()->selectedRows())
         if (i.row() < linhas.size())
-            m_contasMarcadasAntesGrafico << linhas.at(i.row()).conta;
+            m_contasMarcadasLembradas << linhas.at(i.row()).conta;
 }
 
 void TfrmSaldoContas::voltaLinhasDaGrade()
 {
     // Every change of the rows' order rebuilds the grid, which forgets its
     // current cell and its selection.
-    if (m_contaAtualAntesGrafico >= 0)
-        m_dados->locate(QStringLiteral("CONTA"), m_contaAtualAntesGrafico);
+    if (m_contaAtualLembrada >= 0)
+        m_dados->locate(QStringLiteral("CONTA"), m_contaAtualLembrada);
     const QList<LinhaSaldoConta> linhas = LinhasSaldoContas(m_dados);
     QItemSelection marcadas;
     for (int r = 0; r < linhas.size(); ++r)
-        if (m_contasMarcadasAntesGrafico.contains(linhas.at(r).conta))
+        if (m_contasMarcadasLembradas.contains(linhas.at(r).conta))
             marcadas.select(ds_SaldoContas->index(r, 0), ds_SaldoContas->index(r, ds_SaldoContas->columnCount() - 1));
     QItemSelectionModel *selecao = dbg_SaldoContas->selectionModel();
     selecao->select(marcadas, QItemSelectionModel::ClearAndSelect);
@@ -860,6 +860,8 @@ void TfrmSaldoContas::dbg_SaldoContasTitleClick(int coluna)
 {
     if (!m_dados->isActive() || coluna < 0 || coluna >= 5)
         return;
+    // The new order rebuilds the grid: its row and marked rows come back.
+    lembraLinhasDaGrade();
     voltaTitulos();
     const QString campo = ds_SaldoContas->fieldName(coluna);
     const OrdemSaldoContas o = ProximaOrdemSaldoContas(m_ordem, m_dados->indexName(), campo);
@@ -870,6 +872,7 @@ void TfrmSaldoContas::dbg_SaldoContasTitleClick(int coluna)
     if (!m_dados->hasIndex(m_ordem))
         m_dados->addIndex(m_ordem, campo, o.descendente);
     m_dados->setIndexName(m_ordem);
+    voltaLinhasDaGrade();
     const QString legenda = LegendaOrdemSaldoContas(titulo, IdiomaAtual);
     if (!legenda.isEmpty())
         dbg_SaldoContas->setToolTip(legenda);

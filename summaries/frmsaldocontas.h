@@ -128,9 +128,10 @@ private:
     ConsultaSaldoFeita m_consultado;
     TotaisSaldoContas m_totais;
     int m_contaLembrada = -1;   // CON_CODIGO of the register's row when shown; -1 none
-    // The grid's current row and marked rows before the chart, by account.
-    int m_contaAtualAntesGrafico = -1;
-    QList<int> m_contasMarcadasAntesGrafico;
+    // The grid's current row and marked rows before the chart or a sort,
+    // by account.
+    int m_contaAtualLembrada = -1;
+    QList<int> m_contasMarcadasLembradas;
     bool m_mostrada = false;
     bool m_fechada = false;
 };

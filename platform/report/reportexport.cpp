@@ -47,6 +47,18 @@ std::optional<ReportFormat> formatForPath(const QString &path)
     return std::nullopt;
 }
 
+std::pair<QString, ReportFormat> target(const QString &chosen, ReportFormat picked)
+{
+    if (const auto typed = formatForPath(chosen))
+        return {chosen, *typed};
+    return {chosen + QLatin1Char('.') + suffix(picked), picked};
+}
+
+QStringList filesWritten(ReportFormat format, const QString &path, int pageCount)
+{
+    return format == ReportFormat::Svg ? svgFiles(path, pageCount) : QStringList{path};
+}
+
 QStringList svgFiles(const QString &path, int pageCount)
 {
     if (pageCount <= 1)

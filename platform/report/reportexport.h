@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class Report;
 
@@ -34,6 +35,13 @@ QString suffix(ReportFormat format);
 std::optional<ReportFormat> formatForPath(const QString &path);
 // The SVG files a report of pageCount pages is written to.
 QStringList svgFiles(const QString &path, int pageCount);
+// The file and the format a save to the chosen name writes: a name with a
+// report type's suffix keeps it and is written in that type; any other
+// name gets the suffix of the type picked ("MOVIMENTOCAIXA.FDB" as PDF is
+// written as "MOVIMENTOCAIXA.FDB.pdf").
+std::pair<QString, ReportFormat> target(const QString &chosen, ReportFormat picked);
+// Every file a save of pageCount pages to path in the format writes.
+QStringList filesWritten(ReportFormat format, const QString &path, int pageCount);
 
 // A sink writing the format; pages are written as they come, so a pass
 // into it keeps one page in memory at a time.

@@ -4,11 +4,9 @@
 #include "platform/report/reportpainter.h"
 #include "platform/report/reportprinter.h"
 #include "platform/desktopfiles.h"
+#include "platform/savefiledialog.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -305,33 +303,21 @@ void ReportPreview::saveWithDialog()
     const auto formatOf = [&](const QString &filter) {
         return names[qMax(0, int(filters.indexOf(filter)))].first;
     };
-    // A name typed without a suffix gets the chosen type's before the
-    // dialog asks whether to replace a file of that name.
-    QFileDialog dialog(this, text(SaveTitle), DesktopFiles::saveFolder(), filters.join(QStringLiteral(";;")));
+    // A name typed without the suffix of a report type gets the chosen
+    // type's; the dialog asks about the files that name writes.
+    const auto target = [&](const QString &chosen, const QString &filter) {
+        return ReportExport::target(chosen, formatOf(filter));
+    };
+    SaveFileDialog dialog(this, text(SaveTitle), DesktopFiles::saveFolder(), filters.join(QStringLiteral(";;")),
+                          [&](const QString &chosen, const QString &filter) {
+                              const auto [path, format] = target(chosen, filter);
+                              return ReportExport::filesWritten(format, path, pageCount());
+                          });
     dialog.setObjectName(QStringLiteral("SaveDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(ReportExport::suffix(names.first().first));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
-        dialog.setDefaultSuffix(ReportExport::suffix(formatOf(filter)));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString chosen = dialog.run();
+    if (chosen.isEmpty())
         return;
-    QString path = dialog.selectedFiles().first();
-    ReportFormat format = formatOf(dialog.selectedNameFilter());
-    if (const auto bySuffix = ReportExport::formatForPath(path))
-        format = *bySuffix;
-    else
-        path += QLatin1Char('.') + ReportExport::suffix(format);
-    // A suffix the dialog did not see: the file it names was not asked about.
-    if (path != dialog.selectedFiles().first() && QFileInfo::exists(path)
-        && QMessageBox::warning(this, windowTitle(),
-                                QCoreApplication::translate("QFileDialog",
-                                                            "%1 already exists.\nDo you want to replace it?")
-                                    .arg(QFileInfo(path).fileName()),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-               != QMessageBox::Yes)
-        return;
+    const auto [path, format] = target(chosen, dialog.selectedNameFilter());
     if (!saveAs(path, format))
         messageHandler()(this, text(SaveFailed) + QStringLiteral("\n") + m_error);
 }

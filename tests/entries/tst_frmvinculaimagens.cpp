@@ -13,6 +13,7 @@
 #include "lancamentoteste.h"
 #include "platform/clientdataset.h"
 #include "platform/report/report.h"
+#include "tests/support/savedialogscript.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -568,6 +569,58 @@ private slots:
         QVERIFY(i.textos().first().startsWith(
             QStringLiteral("É necessário\rprivilégios de Administrador\rpara recuperar imagem.\r")));
         QVERIFY(i.textos().first().size() > 70);
+    }
+
+    void salvaEmArquivoPerguntaPeloJpg_data()
+    {
+        QTest::addColumn<QStringList>("existentes");
+        QTest::addColumn<QString>("resposta");   // S (Sim), N (Não) or none
+        QTest::addColumn<QStringList>("perguntas"); // the file each question names
+        QTest::addColumn<bool>("gravado");
+        const QString banco = QStringLiteral("MOVIMENTOCAIXA.FDB");
+        const QString jpg = QStringLiteral("MOVIMENTOCAIXA.FDB.jpg");
+        QTest::newRow("only the chosen name stands: no question")
+            << QStringList{banco} << QString() << QStringList() << true;
+        QTest::newRow("its jpg stands: Sim") << QStringList{banco, jpg} << QStringLiteral("S") << QStringList{jpg}
+                                             << true;
+        QTest::newRow("its jpg stands: Não") << QStringList{banco, jpg} << QStringLiteral("N") << QStringList{jpg}
+                                             << false;
+    }
+
+    // The save dialog asks about the ".jpg" it writes, not about the name
+    // typed, which stays as it was.
+    void salvaEmArquivoPerguntaPeloJpg()
+    {
+        QFETCH(QStringList, existentes);
+        QFETCH(QString, resposta);
+        QFETCH(QStringList, perguntas);
+        QFETCH(bool, gravado);
+        Imagens i;
+        QVERIFY(i.cria());
+        const QByteArray foto = jpeg(60, 40);
+        QVERIFY(i.imagens({foto}));
+        Janela j;
+        // The real dialog, not the queue.
+        TfrmVinculaImagensLancamento::DefineEscolhaArquivo({});
+        const QByteArray antes("antes");
+        for (const QString &nome : existentes)
+            QVERIFY(grava(i.pasta.filePath(nome), antes));
+        QList<QMessageBox::StandardButton> respostas;
+        if (!resposta.isEmpty())
+            respostas << (resposta == QLatin1String("S") ? QMessageBox::Yes : QMessageBox::No);
+        {
+            SaveDialogScript roteiro(i.pasta.filePath(QStringLiteral("MOVIMENTOCAIXA.FDB")), QString(), respostas);
+            j->sbt_ImagemRecuperarClick();
+            QCOMPARE(roteiro.dialogs, 1);
+            QStringList textos;
+            for (const QString &nome : perguntas)
+                textos << QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(nome);
+            QCOMPARE(roteiro.questions, textos);
+        }
+        QCOMPARE(le(i.pasta.filePath(QStringLiteral("MOVIMENTOCAIXA.FDB"))), antes);
+        const QString jpg = i.pasta.filePath(QStringLiteral("MOVIMENTOCAIXA.FDB.jpg"));
+        QCOMPARE(le(jpg), gravado ? foto : (existentes.size() > 1 ? antes : QByteArray()));
+        QVERIFY(i.textos().isEmpty());
     }
 
     void imprime_data()

@@ -4,6 +4,7 @@
 #include "platform/report/reportpreview.h"
 #include "platform/report/reportprinter.h"
 #include "tests/report/samplelisting.h"
+#include "tests/support/savedialogscript.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -44,6 +45,8 @@ private slots:
     void wholePageFitsTheWindow();
     void savesAndPrintsItsPages();
     void saveDialogProposesAFolderThatIsThere();
+    void saveAsksAboutTheFilesWritten_data();
+    void saveAsksAboutTheFilesWritten();
     void modalPreviewOfAPreparedReport();
     void printsStraightWithoutPreview();
 
@@ -203,6 +206,85 @@ void TestReportPreview::saveDialogProposesAFolderThatIsThere()
     QCOMPARE(save(QStringLiteral("second")), home.filePath(QStringLiteral("Documents")));
     QCOMPARE(pdfPages(home.filePath(QStringLiteral("Documents/second.pdf"))), 3);
     qputenv("HOME", oldHome);
+}
+
+void TestReportPreview::saveAsksAboutTheFilesWritten_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("nameFilter");
+    QTest::addColumn<QStringList>("standing");
+    QTest::addColumn<QString>("answers");   // Y or N for each question
+    QTest::addColumn<QStringList>("asked"); // the files each question names
+    QTest::addColumn<QStringList>("written");
+
+    const QString pdf = QStringLiteral("Documento PDF (*.pdf)");
+    const QString fdb = QStringLiteral("MOVIMENTOCAIXA.FDB");
+    const QString fdbPdf = QStringLiteral("MOVIMENTOCAIXA.FDB.pdf");
+    QTest::newRow("another file's name as pdf: no question, the pdf beside it")
+        << fdb << pdf << QStringList{fdb} << QString() << QStringList() << QStringList{fdbPdf};
+    QTest::newRow("its pdf stands: asked about the pdf, Yes")
+        << fdb << pdf << QStringList{fdb, fdbPdf} << QStringLiteral("Y") << QStringList{fdbPdf}
+        << QStringList{fdbPdf};
+    QTest::newRow("its pdf stands: asked about the pdf, No")
+        << fdb << pdf << QStringList{fdb, fdbPdf} << QStringLiteral("N") << QStringList{fdbPdf} << QStringList();
+    QTest::newRow("a name without suffix as text")
+        << QStringLiteral("relatorio") << QStringLiteral("Texto (*.txt)") << QStringList{QStringLiteral("relatorio.txt")}
+        << QStringLiteral("Y") << QStringList{QStringLiteral("relatorio.txt")}
+        << QStringList{QStringLiteral("relatorio.txt")};
+    QTest::newRow("a report type's suffix typed")
+        << QStringLiteral("relatorio.html") << pdf << QStringList{QStringLiteral("relatorio.html")}
+        << QStringLiteral("Y") << QStringList{QStringLiteral("relatorio.html")}
+        << QStringList{QStringLiteral("relatorio.html")};
+    QTest::newRow("svg: a file per page, the typed name not written")
+        << QStringLiteral("paginas.svg") << QStringLiteral("Desenho SVG (*.svg)")
+        << QStringList{QStringLiteral("paginas.svg"), QStringLiteral("paginas-2.svg")} << QStringLiteral("Y")
+        << QStringList{QStringLiteral("paginas-2.svg")}
+        << QStringList{QStringLiteral("paginas-1.svg"), QStringLiteral("paginas-2.svg"),
+                       QStringLiteral("paginas-3.svg")};
+}
+
+// The question before a file is replaced names the file the report is
+// written to, never a name that stays as it was; No leaves everything as
+// it was.
+void TestReportPreview::saveAsksAboutTheFilesWritten()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, nameFilter);
+    QFETCH(QStringList, standing);
+    QFETCH(QString, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, written);
+    QTemporaryDir folder;
+    const QByteArray before("before");
+    for (const QString &name : standing) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    QList<QMessageBox::StandardButton> buttons;
+    for (const QChar answer : answers)
+        buttons << (answer == u'Y' ? QMessageBox::Yes : QMessageBox::No);
+
+    ReportPreview preview(m_pages, m_info, QStringLiteral("P"));
+    {
+        SaveDialogScript script(folder.filePath(typed), nameFilter, buttons);
+        preview.saveWithDialog();
+        QCOMPARE(script.dialogs, 1);
+        QStringList questions;
+        for (const QString &name : asked)
+            questions << QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(name);
+        QCOMPARE(script.questions, questions);
+    }
+
+    QStringList expected = standing + written;
+    expected.removeDuplicates();
+    expected.sort();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), expected);
+    for (const QString &name : expected) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2((file.readAll() == before) != written.contains(name), qPrintable(name));
+    }
 }
 
 void TestReportPreview::modalPreviewOfAPreparedReport()

@@ -103,6 +103,26 @@ struct Janela
         return l;
     }
     QColor cor(QLabel *l) { return l->palette().color(QPalette::WindowText); }
+    // The grid's rows of these accounts marked, no other.
+    void marca(const QStringList &marcar)
+    {
+        QItemSelection selecao;
+        for (const QString &conta : marcar) {
+            const int linha = contas().indexOf(conta);
+            selecao.select(j->ds_SaldoContas->index(linha, 0),
+                           j->ds_SaldoContas->index(linha, j->ds_SaldoContas->columnCount() - 1));
+        }
+        j->dbg_SaldoContas->selectionModel()->select(selecao, QItemSelectionModel::ClearAndSelect);
+    }
+    // The accounts of the marked rows, in code order as text.
+    QStringList marcadas()
+    {
+        QStringList l;
+        for (const QModelIndex &i : j->dbg_SaldoContas->selectionModel()->selectedRows())
+            l << contas().value(i.row());
+        l.sort();
+        return l;
+    }
 };
 
 // The colour of the bar drawn at a place of the page shown.
@@ -147,6 +167,8 @@ private slots:
     void passoRecusado();
     void passos();
     void cliquesNosTitulos();
+    void ordemGuardaLinhaAtual_data();
+    void ordemGuardaLinhaAtual();
     void grafico_data();
     void grafico();
     void graficoLegivel_data();
@@ -364,6 +386,51 @@ void TstFrmSaldoContas::cliquesNosTitulos()
         QCOMPARE(j->instantaneo(DestinoSaldoContas::Grafico).ordem,
                  p ? QStringLiteral("Ordem Decrescente de Saldo") : QStringLiteral("Balance in Descending Order"));
     }
+}
+
+void TstFrmSaldoContas::ordemGuardaLinhaAtual_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QList<int>>("cliques");
+    QTest::newRow("P, account descending") << QStringLiteral("P") << QList<int>{0};
+    QTest::newRow("I, description") << QStringLiteral("I") << QList<int>{1};
+    QTest::newRow("P, debit") << QStringLiteral("P") << QList<int>{2};
+    QTest::newRow("E, credit") << QStringLiteral("E") << QList<int>{3};
+    QTest::newRow("F, balance ascending") << QStringLiteral("F") << QList<int>{4};
+    QTest::newRow("T, balance descending") << QStringLiteral("T") << QList<int>{4, 4};
+    QTest::newRow("P, balance then account") << QStringLiteral("P") << QList<int>{4, 0};
+}
+
+// A title click sorts the rows and keeps the grid on the account it stood
+// on, with its row marker and the rows marked before; Down goes on from
+// there.
+void TstFrmSaldoContas::ordemGuardaLinhaAtual()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QList<int>, cliques);
+    Janela j;
+    QVERIFY(j.prepara(idioma));
+    j->sbt_SaldoContasPesquisarClick();
+    QTableView *g = j->dbg_SaldoContas;
+    QVERIFY(j.dados()->locate(QStringLiteral("CONTA"), 4));
+    QCOMPARE(g->currentIndex().row(), j.contas().indexOf(QStringLiteral("4")));
+    j.marca({QStringLiteral("1"), QStringLiteral("4")});
+    QCOMPARE(j.marcadas(), (QStringList{"1", "4"}));
+
+    for (int coluna : cliques)
+        emit g->horizontalHeader()->sectionClicked(coluna);
+    const QStringList depois = j.contas();
+    const int linha = depois.indexOf(QStringLiteral("4"));
+    QCOMPARE(g->currentIndex().row(), linha);
+    QCOMPARE(j.dados()->recNo(), linha);
+    QCOMPARE(j.marcadas(), (QStringList{"1", "4"}));
+
+    // The next row after account 4's in the new order, not the first row.
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Down);
+    const int seguinte = qMin(linha + 1, int(depois.size()) - 1);
+    QCOMPARE(g->currentIndex().row(), seguinte);
+    QCOMPARE(j.dados()->recNo(), seguinte);
 }
 
 void TstFrmSaldoContas::grafico_data()
@@ -594,18 +661,8 @@ void TstFrmSaldoContas::cancelarNoGraficoVoltaMarcadores()
     // The row of account 4 current, the rows of accounts 1 and 4 marked.
     QTableView *g = j->dbg_SaldoContas;
     QVERIFY(j.dados()->locate(QStringLiteral("CONTA"), 4));
-    g->selectionModel()->select(j->ds_SaldoContas->index(j.contas().indexOf(QStringLiteral("1")), 0),
-                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    g->selectionModel()->select(j->ds_SaldoContas->index(j.contas().indexOf(QStringLiteral("4")), 0),
-                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    const auto marcadas = [&] {
-        QStringList l;
-        for (const QModelIndex &i : g->selectionModel()->selectedRows())
-            l << j.contas().value(i.row());
-        l.sort();
-        return l;
-    };
-    QCOMPARE(marcadas(), (QStringList{"1", "4"}));
+    j.marca({QStringLiteral("1"), QStringLiteral("4")});
+    QCOMPARE(j.marcadas(), (QStringList{"1", "4"}));
 
     j->sbt_SaldoContasGraficoClick();
     GraficoPaginado::definePrevia([](GraficoPaginado &, QWidget *) {});
@@ -619,7 +676,7 @@ void TstFrmSaldoContas::cancelarNoGraficoVoltaMarcadores()
     // The row marker stands on account 4's row again, the dataset with it.
     QCOMPARE(g->currentIndex().row(), 2);
     QCOMPARE(j.dados()->recNo(), 2);
-    QCOMPARE(marcadas(), (QStringList{"1", "4"}));
+    QCOMPARE(j.marcadas(), (QStringList{"1", "4"}));
 }
 
 void TstFrmSaldoContas::relatorioEPlanilha()
