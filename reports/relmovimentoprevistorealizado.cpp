@@ -213,9 +213,9 @@ Tfrm_RelMovimentoPrevistoRealizado::Tfrm_RelMovimentoPrevistoRealizado(const Con
     rod->item(QStringLiteral("qrlbl_Lancamentos"))->left = 4;
     rod->item(QStringLiteral("qrlbl_Lancamentos"))->font = FonteArial(10);
     rod->item(QStringLiteral("qlbl_Impressoem"))->left = 4;
-    const ReportItem *totaisLegenda =
+    ReportItem *totaisLegenda =
         AlinhaDireita(rod->addLabel(QStringLiteral("QRLabel11"), 0, 12, x(Comparativo::Totais.texto)), 558);
-    rod->item(QStringLiteral("QRLabel11"))->font = FonteArial(8);
+    totaisLegenda->font = FonteArial(8);
     const Totais &t = m_totais;
     const struct
     {
