@@ -1,25 +1,24 @@
 #include "platform/datetypedwhole.h"
-#include "platform/datesections.h"
 
-#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
-
-// Kept on the editor itself, so they go with it: the day the user typed and
-// the editor could not show yet, and a first digit of the day held back
-// while the month on show could not take it as the start of a day.
-const char *const DiaDigitado = "krvDiaDigitado";
-const char *const DigitoRetido = "krvDigitoDoDiaRetido";
 
 QLineEdit *lineOf(const QDateTimeEdit *edit)
 {
     return edit->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-// The editors this filter serves: a date with a day and a month, open to typing.
+const QDateTimeEdit::Section PartSections[] = {QDateTimeEdit::DaySection, QDateTimeEdit::MonthSection,
+                                               QDateTimeEdit::YearSection};
+
+// The editors this filter serves: day, month and year in that order, open
+// to typing.
 QDateTimeEdit *dateEditOf(QObject *watched)
 {
     if (!watched->isWidgetType())
@@ -30,75 +29,44 @@ QDateTimeEdit *dateEditOf(QObject *watched)
         if (auto *line = qobject_cast<QLineEdit *>(watched))
             edit = qobject_cast<QDateTimeEdit *>(line->parentWidget());
     }
-    if (!edit || !edit->isEnabled() || edit->isReadOnly())
+    if (!edit || !edit->isEnabled() || edit->isReadOnly() || edit->sectionCount() != 3)
         return nullptr;
-    const auto sections = edit->displayedSections();
-    if (!(sections & QDateTimeEdit::DaySection) || !(sections & QDateTimeEdit::MonthSection))
-        return nullptr;
-    return edit;
+    for (int i = 0; i < 3; ++i)
+        if (edit->sectionAt(i) != PartSections[i])
+            return nullptr;
+    return lineOf(edit) ? edit : nullptr;
 }
 
-int daySectionIndex(const QDateTimeEdit *edit)
+DateKeyReader::Part partOf(QDateTimeEdit::Section section)
 {
-    for (int i = 0; i < edit->sectionCount(); ++i)
-        if (edit->sectionAt(i) == QDateTimeEdit::DaySection)
-            return i;
-    return -1;
+    switch (section) {
+    case QDateTimeEdit::MonthSection:
+        return DateKeyReader::Month;
+    case QDateTimeEdit::YearSection:
+        return DateKeyReader::Year;
+    default:
+        return DateKeyReader::Day;
+    }
 }
 
-// The text of the index-th section of an editor's text.
-QString sectionRun(const QString &text, int index)
+// Where each part stands in the editor's text: the runs between its
+// separators (a part cleared by Backspace is an empty run).
+QList<std::pair<int, int>> partSpans(const QString &text)
 {
-    const QList<std::pair<int, int>> spans = DateSectionSpans(text);
-    if (index < 0 || index >= spans.size())
-        return QString();
-    return text.mid(spans.at(index).first, spans.at(index).second - spans.at(index).first);
+    QList<std::pair<int, int>> spans;
+    int begin = 0;
+    for (int i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || !text.at(i).isDigit()) {
+            spans.append({begin, i});
+            begin = i + 1;
+        }
+    }
+    return spans;
 }
 
-bool isDigit(const QKeyEvent *key)
+QDate bounded(const QDateTimeEdit *edit, const QDate &date)
 {
-    return key->text().size() == 1 && key->text().at(0).isDigit();
-}
-
-// Keys that go on typing a date: digits, the separators of the display
-// format and Tab between its sections.
-bool keepsTyping(const QKeyEvent *key)
-{
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-        return true;
-    if (key->text().size() != 1)
-        return false;
-    const QChar c = key->text().at(0);
-    return c.isDigit() || c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('-')
-        || c == QLatin1Char(' ');
-}
-
-bool holds(const QDateTimeEdit *edit, const char *name)
-{
-    return edit->property(name).isValid();
-}
-
-void forget(QDateTimeEdit *edit, const char *name)
-{
-    if (holds(edit, name))
-        edit->setProperty(name, QVariant());
-}
-
-// The day's text as the key would make it, before the editor has a say.
-QString dayAfterKey(const QDateTimeEdit *edit, const QKeyEvent *key)
-{
-    QLineEdit *line = lineOf(edit);
-    const int dayIndex = daySectionIndex(edit);
-    if (!line || dayIndex < 0)
-        return QString();
-    QString text = line->text();
-    if (line->hasSelectedText())
-        text.replace(line->selectionStart(), line->selectedText().size(), key->text());
-    else
-        text.insert(line->cursorPosition(), key->text());
-    return sectionRun(text, dayIndex);
+    return std::clamp(date, edit->minimumDate(), edit->maximumDate());
 }
 
 } // namespace
@@ -110,131 +78,125 @@ bool DateTypedWhole::eventFilter(QObject *watched, QEvent *event)
         && type != QEvent::MouseButtonPress)
         return false;
     QDateTimeEdit *edit = dateEditOf(watched);
-    if (!edit || edit == m_typing)
+    if (!edit)
         return false;
-    if (type == QEvent::FocusOut) {
-        // A held first digit is the day Qt would have made of it.
-        if (watched == edit && holds(edit, DigitoRetido)) {
-            const QDate date = edit->date();
-            forget(edit, DigitoRetido);
-            const QDate day(date.year(), date.month(), 3);
-            if (day >= edit->minimumDate() && day <= edit->maximumDate())
-                edit->setDate(day);
-        }
+    const bool reading = m_reader.reading() && m_edit == edit;
+    switch (type) {
+    case QEvent::FocusIn:
+        if (watched == edit && !reading)
+            m_reader.stop();
         return false;
-    }
-    if (type != QEvent::KeyPress) {
-        forget(edit, DiaDigitado);
-        forget(edit, DigitoRetido);
+    case QEvent::FocusOut:
+    case QEvent::MouseButtonPress:
+        // A click inside the field or leaving it keeps what was typed.
+        if (reading)
+            finish(edit);
         return false;
+    default:
+        break;
     }
     // Keys reach the editor itself, which hands them to its line.
     if (watched != edit)
         return false;
-    auto *key = static_cast<QKeyEvent *>(event);
-    if (!keepsTyping(key)) {
-        releaseHeldDigit(edit);
-        forget(edit, DiaDigitado);
+    return typed(edit, static_cast<QKeyEvent *>(event));
+}
+
+bool DateTypedWhole::typed(QDateTimeEdit *edit, QKeyEvent *key)
+{
+    const bool reading = m_reader.reading() && m_edit == edit;
+    const QString text = key->text();
+    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool digit = plain && text.size() == 1 && text.at(0).isDigit();
+    const bool separator = plain && text.size() == 1 && DateKeyReader::isSeparator(text.at(0));
+    const bool tab = plain && key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+    const bool backspace = plain && key->key() == Qt::Key_Backspace;
+    if (!digit && !separator && !tab && !backspace) {
+        if (reading)
+            finish(edit);
         return false;
     }
-    if (edit->currentSection() == QDateTimeEdit::DaySection && isDigit(key)) {
-        typeDay(edit, key);
-    } else if (holds(edit, DigitoRetido) || holds(edit, DiaDigitado)) {
-        releaseHeldDigit(edit);
-        send(edit, key);
-        restoreDay(edit);
-    } else {
+    if (!reading) {
+        // Tab and Backspace before any typing are the editor's own.
+        if (tab || backspace)
+            return false;
+        m_edit = edit;
+        m_reader.start(edit->date(), partOf(edit->currentSection()));
+    }
+    DateKeyReader::Outcome outcome = DateKeyReader::Outcome::NotMine;
+    if (digit)
+        outcome = m_reader.digit(text.at(0).digitValue());
+    else if (separator)
+        outcome = m_reader.separator();
+    else if (tab)
+        outcome = m_reader.tab();
+    else
+        outcome = m_reader.backspace();
+    switch (outcome) {
+    case DateKeyReader::Outcome::Taken:
+        show(edit);
+        break;
+    case DateKeyReader::Outcome::Refused:
+        break;
+    case DateKeyReader::Outcome::Leaves:
+    case DateKeyReader::Outcome::NotMine:
+        // The editor goes on from the date kept (Tab on the year leaves it).
+        finish(edit);
         return false;
     }
-    // The editor has taken the key (and passed it on when it did not want it).
     key->accept();
     return true;
 }
 
-void DateTypedWhole::typeDay(QDateTimeEdit *edit, QKeyEvent *key)
+void DateTypedWhole::show(QDateTimeEdit *edit)
 {
-    forget(edit, DiaDigitado);
-    const QDate shown = edit->date();
-    const int monthDays = shown.daysInMonth();
-    if (holds(edit, DigitoRetido)) {
-        forget(edit, DigitoRetido);
-        const int day = 30 + key->text().toInt();
-        if (day <= 31) {
-            // The month on show cannot hold it: the editor shows the month's
-            // last day until the month typed next can.
-            sendDigits(edit, QString::number(monthDays));
-            edit->setProperty(DiaDigitado, day);
-            return;
-        }
-        sendDigits(edit, QStringLiteral("3"));
-        send(edit, key);
-        restoreDay(edit);
-        return;
-    }
-    const QString day = dayAfterKey(edit, key);
-    // A first "3" over a month of under 30 days: Qt would take it for the
-    // 3rd at once; held until the next key tells.
-    if (day == QLatin1String("3") && monthDays < 30) {
-        edit->setProperty(DigitoRetido, true);
-        return;
-    }
-    send(edit, key);
-    const int typed = day.toInt();
-    if (day.size() == 2 && typed > monthDays && typed <= 31
-        && edit->currentSection() != QDateTimeEdit::DaySection)
-        edit->setProperty(DiaDigitado, typed);
-}
-
-void DateTypedWhole::send(QDateTimeEdit *edit, QKeyEvent *key)
-{
-    m_typing = edit;
-    QCoreApplication::sendEvent(edit, key);
-    m_typing = nullptr;
-}
-
-void DateTypedWhole::sendDigits(QDateTimeEdit *edit, const QString &digits)
-{
-    for (const QChar c : digits) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
-        send(edit, &press);
-    }
-}
-
-void DateTypedWhole::releaseHeldDigit(QDateTimeEdit *edit)
-{
-    if (!holds(edit, DigitoRetido))
-        return;
-    forget(edit, DigitoRetido);
-    sendDigits(edit, QStringLiteral("3"));
-}
-
-void DateTypedWhole::restoreDay(QDateTimeEdit *edit)
-{
-    const int day = edit->property(DiaDigitado).toInt();
     QLineEdit *line = lineOf(edit);
-    if (day <= 0 || !line)
-        return;
-    // Only a date shown whole: while a section is half typed the editor
-    // still holds the date it had.
-    const QDateTime shown = edit->dateTime();
-    if (line->text() != edit->locale().toString(shown, edit->displayFormat()))
-        return;
-    const QDate date = shown.date();
-    if (date.day() == day)
-        return;
-    const QDate typed(date.year(), date.month(), day);
-    if (!typed.isValid() || typed < edit->minimumDate() || typed > edit->maximumDate())
-        return;
-    forget(edit, DiaDigitado);
-    const QDateTimeEdit::Section section = edit->currentSection();
-    const bool sectionSelected = line->hasSelectedText();
-    const int cursor = line->cursorPosition();
-    edit->setDate(typed);
-    // The user goes on typing where the editor stood.
-    if (sectionSelected) {
-        edit->setSelectedSection(section);
-    } else {
-        edit->setCurrentSection(section);
-        line->setCursorPosition(cursor);
+    const QDate date = bounded(edit, m_reader.date());
+    const DateKeyReader::Part current = m_reader.part();
+    edit->setDate(date);
+    edit->setCurrentSection(PartSections[current]);
+    QString text = edit->locale().toString(date, edit->displayFormat());
+    QList<std::pair<int, int>> spans = partSpans(text);
+    bool underway = false;
+    for (const auto part : {DateKeyReader::Day, DateKeyReader::Month, DateKeyReader::Year})
+        underway = underway || (m_reader.isTyped(part) && !m_reader.complete(part));
+    if (underway && spans.size() == 3) {
+        // While a part is typed in part, the parts show their digits as
+        // typed; once every part is whole, the date kept.
+        for (int part = DateKeyReader::Year; part >= DateKeyReader::Day; --part) {
+            const auto p = DateKeyReader::Part(part);
+            if (!m_reader.isTyped(p))
+                continue;
+            QString digits = m_reader.typed(p);
+            if (m_reader.complete(p) && p != DateKeyReader::Year)
+                digits = digits.rightJustified(2, QLatin1Char('0'));
+            text.replace(spans.at(part).first, spans.at(part).second - spans.at(part).first, digits);
+        }
     }
+    if (line->text() != text)
+        line->setText(text);
+    spans = partSpans(line->text());
+    if (spans.size() != 3)
+        return;
+    const auto span = spans.at(current);
+    // The caret stays after a part being typed; a part still to type is
+    // selected, so the next digit visibly replaces it.
+    const QSignalBlocker blocker(line);
+    if (m_reader.partUnderway())
+        line->setCursorPosition(span.second);
+    else
+        line->setSelection(span.first, span.second - span.first);
+}
+
+void DateTypedWhole::finish(QDateTimeEdit *edit)
+{
+    const DateKeyReader::Part part = m_reader.part();
+    const QDate date = bounded(edit, m_reader.date());
+    m_reader.stop();
+    m_edit = nullptr;
+    edit->setDate(date);
+    QLineEdit *line = lineOf(edit);
+    const QString whole = edit->locale().toString(date, edit->displayFormat());
+    if (line->text() != whole)
+        line->setText(whole);
+    edit->setSelectedSection(PartSections[part]);
 }

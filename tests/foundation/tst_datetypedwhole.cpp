@@ -21,30 +21,52 @@ private slots:
         qApp->installEventFilter(&m_typed);
     }
 
+    // keys: as typed, "\t" for Tab, "\b" for Backspace. atOnce: the field shows
+    // the date kept as soon as the last key is typed. leaves: the last Tab
+    // leaves the field.
     void typedAfterClick_data()
     {
         QTest::addColumn<QDate>("shown");
         QTest::addColumn<int>("caret");   // where the click puts the caret in "dd/MM/yyyy"
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QDate>("kept");
-        // A day the shown month cannot hold, then a month (and year) that can.
-        QTest::newRow("31 Dec over November") << QDate(2025, 11, 30) << 1 << "31122025" << QDate(2025, 12, 31);
-        QTest::newRow("29 Feb of a leap year") << QDate(2025, 2, 28) << 1 << "29022024" << QDate(2024, 2, 29);
-        QTest::newRow("31 Jan over April") << QDate(2026, 4, 30) << 0 << "31012026" << QDate(2026, 1, 31);
-        QTest::newRow("30 Mar over February") << QDate(2025, 2, 28) << 2 << "30032025" << QDate(2025, 3, 30);
-        QTest::newRow("day and month only") << QDate(2025, 11, 30) << 1 << "3112" << QDate(2025, 12, 31);
-        QTest::newRow("31 Jan over February") << QDate(2025, 2, 28) << 1 << "31012025" << QDate(2025, 1, 31);
-        QTest::newRow("30 Apr over a leap February") << QDate(2024, 2, 29) << 1 << "30042024" << QDate(2024, 4, 30);
-        QTest::newRow("3rd over February") << QDate(2025, 2, 28) << 1 << "03052025" << QDate(2025, 5, 3);
-        // Dates that fit as they are typed: as before.
-        QTest::newRow("plain date") << QDate(2022, 6, 28) << 1 << "15032024" << QDate(2024, 3, 15);
-        QTest::newRow("the 31st over a long month") << QDate(2025, 1, 10) << 1 << "31122025" << QDate(2025, 12, 31);
-        // Dates that do not exist once typed whole: lowered on screen.
-        QTest::newRow("31 Feb") << QDate(2025, 11, 30) << 1 << "31022025" << QDate(2025, 2, 28);
-        QTest::newRow("29 Feb of a common year") << QDate(2025, 2, 28) << 1 << "29022023" << QDate(2023, 2, 28);
-        QTest::newRow("day alone") << QDate(2025, 11, 30) << 1 << "31" << QDate(2025, 11, 30);
-        // The year typed after the day: the day waits for it.
-        QTest::newRow("year last makes it a leap day") << QDate(2023, 2, 28) << 1 << "29022028" << QDate(2028, 2, 29);
+        QTest::addColumn<bool>("atOnce");
+        QTest::addColumn<bool>("leaves");
+        const QDate oct(2025, 10, 1);
+        // As people type a date: separators, one-digit parts, Tab.
+        QTest::newRow("31/12 over November") << QDate(2025, 11, 30) << 1 << "31/12/2025" << QDate(2025, 12, 31) << true << false;
+        QTest::newRow("slashes") << oct << 1 << "15/03/2024" << QDate(2024, 3, 15) << true << false;
+        QTest::newRow("one-digit parts") << oct << 1 << "5/3/2024" << QDate(2024, 3, 5) << true << false;
+        QTest::newRow("one-digit day") << oct << 0 << "1/03/2024" << QDate(2024, 3, 1) << true << false;
+        QTest::newRow("points") << oct << 1 << "1.3.2024" << QDate(2024, 3, 1) << true << false;
+        QTest::newRow("dashes") << oct << 1 << "15-03-2024" << QDate(2024, 3, 15) << true << false;
+        QTest::newRow("tabs") << oct << 1 << "15\t03\t2024" << QDate(2024, 3, 15) << true << false;
+        QTest::newRow("tabs after one digit") << oct << 1 << "5\t3\t2024" << QDate(2024, 3, 5) << true << false;
+        QTest::newRow("tab after the year leaves") << oct << 1 << "15\t03\t2024\t" << QDate(2024, 3, 15) << true << true;
+        QTest::newRow("from the month clicked") << oct << 4 << "12/2024" << QDate(2024, 12, 1) << true << false;
+        QTest::newRow("backspace") << oct << 1 << "15/03/2025\b4" << QDate(2024, 3, 15) << true << false;
+        // The day typed is kept whatever month or year was on show.
+        QTest::newRow("leap day over December") << QDate(2026, 12, 15) << 1 << "29022024" << QDate(2024, 2, 29) << true << false;
+        QTest::newRow("leap day with slashes") << QDate(2026, 12, 15) << 1 << "29/02/2024" << QDate(2024, 2, 29) << true << false;
+        QTest::newRow("31 Dec over November") << QDate(2025, 11, 30) << 1 << "31122025" << QDate(2025, 12, 31) << true << false;
+        QTest::newRow("29 Feb of a leap year") << QDate(2025, 2, 28) << 1 << "29022024" << QDate(2024, 2, 29) << true << false;
+        QTest::newRow("31 Jan over April") << QDate(2026, 4, 30) << 0 << "31012026" << QDate(2026, 1, 31) << true << false;
+        QTest::newRow("30 Mar over February") << QDate(2025, 2, 28) << 2 << "30032025" << QDate(2025, 3, 30) << true << false;
+        QTest::newRow("day and month only") << QDate(2025, 11, 30) << 1 << "3112" << QDate(2025, 12, 31) << true << false;
+        QTest::newRow("31 Jan over February") << QDate(2025, 2, 28) << 1 << "31/01/2025" << QDate(2025, 1, 31) << true << false;
+        QTest::newRow("30 Apr over a leap February") << QDate(2024, 2, 29) << 1 << "30042024" << QDate(2024, 4, 30) << true << false;
+        QTest::newRow("3rd over February") << QDate(2025, 2, 28) << 1 << "03052025" << QDate(2025, 5, 3) << true << false;
+        QTest::newRow("3/ over February") << QDate(2025, 2, 28) << 1 << "3/5/2025" << QDate(2025, 5, 3) << true << false;
+        QTest::newRow("year last makes it a leap day") << QDate(2023, 2, 28) << 1 << "29022028" << QDate(2028, 2, 29) << true << false;
+        QTest::newRow("plain date") << QDate(2022, 6, 28) << 1 << "15032024" << QDate(2024, 3, 15) << true << false;
+        QTest::newRow("the 31st over a long month") << QDate(2025, 1, 10) << 1 << "31122025" << QDate(2025, 12, 31) << true << false;
+        // Keys that spell no date: the date kept is on show at once.
+        QTest::newRow("31 Feb") << QDate(2025, 11, 30) << 1 << "31/02/2025" << QDate(2025, 2, 28) << true << false;
+        QTest::newRow("29 Feb of a common year") << QDate(2025, 2, 28) << 1 << "29022023" << QDate(2023, 2, 28) << true << false;
+        QTest::newRow("day alone") << QDate(2025, 11, 30) << 1 << "31" << QDate(2025, 11, 30) << true << false;
+        // A short year is read in 2000-2099, shown whole once the field is left.
+        QTest::newRow("two-digit year") << oct << 1 << "15/03/24" << QDate(2024, 3, 15) << false << false;
+        QTest::newRow("two-digit year, tab") << oct << 1 << "15/03/24\t" << QDate(2024, 3, 15) << true << true;
     }
 
     void typedAfterClick()
@@ -53,12 +75,74 @@ private slots:
         QFETCH(int, caret);
         QFETCH(QString, keys);
         QFETCH(QDate, kept);
+        QFETCH(bool, atOnce);
+        QFETCH(bool, leaves);
         QDateEdit *edit = makeEditor(shown);
         clickAt(edit, caret);
-        QTest::keyClicks(edit, keys);
+        type(keys);
+        const QString text = kept.toString(QStringLiteral("dd/MM/yyyy"));
+        QCOMPARE(edit->date(), kept);
+        if (atOnce)
+            QCOMPARE(line(edit)->text(), text);
+        QCOMPARE(QApplication::focusWidget(), leaves ? static_cast<QWidget *>(m_other) : edit);
+        // Leaving the field keeps it.
+        m_other->setFocus();
+        QCOMPARE(edit->date(), kept);
+        QCOMPARE(line(edit)->text(), text);
+    }
+
+    // While a part is typed, the field shows it as typed and the date it
+    // would keep if left there.
+    void shownWhileTyped_data()
+    {
+        QTest::addColumn<QDate>("shown");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("day typed") << QDate(2025, 10, 1) << "15" << "15/10/2025" << QDate(2025, 10, 15) << "10";
+        QTest::newRow("half a day") << QDate(2025, 10, 1) << "1" << "01/10/2025" << QDate(2025, 10, 1) << "";
+        QTest::newRow("half a year") << QDate(2025, 10, 1) << "15/03/20" << "15/03/20" << QDate(2020, 3, 15) << "";
+        QTest::newRow("leap day, half a year") << QDate(2026, 12, 15) << "29/02/2" << "29/02/2" << QDate(2002, 2, 28) << "";
+        QTest::newRow("month ended by itself") << QDate(2025, 10, 1) << "1503" << "15/03/2025" << QDate(2025, 3, 15) << "2025";
+    }
+
+    void shownWhileTyped()
+    {
+        QFETCH(QDate, shown);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        QFETCH(QString, selected);
+        QDateEdit *edit = makeEditor(shown);
+        clickAt(edit, 1);
+        type(keys);
+        QCOMPARE(line(edit)->text(), text);
+        QCOMPARE(edit->date(), date);
+        QCOMPARE(line(edit)->selectedText(), selected);
+    }
+
+    // A digit typed is never lost: a click inside the same field keeps it.
+    void clickKeeps_data()
+    {
+        QTest::addColumn<QDate>("shown");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QDate>("kept");
+        QTest::newRow("a 3 over February") << QDate(2025, 2, 28) << "3" << QDate(2025, 2, 3);
+        QTest::newRow("half a year") << QDate(2025, 10, 1) << "15/03/20" << QDate(2020, 3, 15);
+    }
+
+    void clickKeeps()
+    {
+        QFETCH(QDate, shown);
+        QFETCH(QString, keys);
+        QFETCH(QDate, kept);
+        QDateEdit *edit = makeEditor(shown);
+        clickAt(edit, 1);
+        type(keys);
+        clickAt(edit, 7);
         QCOMPARE(edit->date(), kept);
         QCOMPARE(line(edit)->text(), kept.toString(QStringLiteral("dd/MM/yyyy")));
-        // Leaving the field keeps it.
         m_other->setFocus();
         QCOMPARE(edit->date(), kept);
     }
@@ -152,6 +236,20 @@ private:
     }
 
     static QLineEdit *line(QDateEdit *edit) { return edit->findChild<QLineEdit *>(); }
+
+    // Keys as the user types them, each to the widget that has the focus.
+    static void type(const QString &keys)
+    {
+        for (const QChar c : keys) {
+            QWidget *target = QApplication::focusWidget();
+            if (c == QLatin1Char('\t'))
+                QTest::keyClick(target, Qt::Key_Tab);
+            else if (c == QLatin1Char('\b'))
+                QTest::keyClick(target, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(target, QString(c));
+        }
+    }
 
     static void clickAt(QDateEdit *edit, int caret)
     {

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// Reads the keys typed into a day/month/year date field, the way people
+// type a date, and says which date they spell.
+//
+// Typing starts on the part the field is on, over the date it shows; the
+// parts not typed keep the shown date's. A part ends by itself when no
+// further digit could belong to it (a day of two digits or beginning with
+// 4 to 9, a month of two digits or beginning with 2 to 9, a year of four
+// digits), or when a separator ("/", "." or "-") or Tab is typed after it.
+// A separator or Tab right after a part that ended by itself moves no
+// further; Tab on the year leaves the field.
+//
+// The date spelled does not depend on the date shown while it was typed:
+// 29/02/2024 is read as 29/02/2024 over any date. Where the keys spell no
+// date, the date kept is the nearest one: a day past the month's end is the
+// month's last day (31/02/2025 gives 28/02/2025), a day or month of 0 is
+// the first, and a year of fewer than four digits is read in 2000-2099 from
+// its last two digits (24 gives 2024, 5 gives 2005).
+class DateKeyReader
+{
+public:
+    enum Part { Day, Month, Year };
+    enum class Outcome {
+        Taken,   // the key is part of the date
+        Refused, // no date is typed this way (a day "00" or "35", a fifth digit of the year)
+        Leaves,  // Tab on the year: the field is left
+        NotMine, // nothing typed to take back: the key belongs to the field
+    };
+
+    // Starts reading over the date shown, on the part the field is on.
+    void start(const QDate &shown, Part part);
+    void stop() { m_reading = false; }
+    bool reading() const { return m_reading; }
+
+    Outcome digit(int value);
+    Outcome separator();
+    Outcome tab();
+    // Takes back the last digit typed (going back into the part before when
+    // the current one has none yet).
+    Outcome backspace();
+
+    // The date kept if typing stopped now.
+    QDate date() const;
+    // The part the next key goes to.
+    Part part() const { return m_part; }
+    // The digits typed into a part; empty when it keeps the shown date's.
+    QString typed(Part part) const { return m_typed[part].value_or(QString()); }
+    bool isTyped(Part part) const { return m_typed[part].has_value(); }
+    // Whether the part the next key goes to holds digits and can take more.
+    bool partUnderway() const;
+    // Whether a part typed can take no further digit.
+    bool complete(Part part) const;
+
+    static bool isSeparator(QChar c);
+
+private:
+    Outcome typeDigit(int value);
+    void moveOn(bool byItself);
+
+    QDate m_shown;
+    Part m_part = Day;
+    std::array<std::optional<QString>, 3> m_typed;
+    std::array<bool, 3> m_ended{};
+    Part m_first = Day;
+    bool m_movedByItself = false;
+    bool m_reading = false;
+};
