@@ -63,3 +63,18 @@ void ValorAposLegenda(ReportItem *valor, const ReportItem *legenda, qreal fim)
     valor->width = fim - valor->left;
     valor->shrinkToFit = true;
 }
+
+void RegraSobTextos(const ReportBand *banda, ReportItem *regra)
+{
+    const qreal linha = horizontalLineY(*regra, banda->height);
+    qreal fundo = linha - regra->penWidth / 2 - EspacoSobTexto;
+    for (const auto &item : banda->items())
+        if (item->isText() && item->visible && item->top < linha)
+            fundo = qMax(fundo, item->top + (item->height > 0 ? item->height : ReportMetrics::lineHeight(item->font)));
+    // Never over the next band.
+    const qreal abaixo = qMin(fundo + EspacoSobTexto + regra->penWidth / 2, banda->height - regra->penWidth / 2);
+    if (abaixo > linha) {
+        regra->top = abaixo;
+        regra->height = 0;
+    }
+}

@@ -45,3 +45,11 @@ qreal FimDoTexto(const ReportItem *item);
 // caption and ends by the band's right edge (fim): a wider one is drawn
 // smaller.
 void ValorAposLegenda(ReportItem *valor, const ReportItem *legenda, qreal fim);
+
+// What a rule under a line of captions leaves between their text and itself.
+inline constexpr qreal EspacoSobTexto = 1;
+// A horizontal rule under a line of captions keeps clear of their text
+// (descenders included): when a text of its band that starts above the
+// rule's line reaches down to it, the line goes down to just under the
+// lowest such text.
+void RegraSobTextos(const ReportBand *banda, ReportItem *regra);

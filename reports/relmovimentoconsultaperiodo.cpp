@@ -132,24 +132,47 @@ TfrmRelMovimentoConsultaPeriodo::TfrmRelMovimentoConsultaPeriodo(const ConsultaI
     ReportBand *rod = q.rodape;
     rod->addRule(QStringLiteral("QRShape6"), 0, 0, r.bandWidth());
     const bool comSaldo = f.comSaldoAnterior;
-    const auto par = [&](const char *rotulo, qreal esquerda, const QString &texto, const char *nomeValor,
-                         qreal borda, const QString &valorTexto, int largura, const QColor &cor) {
-        const ReportItem *legenda = rod->addLabel(QLatin1String(rotulo), esquerda, 12, texto);
-        ReportItem *v = AlinhaDireita(rod->addLabel(QLatin1String(nomeValor), 0, 12, PreencheEsquerda(valorTexto, largura)), borda);
-        v->font = FonteCourier(10, true);
-        v->color = cor;
-        ColunasDeValores({v}, FimDoTexto(legenda) + EspacoEntreValores);
-    };
     const ConsultaAtual::Totais &t = c.totais;
+    struct Par
+    {
+        const char *legenda;
+        qreal esquerda;
+        QString texto;
+        const char *valor;
+        qreal borda;
+        QString valorTexto;
+        int largura;
+        QColor cor;
+    };
     // Without a previous balance the period balance equals the current one
     // and is left out; the two remaining pairs go right.
-    par("qrlbl_DebitosPeriodo", comSaldo ? 129 : 430, x(Listagem::DebitosPeriodo), "qrlbl_DebitosPeriodoValor",
-        comSaldo ? 336 : 599, t.debitosPeriodo.texto, 14, CorVermelha);
-    par("qrlbl_CreditosPeriodo", comSaldo ? 373 : 668, x(Listagem::CreditosPeriodo), "qrlbl_CreditosPeriodoValor",
-        comSaldo ? 582 : 859, t.creditosPeriodo.texto, 14, CorAzul);
+    QList<Par> pares{
+        {"qrlbl_DebitosPeriodo", comSaldo ? 129. : 430., x(Listagem::DebitosPeriodo), "qrlbl_DebitosPeriodoValor",
+         comSaldo ? 336. : 599., t.debitosPeriodo.texto, 14, CorVermelha},
+        {"qrlbl_CreditosPeriodo", comSaldo ? 373. : 668., x(Listagem::CreditosPeriodo), "qrlbl_CreditosPeriodoValor",
+         comSaldo ? 582. : 859., t.creditosPeriodo.texto, 14, CorAzul}};
     if (comSaldo)
-        par("qrlbl_SaldoPeriodo", 623, x(Listagem::SaldoPeriodo), "qrlbl_SaldoPeriodoValor", 821,
-            t.saldoPeriodo.texto, 15, CorDoTexto(t.saldoPeriodo.texto));
-    par("qrlbl_SaldoAtual", Listagem::EsquerdaSaldoAtual[i], x(Listagem::SaldoAtual), "qrlbl_SaldoAtualValor", 1040,
-        t.saldoAtual.texto, 15, CorDoTexto(t.saldoAtual.texto));
+        pares.append({"qrlbl_SaldoPeriodo", 623, x(Listagem::SaldoPeriodo), "qrlbl_SaldoPeriodoValor", 821,
+                      t.saldoPeriodo.texto, 15, CorDoTexto(t.saldoPeriodo.texto)});
+    pares.append({"qrlbl_SaldoAtual", qreal(Listagem::EsquerdaSaldoAtual[i]), x(Listagem::SaldoAtual),
+                  "qrlbl_SaldoAtualValor", 1040, t.saldoAtual.texto, 15, CorDoTexto(t.saldoAtual.texto)});
+    // The entry count ends before the first caption; a count of many
+    // digits is drawn smaller.
+    ReportItem *contagem = rod->item(QStringLiteral("qrlbl_Lancamentos"));
+    contagem->width = pares.first().esquerda - 2 * EspacoEntreValores - contagem->left;
+    contagem->shrinkToFit = true;
+    // Each value between its caption and the next pair's: the credits,
+    // moved right without the period balance, end before "Saldo Atual"
+    // instead of under it, and a value longer than its room is drawn smaller.
+    for (qsizetype n = 0; n < pares.size(); ++n) {
+        const Par &p = pares[n];
+        const ReportItem *legenda = rod->addLabel(QLatin1String(p.legenda), p.esquerda, 12, p.texto);
+        const qreal borda = n + 1 < pares.size() ? qMin(p.borda, pares[n + 1].esquerda - 2 * EspacoEntreValores)
+                                                 : p.borda;
+        ReportItem *v = AlinhaDireita(rod->addLabel(QLatin1String(p.valor), 0, 12, PreencheEsquerda(p.valorTexto, p.largura)),
+                                      borda);
+        v->font = FonteCourier(10, true);
+        v->color = p.cor;
+        ColunasDeValores({v}, FimDoTexto(legenda) + EspacoEntreValores);
+    }
 }

@@ -417,6 +417,12 @@ void RelResumoNaConsulta::monta()
         (*criados)[size_t(e.banda)].push_back({item, &e});
     }
     valoresNasColunas(Banda::Cabecalho);
+    // The rules under the column titles, in the header or in each group's
+    // header, clear of the titles' text in every language.
+    if (ReportItem *regra = cab->item(QStringLiteral("QRShape3")); regra->visible)
+        RegraSobTextos(cab, regra);
+    if (grupo)
+        RegraSobTextos(grupo, grupo->item(QStringLiteral("QRShape5")));
 
     // --- what a pass fills in ---------------------------------------------------------------------
     const Linhas *linhas = m_linhas.get();

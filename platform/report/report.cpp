@@ -386,11 +386,7 @@ void ReportPass::layoutShape(const ReportItem &item, qreal bandHeight, QList<Rep
     p.fill = item.fillColor;
     switch (item.shape) {
     case ReportShape::HorizontalLine: {
-        // In the middle of its box; a box reaching below the band draws the
-        // line at most on the band's last line, whole, never over the next band.
-        qreal y = item.top + item.height / 2;
-        if (item.height > 0)
-            y = qMin(y, bandHeight - item.penWidth / 2);
+        const qreal y = horizontalLineY(item, bandHeight);
         p.kind = ReportPrimitive::Line;
         p.rect = QRectF(QPointF(item.left, y), QPointF(item.left + item.width, y));
         break;

@@ -96,3 +96,12 @@ private:
     ReportItemKind m_kind;
     QString m_name;
 };
+
+// Where a horizontal line is drawn, from the top of its band: in the middle
+// of its box; a box reaching below the band draws it at most on the band's
+// last line, whole, never over the next band.
+inline qreal horizontalLineY(const ReportItem &item, qreal bandHeight)
+{
+    const qreal y = item.top + item.height / 2;
+    return item.height > 0 ? qMin(y, bandHeight - item.penWidth / 2) : y;
+}

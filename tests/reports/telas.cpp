@@ -41,7 +41,7 @@ int main(int argc, char **argv)
     QList<ConsultaTeste::Linha> linhas;
     for (int i = 0; i < 60; ++i)
         linhas << ConsultaTeste::linhas().at(i % 4);
-    for (const char *idioma : {"P", "I"}) {
+    for (const char *idioma : {"P", "I", "E", "F", "T"}) {
         const ConsultaImpressa c = ConsultaTeste::impressa(QLatin1String(idioma), filtro, linhas);
         TfrmRelMovimentoConsultaPeriodo l(c);
         TextoTotalPaginas = TextoPaginas(l.qrp_RelMovimentoConsultaPeriodo.prepare());
@@ -51,6 +51,21 @@ int main(int argc, char **argv)
         TextoTotalPaginas = TextoPaginas(p.qrp_RelMovimentoPrevistoRealizado.prepare());
         ReportExport::save(p.qrp_RelMovimentoPrevistoRealizado, ReportFormat::Pdf,
                            pasta + QStringLiteral("/comparativo-%1.pdf").arg(QLatin1String(idioma)));
+        // Without a previous balance, totals past a billion and at the longest.
+        ConsultaAtual::Filtro semSaldo = filtro;
+        semSaldo.comSaldoAnterior = false;
+        for (const qint64 total : {qint64(160668126203), qint64(99999999999999)}) {
+            ConsultaImpressa s = ConsultaTeste::impressa(QLatin1String(idioma), semSaldo, linhas);
+            s.contexto.totais.creditosPeriodo = ConsultaTeste::valor(total);
+            s.contexto.totais.debitosPeriodo = ConsultaTeste::valor(total / 3);
+            s.contexto.totais.saldoAtual = ConsultaTeste::valor(total - total / 3);
+            TfrmRelMovimentoConsultaPeriodo m(s);
+            TextoTotalPaginas = TextoPaginas(m.qrp_RelMovimentoConsultaPeriodo.prepare());
+            ReportExport::save(m.qrp_RelMovimentoConsultaPeriodo, ReportFormat::Pdf,
+                               pasta + QStringLiteral("/listagem-%1-sem-saldo-%2.pdf")
+                                           .arg(QLatin1String(idioma))
+                                           .arg(QString::number(total).size()));
+        }
     }
     // The summary forms: 40 rows of two accounts, days and subcategories.
     QList<LinhaResumo> resumo;
@@ -71,7 +86,7 @@ int main(int argc, char **argv)
         resumo << l;
     }
     for (const RelResumoTexts::FormaResumo &f : RelResumoTexts::FormasResumo()) {
-        for (const char *idioma : {"P", "I"}) {
+        for (const char *idioma : {"P", "I", "E", "F", "T"}) {
             EntradaResumo e;
             e.tipo = qCountTrailingZeroBits(f.tipos);
             e.resumo.linhas = resumo;

@@ -93,6 +93,8 @@ private slots:
     void sombreamentoEMarcadores();
     void rodapeListagem_data();
     void rodapeListagem();
+    void rodapeListagemLegivel_data();
+    void rodapeListagemLegivel();
     void listagemIngles();
     void descricaoLongaNaColuna_data();
     void descricaoLongaNaColuna();
@@ -197,7 +199,8 @@ void TstRelPeriodo::rodapeListagem_data()
     QTest::addColumn<int>("bordaCreditos");
     QTest::addColumn<int>("esquerdaDebitos");
     QTest::newRow("com saldo anterior") << true << 336 << 582 << 129;
-    QTest::newRow("sem saldo anterior") << false << 599 << 859 << 430;
+    // The credits end before "Saldo Atual" (837), not under it.
+    QTest::newRow("sem saldo anterior") << false << 599 << 833 << 430;
 }
 
 void TstRelPeriodo::rodapeListagem()
@@ -226,6 +229,71 @@ void TstRelPeriodo::rodapeListagem()
         QCOMPARE(atual->color, CorVermelha);
         QCOMPARE(atual->font.family(), Report::monospaceFont().family());
     }
+}
+
+void TstRelPeriodo::rodapeListagemLegivel_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<bool>("comSaldo");
+    QTest::addColumn<bool>("longos");
+    for (const char *idioma : {"P", "I", "E", "F", "T"})
+        for (bool comSaldo : {true, false})
+            for (bool longos : {false, true})
+                QTest::addRow("%s %s %s", idioma, comSaldo ? "com saldo" : "sem saldo", longos ? "longos" : "curtos")
+                    << QString::fromLatin1(idioma) << comSaldo << longos;
+}
+
+// The totals line, with and without a previous balance: the entry count,
+// every caption and value whole and clear of the others and inside the
+// band; each value ends within its box (a very long one drawn smaller), a
+// short one at its size.
+void TstRelPeriodo::rodapeListagemLegivel()
+{
+    QFETCH(QString, idioma);
+    QFETCH(bool, comSaldo);
+    QFETCH(bool, longos);
+    ConsultaAtual::Filtro filtro = ConsultaTeste::filtro();
+    filtro.comSaldoAnterior = comSaldo;
+    ConsultaImpressa c = ConsultaTeste::impressa(idioma, filtro);
+    ConsultaAtual::Totais &t = c.contexto.totais;
+    if (longos) {
+        t.debitosPeriodo = t.creditosPeriodo = ConsultaTeste::valor(99999999999999);
+        t.saldoPeriodo = t.saldoAtual = ConsultaTeste::valor(-99999999999999);
+        t.quantidade = 9999999;
+    }
+    TfrmRelMovimentoConsultaPeriodo f(c);
+    Report &r = f.qrp_RelMovimentoConsultaPeriodo;
+    const ReportPage p = prepara(r).last();
+    QList<std::pair<const char *, QString>> valores{{"qrlbl_DebitosPeriodoValor", t.debitosPeriodo.texto},
+                                                    {"qrlbl_CreditosPeriodoValor", t.creditosPeriodo.texto},
+                                                    {"qrlbl_SaldoAtualValor", t.saldoAtual.texto}};
+    QStringList nomes{"qrlbl_Lancamentos", "qrlbl_DebitosPeriodo", "qrlbl_CreditosPeriodo", "qrlbl_SaldoAtual",
+                      "qlbl_Impressoem"};
+    if (comSaldo) {
+        valores.append({"qrlbl_SaldoPeriodoValor", t.saldoPeriodo.texto});
+        nomes << QStringLiteral("qrlbl_SaldoPeriodo");
+    }
+    for (const auto &[nome, texto] : valores) {
+        nomes << QLatin1String(nome);
+        const ReportPrimitive *v = p.find(QLatin1String(nome));
+        QVERIFY2(v, nome);
+        QCOMPARE(v->text.trimmed(), texto);
+        const QRectF tinta = TintaRelatorio::Tinta(*v);
+        QVERIFY2(tinta.left() >= v->rect.left() - 0.01 && tinta.right() <= v->rect.right() + 0.01,
+                 qPrintable(QStringLiteral("%1 \"%2\" from %3 to %4 in a box from %5 to %6")
+                                .arg(QLatin1String(nome), v->text)
+                                .arg(tinta.left() - margem())
+                                .arg(tinta.right() - margem())
+                                .arg(v->rect.left() - margem())
+                                .arg(v->rect.right() - margem())));
+        if (!longos)
+            QCOMPARE(v->font.pointSizeF(), 10.0);
+    }
+    for (const QString &nome : nomes)
+        QVERIFY2(p.find(nome), qPrintable(nome));
+    QVERIFY(p.find(QStringLiteral("qrlbl_Lancamentos"))->text.endsWith(QString::number(t.quantidade)));
+    const QStringList falhas = TintaRelatorio::Sobreposicoes(p, margem() + r.bandWidth(), nomes);
+    QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
 }
 
 void TstRelPeriodo::listagemIngles()
@@ -419,14 +487,7 @@ void TstRelPeriodo::valoresNasColunas()
                            &erro);
     }
     const ReportPage &p = paginas.first();
-    QStringList falhas = TintaRelatorio::Sobreposicoes(p, margem() + r->bandWidth());
-    // Without a previous balance the listing's design puts the current
-    // balance's caption over the end of the credits' value, whatever its
-    // length: that pair is the design's, not a value's width.
-    if (forma == QLatin1String("listagem") && !comSaldoAnterior)
-        falhas.removeIf([](const QString &f) {
-            return f.startsWith(QLatin1String("qrlbl_CreditosPeriodoValor ")) && f.contains(QLatin1String("qrlbl_SaldoAtual \""));
-        });
+    const QStringList falhas = TintaRelatorio::Sobreposicoes(p, margem() + r->bandWidth());
     QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
     // Each value whole: the running balance after the last row and the
     // current balance read in full.

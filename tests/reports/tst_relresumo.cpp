@@ -151,6 +151,8 @@ private slots:
     void formaDeOutroTipo();
     void valoresNasColunas_data();
     void valoresNasColunas();
+    void regraSobTitulos_data();
+    void regraSobTitulos();
 };
 
 // One row per form, kind and language. textos: what pdftotext reads (blanks
@@ -693,6 +695,76 @@ void TstRelResumo::valoresNasColunas()
     for (const ReportPage &p : ps) {
         const QStringList falhas = TintaRelatorio::Sobreposicoes(p, margem() + r.bandWidth());
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+    }
+}
+
+void TstRelResumo::regraSobTitulos_data()
+{
+    QTest::addColumn<FormularioResumo>("f");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<bool>("palavra");
+    for (const RelResumoTexts::FormaResumo &forma : RelResumoTexts::FormasResumo())
+        for (int tipo = 1; tipo < 32; ++tipo)
+            if (forma.tipos & (1u << tipo))
+                for (const char *idioma : {"P", "I", "E", "F", "T"})
+                    for (bool palavra : {false, true})
+                        QTest::addRow("%s kind %d %s %s", forma.classe, tipo, idioma, palavra ? "design" : "compact")
+                            << forma.forma << tipo << QString::fromLatin1(idioma) << palavra;
+}
+
+// The rule under the column titles, in the page header or in every group's
+// header, runs below the titles' text (descenders and cedillas included),
+// in every form, kind and language, with the header compacted or not.
+void TstRelResumo::regraSobTitulos()
+{
+    QFETCH(FormularioResumo, f);
+    QFETCH(int, tipo);
+    QFETCH(QString, idioma);
+    QFETCH(bool, palavra);
+    EntradaResumo e = entrada(tipo, idioma);
+    e.contexto.filtro.contendo.clear();
+    e.contexto.filtro.ou.clear();
+    e.contexto.filtro.exceto.clear();
+    if (palavra)
+        e.contexto.filtro.contendo = QStringList{QStringLiteral("pix")};
+    auto form = forma(f, e);
+    QVERIFY(form);
+    const QList<ReportPage> ps = prepara(form->relatorio());
+    const RelResumoTexts::FormaResumo *d = RelResumoTexts::FormaDoResumo(f);
+    QList<std::pair<QString, QString>> regras; // band, rule
+    if (d->shape3.largura > 0)
+        regras.append({QStringLiteral("qba_Cabecalho"), QStringLiteral("QRShape3")});
+    if (d->grupo)
+        regras.append({QLatin1String(d->grupo), QStringLiteral("QRShape5")});
+    QVERIFY(!regras.isEmpty());
+    const ReportPage &p = ps.first();
+    for (const auto &[banda, regra] : regras) {
+        int vistas = 0;
+        for (const ReportPrimitive *b : p.findAll(banda)) {
+            if (b->kind != ReportPrimitive::Fill)
+                continue;
+            for (const ReportPrimitive *l : p.findAll(regra)) {
+                const qreal y = l->rect.top();
+                if (l->kind != ReportPrimitive::Line || y < b->rect.top() || y > b->rect.bottom())
+                    continue;
+                ++vistas;
+                for (const ReportPrimitive &t : p.items) {
+                    if (t.kind != ReportPrimitive::Text || t.text.trimmed().isEmpty() || t.rect.top() < b->rect.top() - 0.01
+                        || t.rect.top() >= y)
+                        continue;
+                    const qreal fundo = t.rect.top() + ReportMetrics::lineHeight(t.font);
+                    QVERIFY2(fundo <= y - l->penWidth / 2 + 1e-6,
+                             qPrintable(QStringLiteral("%1 at %2 crosses %3 \"%4\" (from %5 to %6)")
+                                            .arg(regra)
+                                            .arg(y - b->rect.top())
+                                            .arg(t.name, t.text)
+                                            .arg(t.rect.top() - b->rect.top())
+                                            .arg(fundo - b->rect.top())));
+                }
+            }
+        }
+        QVERIFY2(vistas > 0, qPrintable(regra));
     }
 }
 
