@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QWidget>
 
 QString TextoTela(const QString &texto)
@@ -10,6 +11,14 @@ QString TextoTela(const QString &texto)
     QString t = texto;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+QString TituloTela(const QString &texto)
+{
+    static const QRegularExpression quebra(QStringLiteral("[ \\t]*[\\r\\n]+[ \\t]*"));
+    QString t = texto;
+    t.replace(quebra, QStringLiteral(" "));
     return t;
 }
 
@@ -26,7 +35,7 @@ void AplicaTextos(QWidget *janela, const QList<TextoControle> &textos, const QSt
         if (linha.tipo == TextoControle::Dica) {
             w->setToolTip(TextoTela(texto));
         } else if (w == janela) {
-            w->setWindowTitle(texto);
+            w->setWindowTitle(TituloTela(texto));
         } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
             b->setText(texto);
         } else if (auto *g = qobject_cast<QGroupBox *>(w)) {

@@ -1,5 +1,6 @@
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 
+#include "core/aplicatextos.h"
 #include "core/caixamensagem.h"
 #include "core/componentesjanela.h"
 #include "core/coredicao.h"
@@ -909,7 +910,7 @@ void TfrmMovimentoConsultaPeriodo::aplicaIdioma(const QString &id)
                 if (auto *b = findChild<QPushButton *>(QLatin1String("btn_") + codigos[c] + fim + passosNomes[i]))
                     b->setToolTip(texto(dicasPasso[c][i], id));
 
-    setWindowTitle(texto(TituloJanela, id));
+    setWindowTitle(TituloTela(texto(TituloJanela, id)));
     for (int i = 0; i < 11; ++i)
         ds_MovimentoConsulta->setTitle(i, texto(TitulosColunas[i], id));
     dbg_MovimentoConsultaPeriodo->setToolTip(texto(DicaGrade, id));
