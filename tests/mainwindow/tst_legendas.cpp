@@ -27,6 +27,7 @@
 #include "entries/frmvinculaimagenslancamento.h"
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 #include "periodquery/frmmovimentoexcluiperiodo.h"
+#include "platform/datasetmodel.h"
 #include "receipts/frmreciboconsulta.h"
 #include "reports/frm_selrelmovimentoprevistorealizado.h"
 #include "summaries/colunasresumo.h"
@@ -387,6 +388,25 @@ QStringList valoresAlemDaColuna(QTableView *grade, int linhas, bool fracao)
     return encontradas;
 }
 
+// The summary's description gives up what the amounts past a billion and
+// the other titles of a language need beyond the grid, down below its own
+// title's width: the one title a grid may shorten, and only with the
+// columns filling the room beside the vertical scroll bar.
+bool descricaoCedida(QTableView *grade, int coluna)
+{
+    const auto *modelo = qobject_cast<const DataSetModel *>(grade->model());
+    if (grade->objectName() != QLatin1String("dbg_Resumos") || !modelo
+        || modelo->fieldName(coluna) != QLatin1String("DESOCO"))
+        return false;
+    const QHeaderView *titulos = grade->horizontalHeader();
+    int colunas = 0;
+    for (int c = 0; c < titulos->count(); ++c)
+        if (!titulos->isSectionHidden(c))
+            colunas += titulos->sectionSize(c);
+    return colunas >= grade->width() - 2 * grade->frameWidth() - grade->verticalHeader()->width()
+                          - grade->verticalScrollBar()->sizeHint().width();
+}
+
 // The faults of one window: captions that do not fit, controls that cover
 // one another among the same parent's children.
 QStringList falhas(QWidget *janela)
@@ -424,7 +444,9 @@ QStringList falhas(QWidget *janela)
             porPai.insert(w->parentWidget(), {w, w->geometry()});
         }
     }
-    // The grids' titles, sort markers included, within their columns.
+    // The grids' titles, sort markers included, within their columns, in
+    // the font the header draws them in: the model's over the header's
+    // (a bold one leaves the family and the size to the header's).
     for (QTableView *grade : janela->findChildren<QTableView *>()) {
         if (!grade->isVisibleTo(janela) || !grade->model())
             continue;
@@ -435,9 +457,10 @@ QStringList falhas(QWidget *janela)
                 continue;
             const QString texto = grade->model()->headerData(c, Qt::Horizontal).toString();
             const QVariant fonteModelo = grade->model()->headerData(c, Qt::Horizontal, Qt::FontRole);
-            const QFont fonte = fonteModelo.isValid() ? qvariant_cast<QFont>(fonteModelo) : titulos->font();
+            const QFont fonte =
+                fonteModelo.isValid() ? qvariant_cast<QFont>(fonteModelo).resolve(titulos->font()) : titulos->font();
             const int precisa = QFontMetrics(fonte).horizontalAdvance(texto) + 2 * margem;
-            if (precisa > titulos->sectionSize(c))
+            if (precisa > titulos->sectionSize(c) && !descricaoCedida(grade, c))
                 encontradas << QStringLiteral("%1 title %2 \"%3\": %4 px wide in %5")
                                    .arg(nomeDe(grade))
                                    .arg(c)
@@ -560,6 +583,8 @@ private slots:
     void resumosComBarraDeRolagem();
     void valoresAlemDeUmBilhao_data();
     void valoresAlemDeUmBilhao();
+    void lancamentosOrdenados_data();
+    void lancamentosOrdenados();
 
 private:
     std::unique_ptr<ProgramaPrincipal> m_programa;
@@ -845,6 +870,39 @@ void TestLegendas::valoresAlemDeUmBilhao()
     }
     janela->close();
     delete janela.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(f.isEmpty(), qPrintable(f.join(QStringLiteral("\n"))));
+}
+
+void TestLegendas::lancamentosOrdenados_data()
+{
+    QTest::addColumn<QString>("idioma");
+    for (const char *idioma : {"P", "I", "E", "F", "T"})
+        QTest::newRow(idioma) << QString::fromLatin1(idioma);
+}
+
+// The entry form's list sorted by each of its columns in turn, its title
+// clicked twice (one way, then the other): the sorted title, bold with its
+// marker, whole in its column.
+void TestLegendas::lancamentosOrdenados()
+{
+    QFETCH(QString, idioma);
+    IdiomaAtual = idioma;
+    QPointer<TfrmMovimentoCadastra> j = new TfrmMovimentoCadastra(m_programa->janela);
+    j->show();
+    QCoreApplication::processEvents();
+    j->edt_ContaCodigo->setText(QStringLiteral("42"));
+    j->sbt_MovimentoContaPesquisaClick();
+    QCoreApplication::processEvents();
+    QStringList f = comPrefixo(falhas(j), QStringLiteral("listed: "));
+    for (int coluna = 0; coluna < j->dbg_MovimentoPesquisa->model()->columnCount(); ++coluna)
+        for (const char *clique : {"clicked", "clicked again"}) {
+            j->dbg_MovimentoPesquisaTitleClick(coluna);
+            QCoreApplication::processEvents();
+            f << comPrefixo(falhas(j), QStringLiteral("column %1 %2: ").arg(coluna).arg(QLatin1String(clique)));
+        }
+    j->close();
+    delete j.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY2(f.isEmpty(), qPrintable(f.join(QStringLiteral("\n"))));
 }
