@@ -48,6 +48,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTableView>
 #include <QTextDocument>
@@ -329,7 +330,23 @@ std::optional<Legenda> legendaDe(QWidget *w)
         l.texto = texto.first();
         l.precisa = QSize(fm.horizontalAdvance(texto.first()) + (g->isCheckable() ? 20 : 0), fm.height());
         l.espaco = QSize(g->width() - 12, fm.height());
-        return l; // its frame holds the other controls: no overlap test
+        // Its frame holds the other controls: only its title is looked at
+        // against them, a line of its font where the style puts it, and
+        // its glyphs (accents, descenders) where they reach further.
+        QStyleOptionGroupBox opcao;
+        opcao.initFrom(g);
+        opcao.text = g->title();
+        opcao.lineWidth = 1;
+        opcao.textAlignment = g->alignment();
+        opcao.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel
+                            | (g->isCheckable() ? QStyle::SC_GroupBoxCheckBox : QStyle::SC_None);
+        if (g->isFlat())
+            opcao.features |= QStyleOptionFrame::Flat;
+        const QRect rotulo = g->style()->subControlRect(QStyle::CC_GroupBox, &opcao, QStyle::SC_GroupBoxLabel, g);
+        const QRect linha(rotulo.topLeft(), QSize(fm.horizontalAdvance(texto.first()), fm.height()));
+        const QRect glifos = fm.tightBoundingRect(texto.first()).translated(rotulo.left(), rotulo.top() + fm.ascent());
+        l.tinta = linha.united(glifos).translated(g->pos());
+        return l;
     }
     return std::nullopt;
 }
@@ -522,7 +539,12 @@ QStringList falhas(QWidget *janela)
         for (int j = i + 1; j < pecas.size(); ++j) {
             QWidget *a = pecas[i].first;
             QWidget *b = pecas[j].first;
-            if (a->isAncestorOf(b) || b->isAncestorOf(a) || sobrepostosDeProposito(a, b))
+            // A group box stands for its title alone: looked at against its
+            // own controls too.
+            const auto contem = [](QWidget *pai, QWidget *filho) {
+                return pai->isAncestorOf(filho) && !qobject_cast<QGroupBox *>(pai);
+            };
+            if (contem(a, b) || contem(b, a) || sobrepostosDeProposito(a, b))
                 continue;
             const QRect comum = pecas[i].second.intersected(pecas[j].second);
             if (comum.width() > 1 && comum.height() > 1)
