@@ -1,6 +1,7 @@
 #include "core/aplicatextos.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
@@ -20,6 +21,29 @@ QString TituloTela(const QString &texto)
     QString t = texto;
     t.replace(quebra, QStringLiteral(" "));
     return t;
+}
+
+void TextoEntrelinhado(QLabel *rotulo, const QString &texto)
+{
+    const QStringList linhas = TextoTela(texto).split(QLatin1Char('\n'));
+    const QFontMetrics fm(rotulo->font());
+    int passo = fm.height();
+    for (qsizetype i = 0; i + 1 < linhas.size(); ++i) {
+        const QRect acima = fm.tightBoundingRect(linhas[i]);
+        const QRect abaixo = fm.tightBoundingRect(linhas[i + 1]);
+        if (!acima.isEmpty() && !abaixo.isEmpty())
+            passo = qMax(passo, acima.bottom() - abaixo.top() + 2);
+    }
+    // One paragraph a line, each as high as the step; an empty line keeps
+    // its place with a blank.
+    QString html;
+    for (const QString &linha : linhas)
+        html += QStringLiteral("<p style=\"margin:0; white-space:pre; line-height:%1px; "
+                               "-qt-line-height-type:fixed\">%2</p>")
+                    .arg(passo)
+                    .arg(linha.isEmpty() ? QStringLiteral("&nbsp;") : linha.toHtmlEscaped());
+    rotulo->setTextFormat(Qt::RichText);
+    rotulo->setText(html);
 }
 
 void AplicaTextos(QWidget *janela, const QList<TextoControle> &textos, const QString &idioma)

@@ -10,6 +10,7 @@
 
 #include "principalfixture.h"
 
+#include "core/aplicatextos.h"
 #include "core/caixamensagem.h"
 #include "core/componentesjanela.h"
 #include "core/frmbackup.h"
@@ -20,6 +21,7 @@
 #include "core/frmpesquisa.h"
 #include "core/frmsuportetecnico.h"
 #include "core/fontejanela.h"
+#include "core/suportetecnicotexts.h"
 #include "entries/frmimportacaoofx.h"
 #include "entries/frmindicadatamovimentodataefetivacaoduplicar.h"
 #include "entries/frmmovimentocadastra.h"
@@ -607,6 +609,8 @@ private slots:
     void valoresAlemDeUmBilhao();
     void lancamentosOrdenados_data();
     void lancamentosOrdenados();
+    void introducaoDasMensagens_data();
+    void introducaoDasMensagens();
 
 private:
     std::unique_ptr<ProgramaPrincipal> m_programa;
@@ -927,6 +931,43 @@ void TestLegendas::lancamentosOrdenados()
     delete j.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY2(f.isEmpty(), qPrintable(f.join(QStringLiteral("\n"))));
+}
+
+void TestLegendas::introducaoDasMensagens_data()
+{
+    QTest::addColumn<QString>("idioma");
+    for (const char *idioma : {"P", "I", "E", "F", "T"})
+        QTest::newRow(idioma) << QString::fromLatin1(idioma);
+}
+
+// The user messages window's introduction as drawn: each of its lines a
+// band of ink of its own, a clear pixel row between one line's lowest
+// glyph and the next line's highest (the accent of "CRÍTICAS" under
+// "SOPORTE TÉCNICO").
+void TestLegendas::introducaoDasMensagens()
+{
+    QFETCH(QString, idioma);
+    IdiomaAtual = idioma;
+    TfrmSuporteTecnico j;
+    j.show();
+    QCoreApplication::processEvents();
+    const QImage imagem = j.lbl_TextoExplicativoSuporteTecnico->grab().toImage();
+    const QRgb fundo = imagem.pixel(imagem.width() - 1, 0);
+    int faixas = 0;
+    bool naFaixa = false;
+    for (int y = 0; y < imagem.height(); ++y) {
+        bool tinta = false;
+        for (int x = 0; x < imagem.width() && !tinta; ++x)
+            tinta = imagem.pixel(x, y) != fundo;
+        if (tinta && !naFaixa)
+            ++faixas;
+        naFaixa = tinta;
+    }
+    int linhas = 0;
+    for (const QString &linha : TextoTela(SuporteTecnicoTexts::Explicacao.em(idioma)).split(QLatin1Char('\n')))
+        if (!linha.trimmed().isEmpty())
+            ++linhas;
+    QCOMPARE(faixas, linhas);
 }
 
 QTEST_MAIN(TestLegendas)
