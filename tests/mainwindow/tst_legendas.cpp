@@ -921,6 +921,12 @@ void TestLegendas::lancamentosOrdenados()
     j->sbt_MovimentoContaPesquisaClick();
     QCoreApplication::processEvents();
     QStringList f = comPrefixo(falhas(j), QStringLiteral("listed: "));
+    // The last columns (D/C, BAIXADO, OBSERVAÇÃO) lie past the grid's
+    // width, reached by its horizontal scroll bar.
+    QHeaderView *titulos = j->dbg_MovimentoPesquisa->horizontalHeader();
+    if (titulos->sectionPosition(8) + titulos->sectionSize(8) <= j->dbg_MovimentoPesquisa->viewport()->width()
+        || j->dbg_MovimentoPesquisa->horizontalScrollBar()->maximum() <= 0)
+        f << QStringLiteral("the last columns in sight without scrolling");
     for (int coluna = 0; coluna < j->dbg_MovimentoPesquisa->model()->columnCount(); ++coluna)
         for (const char *clique : {"clicked", "clicked again"}) {
             j->dbg_MovimentoPesquisaTitleClick(coluna);
