@@ -1,5 +1,6 @@
 #include "app/frmprincipal.h"
 
+#include "core/aplicatextos.h"
 #include "core/caixamensagem.h"
 #include "core/conexaointernet.h"
 #include "core/direitos.h"
@@ -125,7 +126,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget *parent) : QMainWindow(parent)
 {
     frmPrincipal = this;
     setObjectName(QStringLiteral("frmPrincipal"));
-    setWindowTitle(QLatin1String(FrmPrincipalTexts::Titulo));
+    setWindowTitle(TituloTela(QLatin1String(FrmPrincipalTexts::Titulo)));
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(800, 560);
     m_instalacao = Instalacao::le(PastaPrograma);

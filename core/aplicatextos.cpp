@@ -1,8 +1,10 @@
 #include "core/aplicatextos.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QWidget>
 
 QString TextoTela(const QString &texto)
@@ -11,6 +13,37 @@ QString TextoTela(const QString &texto)
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
+}
+
+QString TituloTela(const QString &texto)
+{
+    static const QRegularExpression quebra(QStringLiteral("[ \\t]*[\\r\\n]+[ \\t]*"));
+    QString t = texto;
+    t.replace(quebra, QStringLiteral(" "));
+    return t;
+}
+
+void TextoEntrelinhado(QLabel *rotulo, const QString &texto)
+{
+    const QStringList linhas = TextoTela(texto).split(QLatin1Char('\n'));
+    const QFontMetrics fm(rotulo->font());
+    int passo = fm.height();
+    for (qsizetype i = 0; i + 1 < linhas.size(); ++i) {
+        const QRect acima = fm.tightBoundingRect(linhas[i]);
+        const QRect abaixo = fm.tightBoundingRect(linhas[i + 1]);
+        if (!acima.isEmpty() && !abaixo.isEmpty())
+            passo = qMax(passo, acima.bottom() - abaixo.top() + 2);
+    }
+    // One paragraph a line, each as high as the step; an empty line keeps
+    // its place with a blank.
+    QString html;
+    for (const QString &linha : linhas)
+        html += QStringLiteral("<p style=\"margin:0; white-space:pre; line-height:%1px; "
+                               "-qt-line-height-type:fixed\">%2</p>")
+                    .arg(passo)
+                    .arg(linha.isEmpty() ? QStringLiteral("&nbsp;") : linha.toHtmlEscaped());
+    rotulo->setTextFormat(Qt::RichText);
+    rotulo->setText(html);
 }
 
 void AplicaTextos(QWidget *janela, const QList<TextoControle> &textos, const QString &idioma)
@@ -26,7 +59,7 @@ void AplicaTextos(QWidget *janela, const QList<TextoControle> &textos, const QSt
         if (linha.tipo == TextoControle::Dica) {
             w->setToolTip(TextoTela(texto));
         } else if (w == janela) {
-            w->setWindowTitle(texto);
+            w->setWindowTitle(TituloTela(texto));
         } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
             b->setText(texto);
         } else if (auto *g = qobject_cast<QGroupBox *>(w)) {

@@ -1,5 +1,6 @@
 #include "core/caixamensagem.h"
 
+#include "core/aplicatextos.h"
 #include "core/caixamensagemtexts.h"
 #include "core/globals.h"
 #include "core/idioma.h"
@@ -202,7 +203,7 @@ TfrmCaixaMsg::TfrmCaixaMsg(const QString &titulo, const QString &texto, int tipo
 {
     setObjectName(QStringLiteral("frmCaixaMsg"));
     setModal(true);
-    setWindowTitle(titulo);
+    setWindowTitle(TituloTela(titulo));
 
     imgERR = novoIcone(this, "imgERR", QStyle::SP_MessageBoxCritical);
     imgQST = novoIcone(this, "imgQST", QStyle::SP_MessageBoxQuestion);

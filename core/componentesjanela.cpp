@@ -192,7 +192,8 @@ namespace {
 
 // Narrows the columns up to ultima (-1: all), none below what it needs,
 // until they end within the room beside the row header and the vertical
-// scroll bar: the named column first, then those with the most to spare.
+// scroll bar: the named column first, then those with the most to spare;
+// past that, the named column alone, below its title's width.
 void CabemNaGrade(QTableView *grade, int cede, int ultima, const QList<int> &precisas)
 {
     QHeaderView *titulos = grade->horizontalHeader();
@@ -211,7 +212,8 @@ void CabemNaGrade(QTableView *grade, int cede, int ultima, const QList<int> &pre
         }
     if (excesso <= 0)
         return;
-    if (cede >= 0 && cede < larguras.size() && !titulos->isSectionHidden(cede)) {
+    const bool nomeada = cede >= 0 && cede < larguras.size() && !titulos->isSectionHidden(cede);
+    if (nomeada) {
         const int cedida = qMin(excesso, larguras[cede] - precisas[cede]);
         if (cedida > 0) {
             larguras[cede] -= cedida;
@@ -231,6 +233,11 @@ void CabemNaGrade(QTableView *grade, int cede, int ultima, const QList<int> &pre
         --larguras[maisFolga];
         --excesso;
     }
+    // Still more (sums past a billion beside the long titles of a
+    // language): the named column gives up the rest, its title shortened,
+    // so the amounts and the other titles stay whole in sight.
+    if (excesso > 0 && nomeada)
+        larguras[cede] = qMax(titulos->minimumSectionSize(), larguras[cede] - excesso);
     for (int c = 0; c < larguras.size(); ++c)
         if (!titulos->isSectionHidden(c) && larguras[c] != titulos->sectionSize(c))
             titulos->resizeSection(c, larguras[c]);
@@ -253,7 +260,11 @@ void AjustaColunas(QTableView *grade)
         if (titulos->isSectionHidden(c))
             continue;
         const QVariant fonteModelo = modelo->headerData(c, Qt::Horizontal, Qt::FontRole);
-        const QFont fonte = fonteModelo.isValid() ? qvariant_cast<QFont>(fonteModelo) : titulos->font();
+        // The header draws the title in the model's font over its own: what
+        // the model's leaves unset (a bold one sets no family nor size)
+        // comes from the header's.
+        const QFont fonte =
+            fonteModelo.isValid() ? qvariant_cast<QFont>(fonteModelo).resolve(titulos->font()) : titulos->font();
         const QString titulo = modelo->headerData(c, Qt::Horizontal).toString();
         int precisa = QFontMetrics(fonte).horizontalAdvance(titulo) + 2 * margem + 2;
         const QString chave = QString::number(c);

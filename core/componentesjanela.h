@@ -76,8 +76,9 @@ void ColunaCabeValor(QTableView *grade, int coluna, const QString &maiorValor);
 // beside its vertical scroll bar (the room kept free whether the bar shows
 // or not): when they need more, the named column, a description, gives up
 // what it can down to what its own title needs, then the columns with the
-// most to spare. -1 names none. Checked with the titles, after every change
-// of a title or of the widths that comes with one.
+// most to spare, and when they still need more the named column gives up
+// the rest, its title shortened. -1 names none. Checked with the titles,
+// after every change of a title or of the widths that comes with one.
 void ColunasEmVista(QTableView *grade, int cede, int ultima = -1);
 
 // The longest amount an entry holds: the grids' and totals' room is made

@@ -1,5 +1,6 @@
 #include "core/frmcadastro.h"
 
+#include "core/aplicatextos.h"
 #include "core/caixamensagem.h"
 #include "core/componentesjanela.h"
 #include "core/cadastrotexts.h"
@@ -310,7 +311,7 @@ void TfrmCadastro::aplicaTextos()
     const DiferencasCadastro &d = diferencas();
     const TextosCadastro &t = Textos[int(m_tipo)];
     const int i = indiceIdioma();
-    setWindowTitle(texto(t.legendaJanela));
+    setWindowTitle(TituloTela(texto(t.legendaJanela)));
     const struct
     {
         QToolButton *botao;

@@ -818,7 +818,7 @@ void TfrmConfiguracoes::rb_ValorClick()
 
 void TfrmConfiguracoes::sbt_ProcuraLocalBackupClick()
 {
-    const QString titulo = TextoTela(ConfiguracoesTexts::TituloPastaBackup.em(IdiomaAtual));
+    const QString titulo = TituloTela(ConfiguracoesTexts::TituloPastaBackup.em(IdiomaAtual));
     const QString pasta = escolhaPasta() ? escolhaPasta()(this, titulo)
                                          : QFileDialog::getExistingDirectory(this, titulo, QString());
     if (!pasta.isEmpty())

@@ -1,5 +1,6 @@
 #include "core/frmcorrigesequencial.h"
 
+#include "core/aplicatextos.h"
 #include "core/caixamensagem.h"
 #include "core/coredicao.h"
 #include "core/corrigesequencial.h"
@@ -37,7 +38,7 @@ TfrmCorrigeSequencial::TfrmCorrigeSequencial(QWidget *parent)
 {
     frmCorrigeSequencial = this;
     setObjectName(QStringLiteral("frmCorrigeSequencial"));
-    setWindowTitle(QString::fromUtf8(T::Titulo));
+    setWindowTitle(TituloTela(QString::fromUtf8(T::Titulo)));
     lbl_SequencialApoio = new QLabel(QString::fromUtf8(T::SequencialApoio), this);
     lbl_SequencialApoio->setObjectName(QStringLiteral("lbl_SequencialApoio"));
     edt_SequencialApoio = new QLineEdit(this);

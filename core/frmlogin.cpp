@@ -1,5 +1,6 @@
 #include "core/frmlogin.h"
 
+#include "core/aplicatextos.h"
 #include "core/caixamensagem.h"
 #include "core/frmprincipaltexts.h"
 #include "core/tiposmensagem.h"
@@ -69,7 +70,7 @@ TfrmLogin::TfrmLogin(const QString &idioma, Validacao valida, QWidget *parent)
     : QDialog(parent), m_valida(std::move(valida))
 {
     setObjectName(QStringLiteral("frmLogin"));
-    setWindowTitle(texto(UsuariosTexts::TituloLogin, idioma));
+    setWindowTitle(TituloTela(texto(UsuariosTexts::TituloLogin, idioma)));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     edt_Usuario = new QLineEdit(this);
     edt_Usuario->setObjectName(QStringLiteral("edt_Usuario"));
@@ -113,7 +114,7 @@ TfrmTrocarSenha::TfrmTrocarSenha(const QString &idioma, bool obrigatoria, Troca 
     : QDialog(parent), m_idioma(idioma), m_troca(std::move(troca))
 {
     setObjectName(QStringLiteral("frmTrocarSenha"));
-    setWindowTitle(texto(UsuariosTexts::TituloTrocaSenha, idioma));
+    setWindowTitle(TituloTela(texto(UsuariosTexts::TituloTrocaSenha, idioma)));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     lbl_Aviso = new QLabel(texto(UsuariosTexts::SenhaInicialDeveSerTrocada, idioma), this);
     lbl_Aviso->setObjectName(QStringLiteral("lbl_Aviso"));
@@ -165,7 +166,7 @@ TfrmCadastroUsuarios::TfrmCadastroUsuarios(ControleUsuarios &controle, const QLi
     : QDialog(parent), m_controle(controle), m_idioma(idioma)
 {
     setObjectName(QStringLiteral("frmCadastroUsuarios"));
-    setWindowTitle(texto(UsuariosTexts::TituloUsuarios, idioma));
+    setWindowTitle(TituloTela(texto(UsuariosTexts::TituloUsuarios, idioma)));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     lst_Usuarios = new QListWidget(this);

@@ -1,5 +1,6 @@
 #include "core/frmpesquisa.h"
 
+#include "core/aplicatextos.h"
 #include "core/caixamensagem.h"
 #include "core/direitos.h"
 #include "core/coredicao.h"
@@ -106,7 +107,7 @@ void TfrmPesquisa::prepara(QWidget *chamador, QLineEdit *destino, ClientDataSet 
     m_consulta = consulta;
     m_fonte = fonte ? fonte : new DataSetModel(consulta, this);
     dbg_Pesquisa->setModel(m_fonte);
-    setWindowTitle(titulo);
+    setWindowTitle(TituloTela(titulo));
     if (!CadastroDaOrigem(OrigemPesquisa, &m_registro)) {
         const int k = tipo.toInt();
         m_registro = k >= 1 && k <= 3 ? TipoCadastro(k - 1) : TipoCadastro::Conta;

@@ -112,7 +112,7 @@ TfrmSuporteTecnico::TfrmSuporteTecnico(QWidget *parent)
     connect(sbt_LimpaMensagem, &QPushButton::clicked, this, &TfrmSuporteTecnico::sbt_LimpaMensagemClick);
     connect(sbt_SuporteTecnicolSair, &QPushButton::clicked, this, &TfrmSuporteTecnico::sbt_SuporteTecnicolSairClick);
     AplicaTextos(this, SuporteTecnicoTexts::Controles, QStringLiteral("P"));
-    lbl_TextoExplicativoSuporteTecnico->setText(TextoTela(SuporteTecnicoTexts::Explicacao.em(QStringLiteral("P"))));
+    TextoEntrelinhado(lbl_TextoExplicativoSuporteTecnico, SuporteTecnicoTexts::Explicacao.em(QStringLiteral("P")));
 }
 
 TfrmSuporteTecnico::~TfrmSuporteTecnico()
@@ -142,7 +142,7 @@ void TfrmSuporteTecnico::FormShow()
     AplicaTextos(this, SuporteTecnicoTexts::Controles, IdiomaAtual);
     const QString explicacao = SuporteTecnicoTexts::Explicacao.em(IdiomaAtual);
     if (!explicacao.isNull())
-        lbl_TextoExplicativoSuporteTecnico->setText(TextoTela(explicacao));
+        TextoEntrelinhado(lbl_TextoExplicativoSuporteTecnico, explicacao);
 }
 
 SuporteTecnico::Tipo TfrmSuporteTecnico::tipoEscolhido() const

@@ -1,5 +1,6 @@
 #include "entries/frmimportacaoofx.h"
 
+#include "core/aplicatextos.h"
 #include "core/componentesjanela.h"
 #include "core/caixamensagem.h"
 #include "core/coredicao.h"
@@ -170,7 +171,7 @@ void TfrmImportacaoOFX::montaComponentes()
 
     OpdOFX = new QFileDialog(this);
     OpdOFX->setObjectName(QStringLiteral("OpdOFX"));
-    OpdOFX->setWindowTitle(QString::fromUtf8(TituloDialogoArquivo));
+    OpdOFX->setWindowTitle(TituloTela(QString::fromUtf8(TituloDialogoArquivo)));
     OpdOFX->setNameFilter(QString::fromUtf8(FiltroDialogoArquivo));
     OpdOFX->setFileMode(QFileDialog::ExistingFile);
     OpdOFX->setAcceptMode(QFileDialog::AcceptOpen);
@@ -206,7 +207,7 @@ void TfrmImportacaoOFX::montaComponentes()
 
 void TfrmImportacaoOFX::aplicaTextos()
 {
-    setWindowTitle(txt(Janela));
+    setWindowTitle(TituloTela(txt(Janela)));
     QToolButton *navegador[4] = {dbn_Primeiro, dbn_Anterior, dbn_Proximo, dbn_Ultimo};
     for (int i = 0; i < 4; ++i)
         navegador[i]->setToolTip(txt(Navegador[i]));

@@ -1,5 +1,6 @@
 #include "entries/frmindicadatamovimentodataefetivacaoduplicar.h"
 
+#include "core/aplicatextos.h"
 #include "core/componentesjanela.h"
 #include "core/coredicao.h"
 #include "core/dmprincipal.h"
@@ -122,7 +123,7 @@ void TfrmIndicaDataMovimentoDataEfetivacaoDuplicar::DefineValores(const std::opt
 
 void TfrmIndicaDataMovimentoDataEfetivacaoDuplicar::aplicaTextos()
 {
-    setWindowTitle(txt(Janela));
+    setWindowTitle(TituloTela(txt(Janela)));
     for (const Texto &t : Rotulos)
         if (auto *l = findChild<QLabel *>(QLatin1String(t.objeto)))
             l->setText(txt(t.texto));

@@ -1,5 +1,6 @@
 #include "entries/frmmovimentocadastra.h"
 
+#include "core/aplicatextos.h"
 #include "core/caixamensagem.h"
 #include "core/coredicao.h"
 #include "core/componentesjanela.h"
@@ -457,7 +458,7 @@ void TfrmMovimentoCadastra::montaPesquisa()
 
 void TfrmMovimentoCadastra::aplicaTextos()
 {
-    setWindowTitle(txt(Janela));
+    setWindowTitle(TituloTela(txt(Janela)));
     for (const Botao &b : Botoes) {
         if (auto *botao = findChild<QToolButton *>(QLatin1String(b.objeto))) {
             botao->setText(txt(b.legenda));

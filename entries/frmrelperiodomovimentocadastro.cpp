@@ -1,5 +1,6 @@
 #include "entries/frmrelperiodomovimentocadastro.h"
 
+#include "core/aplicatextos.h"
 #include "core/arquivoexcel.h"
 #include "core/caixamensagem.h"
 #include "core/coredicao.h"
@@ -141,7 +142,7 @@ void TfrmRelPeriodoMovimentoCadastro::montaComponentes()
 
 void TfrmRelPeriodoMovimentoCadastro::aplicaTextos()
 {
-    setWindowTitle(txt(Janela));
+    setWindowTitle(TituloTela(txt(Janela)));
     for (const Texto &t : Legendas)
         if (auto *w = findChild<QWidget *>(QLatin1String(t.objeto))) {
             if (auto *l = qobject_cast<QLabel *>(w))

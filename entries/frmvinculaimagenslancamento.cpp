@@ -1,5 +1,6 @@
 #include "entries/frmvinculaimagenslancamento.h"
 
+#include "core/aplicatextos.h"
 #include "core/componentesjanela.h"
 #include "core/caixamensagem.h"
 #include "core/dmprincipal.h"
@@ -291,7 +292,7 @@ void TfrmVinculaImagensLancamento::montaComponentes()
 
 void TfrmVinculaImagensLancamento::aplicaTextos()
 {
-    setWindowTitle(txt(Janela));
+    setWindowTitle(TituloTela(txt(Janela)));
     for (const Botao &b : Botoes) {
         if (auto *w = findChild<QToolButton *>(QLatin1String(b.objeto))) {
             w->setText(txt(b.legenda));

@@ -1,5 +1,6 @@
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 
+#include "core/aplicatextos.h"
 #include "core/caixamensagem.h"
 #include "core/componentesjanela.h"
 #include "core/coredicao.h"
@@ -909,7 +910,7 @@ void TfrmMovimentoConsultaPeriodo::aplicaIdioma(const QString &id)
                 if (auto *b = findChild<QPushButton *>(QLatin1String("btn_") + codigos[c] + fim + passosNomes[i]))
                     b->setToolTip(texto(dicasPasso[c][i], id));
 
-    setWindowTitle(texto(TituloJanela, id));
+    setWindowTitle(TituloTela(texto(TituloJanela, id)));
     for (int i = 0; i < 11; ++i)
         ds_MovimentoConsulta->setTitle(i, texto(TitulosColunas[i], id));
     dbg_MovimentoConsultaPeriodo->setToolTip(texto(DicaGrade, id));
@@ -921,7 +922,10 @@ void TfrmMovimentoConsultaPeriodo::aplicaIdioma(const QString &id)
     }
 
     // The side labels: vertical in Portuguese and Spanish; elsewhere hidden,
-    // their blocks moved left into the space they leave.
+    // their blocks moved left into the space they leave. They all start
+    // below the group's title: the six letters of the Spanish "Cuenta" fit
+    // the frame from there too, and higher up its "C" would stand on the
+    // title's.
     QLabel *laterais[] = {lbl_Conta, lbl_Data, lbl_SubCategoria, lbl_Categoria};
     const bool mostra = id == QLatin1String("P") || id == QLatin1String("E");
     const bool mostrava = m_idiomaLayout == QLatin1String("P") || m_idiomaLayout == QLatin1String("E");
@@ -932,7 +936,6 @@ void TfrmMovimentoConsultaPeriodo::aplicaIdioma(const QString &id)
             for (QWidget *w : m_blocos[i])
                 w->move(w->x() + (mostra ? 10 : -10), w->y());
     }
-    lbl_Conta->move(lbl_Conta->x(), id == QLatin1String("E") ? 7 : 14);
     // The radio pairs' places of English, French and Italian reach further
     // right, into the space of the hidden side labels.
     for (QGroupBox *g : {gb_DataMovimentoEfetivacao, gb_ValorPrevistoRealizado})

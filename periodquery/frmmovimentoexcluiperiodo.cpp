@@ -1,5 +1,6 @@
 #include "periodquery/frmmovimentoexcluiperiodo.h"
 
+#include "core/aplicatextos.h"
 #include "core/componentesjanela.h"
 #include "core/caixamensagem.h"
 #include "core/dmprincipal.h"
@@ -98,7 +99,7 @@ void TfrmMovimentoExcluiPeriodo::FormShow()
     using namespace AcoesPeriodoTexts;
     rb_RegistroAtual->setChecked(true);
     const QString id = idiomaDaJanela();
-    setWindowTitle(t(TituloExcluiPeriodo));
+    setWindowTitle(TituloTela(t(TituloExcluiPeriodo)));
     rb_RegistroAtual->setText(t(RegistroAtual));
     rb_RegistrosDoPeriodo->setText(t(RegistrosDoPeriodo));
     sbt_MovimentoExcluir->setText(t(BotaoExcluir));

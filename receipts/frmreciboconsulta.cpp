@@ -154,6 +154,11 @@ bool TfrmReciboConsulta::vazio() const
 void TfrmReciboConsulta::alturaJanela(int altura)
 {
     setFixedSize(LarguraJanela, altura);
+    // The "Amount of" lines stand below the editor: a window too short for
+    // the lowest of them (after a save or a cancel) hides them all, or the
+    // top edge of the first would still show along its bottom.
+    if (edt_Amountof2->geometry().bottom() >= altura)
+        mostraPainelExtenso(false);
 }
 
 void TfrmReciboConsulta::alturaGrade(int altura)

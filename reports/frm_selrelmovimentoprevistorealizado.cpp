@@ -48,7 +48,7 @@ Tfrm_SelRelMovimentoPrevistoRealizado::Tfrm_SelRelMovimentoPrevistoRealizado(con
     : QDialog(parent), m_consulta(consulta)
 {
     setObjectName(QStringLiteral("frm_SelRelMovimentoPrevistoRealizado"));
-    setWindowTitle(QStringLiteral("Impressão"));
+    setWindowTitle(TituloTela(QStringLiteral("Impressão")));
     // No system menu: Sair is the way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QFont fonte(QStringLiteral("Liberation Sans"));

@@ -166,7 +166,7 @@ TfrmSaldoContas::TfrmSaldoContas(QWidget *parent) : QDialog(parent), m_dados(dmP
 {
     setObjectName(QStringLiteral("frmSaldoContas"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QString::fromUtf8(Controles().first().texto.p));
+    setWindowTitle(TituloTela(QString::fromUtf8(Controles().first().texto.p)));
     setFixedSize(684, 432);
     QFont f = font();
     f.setFamily(QStringLiteral("Tahoma"));

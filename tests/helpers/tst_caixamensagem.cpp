@@ -26,6 +26,8 @@ private slots:
     void botaoPadrao();
     void titulos_data();
     void titulos();
+    void tituloNumaLinha_data();
+    void tituloNumaLinha();
     void roteiroRegistraEResponde();
     void idiomaDaFonte();
 
@@ -201,6 +203,22 @@ void TestCaixaMensagem::titulos()
     QFETCH(QString, titulo);
 
     QCOMPARE(TituloMensagem(idioma), titulo);
+}
+
+// A title bar shows one line: a title's line break shows as one space.
+void TestCaixaMensagem::tituloNumaLinha_data()
+{
+    QTest::addColumn<QString>("titulo");
+    QTest::newRow("\\r") << "Atenção\rGeral";
+    QTest::newRow("\\r\\n") << "Atenção\r\nGeral";
+    QTest::newRow("blanks about it") << "Atenção \r Geral";
+}
+
+void TestCaixaMensagem::tituloNumaLinha()
+{
+    QFETCH(QString, titulo);
+    TfrmCaixaMsg caixa(titulo, QStringLiteral("x"), 64, 0, 0, QStringLiteral("P"));
+    QCOMPARE(caixa.windowTitle(), QStringLiteral("Atenção Geral"));
 }
 
 void TestCaixaMensagem::roteiroRegistraEResponde()

@@ -10,6 +10,7 @@
 
 #include "principalfixture.h"
 
+#include "core/aplicatextos.h"
 #include "core/caixamensagem.h"
 #include "core/componentesjanela.h"
 #include "core/frmbackup.h"
@@ -20,6 +21,7 @@
 #include "core/frmpesquisa.h"
 #include "core/frmsuportetecnico.h"
 #include "core/fontejanela.h"
+#include "core/suportetecnicotexts.h"
 #include "entries/frmimportacaoofx.h"
 #include "entries/frmindicadatamovimentodataefetivacaoduplicar.h"
 #include "entries/frmmovimentocadastra.h"
@@ -27,6 +29,7 @@
 #include "entries/frmvinculaimagenslancamento.h"
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 #include "periodquery/frmmovimentoexcluiperiodo.h"
+#include "platform/datasetmodel.h"
 #include "receipts/frmreciboconsulta.h"
 #include "reports/frm_selrelmovimentoprevistorealizado.h"
 #include "summaries/colunasresumo.h"
@@ -47,6 +50,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTableView>
 #include <QTextDocument>
@@ -328,7 +332,23 @@ std::optional<Legenda> legendaDe(QWidget *w)
         l.texto = texto.first();
         l.precisa = QSize(fm.horizontalAdvance(texto.first()) + (g->isCheckable() ? 20 : 0), fm.height());
         l.espaco = QSize(g->width() - 12, fm.height());
-        return l; // its frame holds the other controls: no overlap test
+        // Its frame holds the other controls: only its title is looked at
+        // against them, a line of its font where the style puts it, and
+        // its glyphs (accents, descenders) where they reach further.
+        QStyleOptionGroupBox opcao;
+        opcao.initFrom(g);
+        opcao.text = g->title();
+        opcao.lineWidth = 1;
+        opcao.textAlignment = g->alignment();
+        opcao.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel
+                            | (g->isCheckable() ? QStyle::SC_GroupBoxCheckBox : QStyle::SC_None);
+        if (g->isFlat())
+            opcao.features |= QStyleOptionFrame::Flat;
+        const QRect rotulo = g->style()->subControlRect(QStyle::CC_GroupBox, &opcao, QStyle::SC_GroupBoxLabel, g);
+        const QRect linha(rotulo.topLeft(), QSize(fm.horizontalAdvance(texto.first()), fm.height()));
+        const QRect glifos = fm.tightBoundingRect(texto.first()).translated(rotulo.left(), rotulo.top() + fm.ascent());
+        l.tinta = linha.united(glifos).translated(g->pos());
+        return l;
     }
     return std::nullopt;
 }
@@ -387,6 +407,25 @@ QStringList valoresAlemDaColuna(QTableView *grade, int linhas, bool fracao)
     return encontradas;
 }
 
+// The summary's description gives up what the amounts past a billion and
+// the other titles of a language need beyond the grid, down below its own
+// title's width: the one title a grid may shorten, and only with the
+// columns filling the room beside the vertical scroll bar.
+bool descricaoCedida(QTableView *grade, int coluna)
+{
+    const auto *modelo = qobject_cast<const DataSetModel *>(grade->model());
+    if (grade->objectName() != QLatin1String("dbg_Resumos") || !modelo
+        || modelo->fieldName(coluna) != QLatin1String("DESOCO"))
+        return false;
+    const QHeaderView *titulos = grade->horizontalHeader();
+    int colunas = 0;
+    for (int c = 0; c < titulos->count(); ++c)
+        if (!titulos->isSectionHidden(c))
+            colunas += titulos->sectionSize(c);
+    return colunas >= grade->width() - 2 * grade->frameWidth() - grade->verticalHeader()->width()
+                          - grade->verticalScrollBar()->sizeHint().width();
+}
+
 // The faults of one window: captions that do not fit, controls that cover
 // one another among the same parent's children.
 QStringList falhas(QWidget *janela)
@@ -424,7 +463,9 @@ QStringList falhas(QWidget *janela)
             porPai.insert(w->parentWidget(), {w, w->geometry()});
         }
     }
-    // The grids' titles, sort markers included, within their columns.
+    // The grids' titles, sort markers included, within their columns, in
+    // the font the header draws them in: the model's over the header's
+    // (a bold one leaves the family and the size to the header's).
     for (QTableView *grade : janela->findChildren<QTableView *>()) {
         if (!grade->isVisibleTo(janela) || !grade->model())
             continue;
@@ -435,9 +476,10 @@ QStringList falhas(QWidget *janela)
                 continue;
             const QString texto = grade->model()->headerData(c, Qt::Horizontal).toString();
             const QVariant fonteModelo = grade->model()->headerData(c, Qt::Horizontal, Qt::FontRole);
-            const QFont fonte = fonteModelo.isValid() ? qvariant_cast<QFont>(fonteModelo) : titulos->font();
+            const QFont fonte =
+                fonteModelo.isValid() ? qvariant_cast<QFont>(fonteModelo).resolve(titulos->font()) : titulos->font();
             const int precisa = QFontMetrics(fonte).horizontalAdvance(texto) + 2 * margem;
-            if (precisa > titulos->sectionSize(c))
+            if (precisa > titulos->sectionSize(c) && !descricaoCedida(grade, c))
                 encontradas << QStringLiteral("%1 title %2 \"%3\": %4 px wide in %5")
                                    .arg(nomeDe(grade))
                                    .arg(c)
@@ -499,7 +541,12 @@ QStringList falhas(QWidget *janela)
         for (int j = i + 1; j < pecas.size(); ++j) {
             QWidget *a = pecas[i].first;
             QWidget *b = pecas[j].first;
-            if (a->isAncestorOf(b) || b->isAncestorOf(a) || sobrepostosDeProposito(a, b))
+            // A group box stands for its title alone: looked at against its
+            // own controls too.
+            const auto contem = [](QWidget *pai, QWidget *filho) {
+                return pai->isAncestorOf(filho) && !qobject_cast<QGroupBox *>(pai);
+            };
+            if (contem(a, b) || contem(b, a) || sobrepostosDeProposito(a, b))
                 continue;
             const QRect comum = pecas[i].second.intersected(pecas[j].second);
             if (comum.width() > 1 && comum.height() > 1)
@@ -560,6 +607,10 @@ private slots:
     void resumosComBarraDeRolagem();
     void valoresAlemDeUmBilhao_data();
     void valoresAlemDeUmBilhao();
+    void lancamentosOrdenados_data();
+    void lancamentosOrdenados();
+    void introducaoDasMensagens_data();
+    void introducaoDasMensagens();
 
 private:
     std::unique_ptr<ProgramaPrincipal> m_programa;
@@ -847,6 +898,82 @@ void TestLegendas::valoresAlemDeUmBilhao()
     delete janela.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY2(f.isEmpty(), qPrintable(f.join(QStringLiteral("\n"))));
+}
+
+void TestLegendas::lancamentosOrdenados_data()
+{
+    QTest::addColumn<QString>("idioma");
+    for (const char *idioma : {"P", "I", "E", "F", "T"})
+        QTest::newRow(idioma) << QString::fromLatin1(idioma);
+}
+
+// The entry form's list sorted by each of its columns in turn, its title
+// clicked twice (one way, then the other): the sorted title, bold with its
+// marker, whole in its column.
+void TestLegendas::lancamentosOrdenados()
+{
+    QFETCH(QString, idioma);
+    IdiomaAtual = idioma;
+    QPointer<TfrmMovimentoCadastra> j = new TfrmMovimentoCadastra(m_programa->janela);
+    j->show();
+    QCoreApplication::processEvents();
+    j->edt_ContaCodigo->setText(QStringLiteral("42"));
+    j->sbt_MovimentoContaPesquisaClick();
+    QCoreApplication::processEvents();
+    QStringList f = comPrefixo(falhas(j), QStringLiteral("listed: "));
+    // The last columns (D/C, BAIXADO, OBSERVAÇÃO) lie past the grid's
+    // width, reached by its horizontal scroll bar.
+    QHeaderView *titulos = j->dbg_MovimentoPesquisa->horizontalHeader();
+    if (titulos->sectionPosition(8) + titulos->sectionSize(8) <= j->dbg_MovimentoPesquisa->viewport()->width()
+        || j->dbg_MovimentoPesquisa->horizontalScrollBar()->maximum() <= 0)
+        f << QStringLiteral("the last columns in sight without scrolling");
+    for (int coluna = 0; coluna < j->dbg_MovimentoPesquisa->model()->columnCount(); ++coluna)
+        for (const char *clique : {"clicked", "clicked again"}) {
+            j->dbg_MovimentoPesquisaTitleClick(coluna);
+            QCoreApplication::processEvents();
+            f << comPrefixo(falhas(j), QStringLiteral("column %1 %2: ").arg(coluna).arg(QLatin1String(clique)));
+        }
+    j->close();
+    delete j.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(f.isEmpty(), qPrintable(f.join(QStringLiteral("\n"))));
+}
+
+void TestLegendas::introducaoDasMensagens_data()
+{
+    QTest::addColumn<QString>("idioma");
+    for (const char *idioma : {"P", "I", "E", "F", "T"})
+        QTest::newRow(idioma) << QString::fromLatin1(idioma);
+}
+
+// The user messages window's introduction as drawn: each of its lines a
+// band of ink of its own, a clear pixel row between one line's lowest
+// glyph and the next line's highest (the accent of "CRÍTICAS" under
+// "SOPORTE TÉCNICO").
+void TestLegendas::introducaoDasMensagens()
+{
+    QFETCH(QString, idioma);
+    IdiomaAtual = idioma;
+    TfrmSuporteTecnico j;
+    j.show();
+    QCoreApplication::processEvents();
+    const QImage imagem = j.lbl_TextoExplicativoSuporteTecnico->grab().toImage();
+    const QRgb fundo = imagem.pixel(imagem.width() - 1, 0);
+    int faixas = 0;
+    bool naFaixa = false;
+    for (int y = 0; y < imagem.height(); ++y) {
+        bool tinta = false;
+        for (int x = 0; x < imagem.width() && !tinta; ++x)
+            tinta = imagem.pixel(x, y) != fundo;
+        if (tinta && !naFaixa)
+            ++faixas;
+        naFaixa = tinta;
+    }
+    int linhas = 0;
+    for (const QString &linha : TextoTela(SuporteTecnicoTexts::Explicacao.em(idioma)).split(QLatin1Char('\n')))
+        if (!linha.trimmed().isEmpty())
+            ++linhas;
+    QCOMPARE(faixas, linhas);
 }
 
 QTEST_MAIN(TestLegendas)

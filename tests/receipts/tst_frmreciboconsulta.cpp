@@ -82,6 +82,8 @@ private slots:
     void maiusculasVenhaDeOndeVier();
     void pesquisaPelaJanela();
     void teclasDoEditor();
+    void extensoFechadoNadaMostra_data();
+    void extensoFechadoNadaMostra();
     void imprimeEExcluiSelecionados();
 };
 
@@ -439,6 +441,48 @@ void TstFrmReciboConsulta::teclasDoEditor()
     QTest::keyClick(j->dtp_ReciboData, Qt::Key_Escape);
     QVERIFY(j->ModoRecibo.isEmpty());
     QVERIFY(!j->pg_ReciboCadastro->isVisible());
+}
+
+void TstFrmReciboConsulta::extensoFechadoNadaMostra_data()
+{
+    QTest::addColumn<QString>("fecha");
+    QTest::newRow("OK") << "ok";
+    QTest::newRow("cancel") << "cancela";
+    QTest::newRow("save") << "grava";
+}
+
+// The "Amount of" lines opened by leaving the value and closed again, by
+// their OK, by a cancel or by a save: none of them stays in sight, not
+// even an edge of one along the window's bottom.
+void TstFrmReciboConsulta::extensoFechadoNadaMostra()
+{
+    QFETCH(QString, fecha);
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    QVERIFY(t.recibo(1, QDate(2026, 1, 1), "10.00", "ANA", "LUZ", "RIO", "JOSE"));
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = QStringLiteral("I");
+    Janela j;
+    j->sbt_ReciboEditarClick();
+    j->edt_ReciboValor->setFocus();
+    QTest::keyClick(j->edt_ReciboValor, Qt::Key_Tab);
+    QCOMPARE(j->height(), 510);
+    QVERIFY(j->edt_Amountof1->isVisible());
+    if (fecha == QLatin1String("ok"))
+        j->btn_AmountOfOkClick();
+    else if (fecha == QLatin1String("cancela"))
+        j->sbt_ReciboCancelarClick();
+    else
+        QVERIFY(j->sbt_ReciboGravarClick());
+    QVERIFY(caixa.textos().isEmpty());
+    QCOMPARE(j->height(), 447);
+    QStringList vistos;
+    for (QWidget *w : {static_cast<QWidget *>(j->lbl_Amountof), static_cast<QWidget *>(j->lbl_ToBePrint),
+                       static_cast<QWidget *>(j->edt_Amountof1), static_cast<QWidget *>(j->edt_Amountof2),
+                       static_cast<QWidget *>(j->btn_AmountOfOk)})
+        if (w->isVisibleTo(j.f) && w->geometry().intersects(j->rect()))
+            vistos << w->objectName();
+    QVERIFY2(vistos.isEmpty(), qPrintable(vistos.join(QLatin1Char(' '))));
 }
 
 void TstFrmReciboConsulta::imprimeEExcluiSelecionados()

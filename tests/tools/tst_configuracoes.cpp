@@ -105,6 +105,8 @@ private slots:
     void logoRecusadoAvisaPrivilegios();
     void caixaBackupNaoAceitaDigitacao();
     void pastaBackupEscolhida();
+    void tituloDaPastaNumaLinha_data();
+    void tituloDaPastaNumaLinha();
     void codigos_data();
     void codigos();
     void codigosSoDoAdministrador();
@@ -516,10 +518,37 @@ void TestConfiguracoes::pastaBackupEscolhida()
     });
     Janela j;
     j->sbt_ProcuraLocalBackup->click();
-    QCOMPARE(titulo, QStringLiteral("Sélectionnez l´emplacement\npour la sauvegarde"));
+    QCOMPARE(titulo, QStringLiteral("Sélectionnez l´emplacement pour la sauvegarde"));
     QCOMPARE(j->edt_LocalBackup->text(), QStringLiteral("/tmp/minhas copias"));
     QVERIFY(j->sbt_ConfiguracaoGravarClick());
     QCOMPARE(t.m.armazenado(QStringLiteral("BACKUP")).toString(), QStringLiteral("/tmp/minhas copias"));
+}
+
+// The folder chooser's titles whose texts hold a line break: a title bar
+// shows one line, the break as a space (not a box glyph).
+void TestConfiguracoes::tituloDaPastaNumaLinha_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("titulo");
+    QTest::newRow("E") << "E" << "Seleccione la ubicación para la copia de seguridad";
+    QTest::newRow("F") << "F" << "Sélectionnez l´emplacement pour la sauvegarde";
+    QTest::newRow("T") << "T" << "Selezionare la posizione per il backup";
+}
+
+void TestConfiguracoes::tituloDaPastaNumaLinha()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, titulo);
+    Ferramentas t;
+    QVERIFY(t.prepara(QString(), {QStringLiteral("update PARAMETROS set IDIOMA = '%1'").arg(idioma)}));
+    QString mostrado;
+    TfrmConfiguracoes::DefineEscolhaPasta([&](QWidget *, const QString &t) {
+        mostrado = t;
+        return QString();
+    });
+    Janela j;
+    j->sbt_ProcuraLocalBackup->click();
+    QCOMPARE(mostrado, titulo);
 }
 
 void TestConfiguracoes::codigos_data()
