@@ -1,5 +1,7 @@
 #include "core/componentesjanela.h"
 
+#include "platform/datasetmodel.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -142,32 +144,37 @@ int LarguraValor(const QFontMetrics &fonte, const QString &texto)
 QString MaiorTextoColuna(const QAbstractItemModel *modelo, int coluna, const QFont &fonte, const QString &amostra)
 {
     // Numbers are widest at their ends, so only the lowest and the highest
-    // are measured; other texts by their length first.
+    // are measured; other texts by their length first. A dataset's grid
+    // finds the ends of a column of numbers or dates in its stored
+    // columns (a date's text is of one length).
     int menor = -1, maior = -1, maisLongo = -1;
-    qint64 valorMenor = 0, valorMaior = 0;
-    qsizetype comprimento = -1;
-    for (int r = 0; r < modelo->rowCount(); ++r) {
-        const QModelIndex i = modelo->index(r, coluna);
-        const QVariant v = modelo->data(i, Qt::EditRole);
-        const int tipo = v.typeId();
-        if (!v.isNull()
-            && (tipo == QMetaType::LongLong || tipo == QMetaType::Int || tipo == QMetaType::ULongLong
-                || tipo == QMetaType::UInt)) {
-            const qint64 n = v.toLongLong();
-            if (menor < 0 || n < valorMenor) {
-                menor = r;
-                valorMenor = n;
+    const auto *dados = qobject_cast<const DataSetModel *>(modelo);
+    if (!dados || !dados->columnExtremes(coluna, &menor, &maior)) {
+        qint64 valorMenor = 0, valorMaior = 0;
+        qsizetype comprimento = -1;
+        for (int r = 0; r < modelo->rowCount(); ++r) {
+            const QModelIndex i = modelo->index(r, coluna);
+            const QVariant v = modelo->data(i, Qt::EditRole);
+            const int tipo = v.typeId();
+            if (!v.isNull()
+                && (tipo == QMetaType::LongLong || tipo == QMetaType::Int || tipo == QMetaType::ULongLong
+                    || tipo == QMetaType::UInt)) {
+                const qint64 n = v.toLongLong();
+                if (menor < 0 || n < valorMenor) {
+                    menor = r;
+                    valorMenor = n;
+                }
+                if (maior < 0 || n > valorMaior) {
+                    maior = r;
+                    valorMaior = n;
+                }
+                continue;
             }
-            if (maior < 0 || n > valorMaior) {
-                maior = r;
-                valorMaior = n;
+            const qsizetype n = modelo->data(i).toString().size();
+            if (n > comprimento) {
+                comprimento = n;
+                maisLongo = r;
             }
-            continue;
-        }
-        const qsizetype n = modelo->data(i).toString().size();
-        if (n > comprimento) {
-            comprimento = n;
-            maisLongo = r;
         }
     }
     const QFontMetricsF fm(fonte);

@@ -93,8 +93,9 @@ inline QString MaiorValor()
 int LarguraValor(const QFontMetrics &fonte, const QString &texto);
 
 // The text of the column that is widest in the font among its rows (the
-// lowest and the highest of a column of numbers) when it is longer than
-// amostra (MaiorValor: a sum or a balance past any entry); empty otherwise.
+// lowest and the highest of a column of numbers; of a dataset's column of
+// dates too, taken from its stored values) when it is longer than amostra
+// (MaiorValor: a sum or a balance past any entry); empty otherwise.
 QString MaiorTextoColuna(const QAbstractItemModel *modelo, int coluna, const QFont &fonte, const QString &amostra);
 
 // The width a cell of the grid needs to show the text whole.

@@ -699,11 +699,7 @@ bool ClientDataSet::setValue(int field, const QVariant &value)
     // The row being edited shows its new values at once; a new row shows
     // only when posted.
     if (m_state == State::Edit && !controlsDisabled()) {
-        int at = m_current;
-        if (at < 0 || at >= int(m_order.size()) || m_order[at] != m_editRow) {
-            const auto it = std::find(m_order.cbegin(), m_order.cend(), m_editRow);
-            at = it == m_order.cend() ? -1 : int(it - m_order.cbegin());
-        }
+        const int at = walkPosition(m_editRow);
         if (at >= 0)
             emit rowChanged(at);
     }
@@ -725,6 +721,14 @@ bool ClientDataSet::setValue(const QString &name, const QVariant &value)
 }
 
 // --- navigation -------------------------------------------------------------
+
+int ClientDataSet::walkPosition(int r) const
+{
+    if (m_current >= 0 && m_current < int(m_order.size()) && m_order[size_t(m_current)] == r)
+        return m_current;
+    const auto it = std::find(m_order.cbegin(), m_order.cend(), r);
+    return it == m_order.cend() ? -1 : int(it - m_order.cbegin());
+}
 
 void ClientDataSet::setCurrent(int recNo)
 {
@@ -1269,10 +1273,7 @@ bool ClientDataSet::post()
             }
             markChanged(r);
         }
-        if (at < 0 || at >= int(m_order.size()) || m_order[size_t(at)] != r) {
-            const auto it = std::find(m_order.cbegin(), m_order.cend(), r);
-            at = it == m_order.cend() ? -1 : int(it - m_order.cbegin());
-        }
+        at = walkPosition(r);
         if (moves)
             at = placeRow(r, at);
     } else {
@@ -1740,6 +1741,29 @@ QVariant ClientDataSet::valueAt(int row, int field) const
     if (m_fields.at(field).byKey && !fetched(r, field))
         fetchByKey(r, field);
     return m_store->value(r, field);
+}
+
+bool ClientDataSet::extremes(int field, int *lowest, int *highest) const
+{
+    *lowest = *highest = -1;
+    if (field < 0 || field >= fieldCount() || !m_store->isIntegral(field))
+        return false;
+    const int editing = m_state == State::Edit ? m_editRow : -1;
+    const ColumnStore::Extremes e = m_store->extremes(field, m_order, editing);
+    *lowest = e.lowest;
+    *highest = e.highest;
+    qint64 v;
+    if (editing < 0 || !ColumnStore::integralOf(m_fields.at(field).kind, m_buffer.value(field), &v))
+        return true;
+    const int at = walkPosition(editing);
+    if (at < 0)
+        return true;
+    const auto stored = [&](int position) { return m_store->integral(m_order[size_t(position)], field); };
+    if (*lowest < 0 || v < stored(*lowest) || (v == stored(*lowest) && at < *lowest))
+        *lowest = at;
+    if (*highest < 0 || v > stored(*highest) || (v == stored(*highest) && at < *highest))
+        *highest = at;
+    return true;
 }
 
 QString ClientDataSet::displayText(int row, int field) const

@@ -202,6 +202,12 @@ public:
     using DecimalFormatter = std::function<QString(qint64 scaled, int scale)>;
     static void setDecimalFormatter(DecimalFormatter formatter);
     QVariant valueAt(int row, int field) const;    // row in walk order
+    // The walk positions of the first row holding the lowest and of the
+    // first holding the highest value of a field of numbers, dates or times
+    // (-1 when no row has a value), the row being edited by its new values:
+    // read from the stored columns, without a value made per row. False for
+    // other fields.
+    bool extremes(int field, int *lowest, int *highest) const;
 
 signals:
     // The rows shown changed: read them again. Also sent when the display
@@ -251,6 +257,9 @@ private:
     void setCurrent(int recNo);
     void notifyReset();
     int rowOf(int recNo) const { return m_order.at(recNo); }
+    // Where row position r stands in the walk (the current row looked at
+    // first); -1 when out of it.
+    int walkPosition(int r) const;
     int findByBookmark(Bookmark bookmark) const;
     void markChanged(int rowIndex);
     // The steps of applyUpdates(): the statement shape a change needs, its

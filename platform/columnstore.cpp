@@ -222,9 +222,7 @@ void ColumnStore::putIntegral(Column &c, int row, qint64 v)
     if (c.kind == FieldKind::Integer && !c.wide
         && (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max()))
         widen(c);
-    const bool narrow = (c.kind == FieldKind::Integer && !c.wide) || c.kind == FieldKind::Date
-                        || c.kind == FieldKind::Time;
-    if (narrow)
+    if (c.holdsNarrow())
         c.narrow[size_t(row)] = qint32(v);
     else
         c.wideValues[size_t(row)] = v;
@@ -315,33 +313,15 @@ bool ColumnStore::set(int row, int field, const QVariant &value)
     switch (c.kind) {
     case FieldKind::Integer:
     case FieldKind::Decimal:
-        putIntegral(c, row, value.toLongLong());
-        break;
-    case FieldKind::Date: {
-        const QDate d = value.toDate();
-        if (!d.isValid()) {
-            setNull(c, row, true);
-            return true;
-        }
-        putIntegral(c, row, d.toJulianDay());
-        break;
-    }
-    case FieldKind::Time: {
-        const QTime t = value.toTime();
-        if (!t.isValid()) {
-            setNull(c, row, true);
-            return true;
-        }
-        putIntegral(c, row, t.msecsSinceStartOfDay());
-        break;
-    }
+    case FieldKind::Date:
+    case FieldKind::Time:
     case FieldKind::Timestamp: {
-        const QDateTime dt = value.toDateTime();
-        if (!dt.isValid()) {
+        qint64 v;
+        if (!integralOf(c.kind, value, &v)) {
             setNull(c, row, true);
             return true;
         }
-        putIntegral(c, row, dt.date().toJulianDay() * MsecsPerDay + dt.time().msecsSinceStartOfDay());
+        putIntegral(c, row, v);
         break;
     }
     case FieldKind::Float: {
@@ -364,12 +344,78 @@ bool ColumnStore::set(int row, int field, const QVariant &value)
     return true;
 }
 
+bool ColumnStore::integralOf(FieldKind kind, const QVariant &value, qint64 *out)
+{
+    if (!value.isValid() || value.isNull())
+        return false;
+    switch (kind) {
+    case FieldKind::Integer:
+    case FieldKind::Decimal:
+        *out = value.toLongLong();
+        return true;
+    case FieldKind::Date: {
+        const QDate d = value.toDate();
+        *out = d.toJulianDay();
+        return d.isValid();
+    }
+    case FieldKind::Time: {
+        const QTime t = value.toTime();
+        *out = t.msecsSinceStartOfDay();
+        return t.isValid();
+    }
+    case FieldKind::Timestamp: {
+        const QDateTime dt = value.toDateTime();
+        *out = dt.date().toJulianDay() * MsecsPerDay + dt.time().msecsSinceStartOfDay();
+        return dt.isValid();
+    }
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+// The walk of extremes() over one block of values.
+template <typename T>
+ColumnStore::Extremes extremesOf(const T *values, const quint64 *nulls, const std::vector<int> &order, int skip)
+{
+    ColumnStore::Extremes e;
+    T lowest{}, highest{};
+    const int n = int(order.size());
+    for (int at = 0; at < n; ++at) {
+        const int r = order[size_t(at)];
+        if (((nulls[size_t(r) >> 6] >> (r & 63)) & 1) || r == skip)
+            continue;
+        const T v = values[size_t(r)];
+        if (e.lowest < 0) {
+            e.lowest = e.highest = at;
+            lowest = highest = v;
+        } else if (v < lowest) {
+            e.lowest = at;
+            lowest = v;
+        } else if (v > highest) {
+            e.highest = at;
+            highest = v;
+        }
+    }
+    return e;
+}
+
+} // namespace
+
+ColumnStore::Extremes ColumnStore::extremes(int field, const std::vector<int> &order, int skip) const
+{
+    if (!isIntegral(field))
+        return {};
+    const Column &c = m_columns[size_t(field)];
+    return c.holdsNarrow() ? extremesOf(c.narrow.data(), c.nulls.data(), order, skip)
+                           : extremesOf(c.wideValues.data(), c.nulls.data(), order, skip);
+}
+
 qint64 ColumnStore::integral(int row, int field) const
 {
     const Column &c = m_columns[size_t(field)];
-    const bool narrow = (c.kind == FieldKind::Integer && !c.wide) || c.kind == FieldKind::Date
-                        || c.kind == FieldKind::Time;
-    return narrow ? qint64(c.narrow[size_t(row)]) : c.wideValues[size_t(row)];
+    return c.holdsNarrow() ? qint64(c.narrow[size_t(row)]) : c.wideValues[size_t(row)];
 }
 
 double ColumnStore::real(int row, int field) const

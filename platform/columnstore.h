@@ -144,6 +144,19 @@ public:
     std::string_view textUtf8(int row, int field) const;
     bool isIntegral(int field) const;
     FieldKind kind(int field) const { return m_columns[size_t(field)].kind; }
+    // A value of an integral kind as integral() gives it back; false for an
+    // empty value (or one that is not of the kind).
+    static bool integralOf(FieldKind kind, const QVariant &value, qint64 *out);
+
+    // Where in order (row positions) the first lowest and the first
+    // highest non-empty value of an integral field stand; -1 when no row
+    // has one. The row position skip, when not negative, is left out.
+    struct Extremes
+    {
+        int lowest = -1;
+        int highest = -1;
+    };
+    Extremes extremes(int field, const std::vector<int> &order, int skip = -1) const;
 
     // Keeps the rows whose newIndex is not negative, at that position.
     void keepRows(const std::vector<int> &newIndex, int newCount);
@@ -163,6 +176,11 @@ private:
         PodBuffer<quint32> offsets;         // texts: where in the pool
         PodBuffer<char> pool;               // texts: length (varint) then UTF-8
         std::unordered_map<int, QByteArray> blobs;
+        // Whether an integral kind's values are kept in narrow.
+        bool holdsNarrow() const
+        {
+            return (kind == FieldKind::Integer && !wide) || kind == FieldKind::Date || kind == FieldKind::Time;
+        }
     };
     void setNull(Column &c, int row, bool null);
     bool putText(Column &c, int row, const QString &s);

@@ -94,6 +94,15 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
+bool DataSetModel::columnExtremes(int column, int *lowestRow, int *highestRow) const
+{
+    *lowestRow = *highestRow = -1;
+    // A dataset whose display is suspended shows no rows.
+    if (column < 0 || column >= columnCount() || rowCount() == 0)
+        return false;
+    return m_dataSet->extremes(fieldAt(column), lowestRow, highestRow);
+}
+
 void DataSetModel::rowChanged(int row)
 {
     const int columns = columnCount();

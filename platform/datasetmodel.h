@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/clientdataset.h"
+
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QStringList>
-
-class ClientDataSet;
 
 // A grid's view of a client dataset: one column per chosen field, rows in
 // the dataset's walk order, texts through the dataset's display handlers.
@@ -27,6 +27,12 @@ public:
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The rows of a column of numbers, dates or times that hold its lowest
+    // and its highest value (the first of each; -1 when none has a value),
+    // read from the dataset's columns as stored. False for a column of other
+    // values, and when no rows show: its rows are read one by one.
+    bool columnExtremes(int column, int *lowestRow, int *highestRow) const;
 
 private:
     void reset();

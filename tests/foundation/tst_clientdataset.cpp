@@ -10,7 +10,12 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+
+// A change made to a dataset before it is looked at.
+using PassoDados = std::function<void(ClientDataSet &)>;
+Q_DECLARE_METATYPE(PassoDados)
 
 // The client dataset against a real embedded database: a table with every
 // kind of column the program uses, opened on two connections so that a row
@@ -51,6 +56,8 @@ private slots:
     void equalKeysKeepTheReadOrder();
     void postIntoASortedDatasetLandsAtItsRow_data();
     void postIntoASortedDatasetLandsAtItsRow();
+    void extremesAreTheFirstLowestAndHighestShown_data();
+    void extremesAreTheFirstLowestAndHighestShown();
 
 private:
     void makeGroups(int rows);
@@ -1035,6 +1042,181 @@ void TestClientDataSet::postIntoASortedDatasetLandsAtItsRow()
     // What was placed is what gets written.
     QCOMPARE(cds->applyUpdates(0), 0);
     QCOMPARE(scalar(QStringLiteral("select count(*) from G")).toInt(), 130);
+}
+
+namespace {
+
+// Ten rows in memory: amounts with empty ones, a very negative one and two
+// equal highest ones, small codes, dates and names.
+std::unique_ptr<ClientDataSet> extremesRows()
+{
+    auto cds = std::make_unique<ClientDataSet>(QStringLiteral("cds_E"));
+    cds->createDataSet({FieldDef::integer(QStringLiteral("ID")), FieldDef::decimal(QStringLiteral("VALOR")),
+                        FieldDef::integer(QStringLiteral("N")), FieldDef::date(QStringLiteral("DATA")),
+                        FieldDef::text(QStringLiteral("NOME"), 10), FieldDef::integer(QStringLiteral("VAZIO"))});
+    const QVariant none;
+    const QVariant valores[] = {none, qint64(500), qint64(-20), qint64(1999), none,
+                                qint64(-123456789012345), qint64(700), qint64(1999), qint64(300), qint64(100)};
+    const int codigos[] = {3, 7, 1, 8, 6, 2, 9, 0, 4, 5};
+    const QDate datas[] = {QDate(2024, 5, 1), QDate(2023, 1, 9), QDate(2025, 12, 31), QDate(2024, 5, 1),
+                           QDate(),           QDate(2022, 2, 2), QDate(2024, 6, 30),  QDate(2021, 1, 1),
+                           QDate(2025, 12, 31), QDate(2024, 1, 1)};
+    for (int i = 0; i < 10; ++i) {
+        cds->append();
+        cds->setValue(QStringLiteral("ID"), i + 1);
+        cds->setValue(QStringLiteral("VALOR"), valores[i]);
+        cds->setValue(QStringLiteral("N"), codigos[i]);
+        cds->setValue(QStringLiteral("DATA"), datas[i].isValid() ? QVariant(datas[i]) : none);
+        cds->setValue(QStringLiteral("NOME"), QStringLiteral("N%1").arg(i));
+        if (!cds->post())
+            qWarning("post: %s", qPrintable(cds->lastError()));
+    }
+    return cds;
+}
+
+// The first lowest and highest as a walk of every shown value finds them.
+QPair<int, int> walkedExtremes(const ClientDataSet &cds, int field)
+{
+    int lowest = -1, highest = -1;
+    qint64 lo = 0, hi = 0;
+    for (int row = 0; row < cds.recordCount(); ++row) {
+        const QVariant v = cds.valueAt(row, field);
+        if (v.isNull())
+            continue;
+        const qint64 n = v.typeId() == QMetaType::QDate ? v.toDate().toJulianDay() : v.toLongLong();
+        if (lowest < 0 || n < lo) {
+            lowest = row;
+            lo = n;
+        }
+        if (highest < 0 || n > hi) {
+            highest = row;
+            hi = n;
+        }
+    }
+    return {lowest, highest};
+}
+
+PassoDados editing(int row, const char *field, const QVariant &value)
+{
+    return [=](ClientDataSet &d) {
+        QVERIFY(d.setRecNo(row));
+        d.edit();
+        QVERIFY(d.setValue(QLatin1String(field), value));
+    };
+}
+
+PassoDados edited(int row, const char *field, const QVariant &value)
+{
+    const PassoDados edit = editing(row, field, value);
+    return [=](ClientDataSet &d) {
+        edit(d);
+        QVERIFY(d.post());
+    };
+}
+
+} // namespace
+
+void TestClientDataSet::extremesAreTheFirstLowestAndHighestShown_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<PassoDados>("change");
+    QTest::addColumn<bool>("ordered");
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+    const PassoDados none = [](ClientDataSet &) {};
+    QTest::newRow("amounts as read") << "VALOR" << none << true << 5 << 3;
+    QTest::newRow("equal highest: the first of the walk")
+        << "VALOR" << PassoDados([](ClientDataSet &d) {
+               d.addIndex(QStringLiteral("ID_DESC"), QStringLiteral("ID"), true);
+               QVERIFY(d.setIndexName(QStringLiteral("ID_DESC")));
+           })
+        << true << 4 << 2;
+    QTest::newRow("lowest removed") << "VALOR" << PassoDados([](ClientDataSet &d) {
+        QVERIFY(d.setRecNo(5));
+        d.remove();
+    }) << true << 2 << 3;
+    QTest::newRow("every highest removed") << "VALOR" << PassoDados([](ClientDataSet &d) {
+        QVERIFY(d.setRecNo(7));
+        d.remove();
+        QVERIFY(d.setRecNo(3));
+        d.remove();
+    }) << true << 4 << 5;
+    QTest::newRow("a row edited past the highest") << "VALOR" << edited(9, "VALOR", qint64(99999999999999)) << true
+                                                   << 5 << 9;
+    QTest::newRow("the highest edited down") << "VALOR" << edited(3, "VALOR", qint64(0)) << true << 5 << 7;
+    QTest::newRow("being edited past the lowest")
+        << "VALOR" << editing(9, "VALOR", qint64(-999999999999999)) << true << 9 << 3;
+    QTest::newRow("the lowest being edited up") << "VALOR" << editing(5, "VALOR", qint64(2000)) << true << 2 << 5;
+    QTest::newRow("the lowest being emptied") << "VALOR" << editing(5, "VALOR", QVariant()) << true << 2 << 3;
+    QTest::newRow("being edited to an equal highest, after the first")
+        << "VALOR" << editing(8, "VALOR", qint64(1999)) << true << 5 << 3;
+    QTest::newRow("being edited to an equal highest, before the first")
+        << "VALOR" << editing(1, "VALOR", qint64(1999)) << true << 5 << 1;
+    QTest::newRow("edit cancelled") << "VALOR" << PassoDados([](ClientDataSet &d) {
+        editing(3, "VALOR", qint64(0))(d);
+        d.cancel();
+    }) << true << 5 << 3;
+    QTest::newRow("a new row posted") << "VALOR" << PassoDados([](ClientDataSet &d) {
+        d.append();
+        d.setValue(QStringLiteral("ID"), 11);
+        d.setValue(QStringLiteral("VALOR"), qint64(-999999999999999));
+        QVERIFY(d.post());
+    }) << true << 10 << 3;
+    QTest::newRow("a new row not posted") << "VALOR" << PassoDados([](ClientDataSet &d) {
+        d.append();
+        d.setValue(QStringLiteral("VALOR"), qint64(999999999999999));
+    }) << true << 5 << 3;
+    QTest::newRow("codes") << "N" << none << true << 7 << 6;
+    QTest::newRow("codes past 32 bits") << "N" << edited(2, "N", qint64(-10000000000)) << true << 2 << 6;
+    QTest::newRow("being edited past 32 bits") << "N" << editing(0, "N", qint64(20000000000)) << true << 7 << 0;
+    QTest::newRow("dates") << "DATA" << none << true << 7 << 2;
+    QTest::newRow("dates sorted descending") << "DATA" << PassoDados([](ClientDataSet &d) {
+        d.addIndex(QStringLiteral("DATA_DESC"), QStringLiteral("DATA"), true);
+        QVERIFY(d.setIndexName(QStringLiteral("DATA_DESC")));
+    }) << true << 8 << 0;
+    QTest::newRow("no values") << "VAZIO" << none << true << -1 << -1;
+    QTest::newRow("no rows") << "VALOR" << PassoDados([](ClientDataSet &d) {
+        while (!d.isEmpty())
+            d.remove();
+    }) << true << -1 << -1;
+    QTest::newRow("texts") << "NOME" << none << false << -1 << -1;
+}
+
+// The ends of a column as the dataset finds them in its stored columns are
+// the ends a walk of the shown values finds: the rows in the walk, the row
+// being edited by its new value, removed rows and unposted new rows left out.
+void TestClientDataSet::extremesAreTheFirstLowestAndHighestShown()
+{
+    QFETCH(QString, field);
+    QFETCH(PassoDados, change);
+    QFETCH(bool, ordered);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+    auto cds = extremesRows();
+    QCOMPARE(cds->recordCount(), 10);
+    DataSetModel model(cds.get());
+    model.setColumns({QStringLiteral("ID"), field});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    change(*cds);
+    if (QTest::currentTestFailed())
+        return;
+    const int f = cds->fieldIndex(field);
+    int lo = 0, hi = 0;
+    QCOMPARE(cds->extremes(f, &lo, &hi), ordered);
+    QCOMPARE(lo, lowest);
+    QCOMPARE(hi, highest);
+    if (ordered)
+        QCOMPARE(qMakePair(lo, hi), walkedExtremes(*cds, f));
+
+    // The grid's model answers with the same rows, and with none while the
+    // display is suspended (no rows show).
+    int loRow = 0, hiRow = 0;
+    QCOMPARE(model.columnExtremes(1, &loRow, &hiRow), ordered && model.rowCount() > 0);
+    QCOMPARE(qMakePair(loRow, hiRow), model.rowCount() > 0 ? qMakePair(lo, hi) : qMakePair(-1, -1));
+    cds->disableControls();
+    QVERIFY(!model.columnExtremes(1, &loRow, &hiRow));
+    cds->enableControls();
 }
 
 QTEST_GUILESS_MAIN(TestClientDataSet)
