@@ -16,9 +16,10 @@ void AplicaTextos(QWidget *janela, const QList<TextoControle> &textos, const QSt
 QString TextoTela(const QString &texto);
 
 // A text as a title shows it: a title bar holds one line, so each line
-// break of the text, with the blanks about it, becomes one space ("Sélectionnez
-// l´emplacement\rpour la sauvegarde"). Every window, dialog and message box
-// title, and every file chooser's caption, goes through it.
+// break of the text, with the blanks about it, becomes one space
+// ("Sélectionnez l´emplacement\rpour la sauvegarde"). The titles the
+// windows set (their own, their dialogs', message boxes' and file
+// choosers') go through it.
 QString TituloTela(const QString &texto);
 
 // Shows a text of several lines ("\r" breaks) in the label with room for
