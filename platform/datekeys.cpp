@@ -21,11 +21,12 @@ int firstDigitAlone(DateKeyReader::Part part)
 void DateKeyReader::start(const QDate &shown, Part part)
 {
     m_shown = shown;
-    m_part = part;
-    m_first = part;
-    m_typed = {};
-    m_ended = {};
-    m_movedByItself = false;
+    m_now = Reading();
+    m_now.part = part;
+    m_now.first = part;
+    m_fromDay.reset();
+    if (part != Day)
+        m_fromDay.emplace();
     m_reading = true;
 }
 
@@ -34,105 +35,162 @@ bool DateKeyReader::isSeparator(QChar c)
     return c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('-');
 }
 
-bool DateKeyReader::complete(Part part) const
-{
-    const QString digits = typed(part);
-    if (part == Year)
-        return digits.size() >= 4;
-    if (digits.isEmpty())
-        return false;
-    return m_ended[part] || digits.size() >= 2 || digits.at(0).digitValue() >= firstDigitAlone(part);
-}
-
 bool DateKeyReader::partUnderway() const
 {
-    return !typed(m_part).isEmpty() && !complete(m_part);
+    return !typed(m_now.part).isEmpty() && !complete(m_now.part);
 }
 
-void DateKeyReader::moveOn(bool byItself)
+DateKeyReader::Outcome DateKeyReader::readFromDay()
 {
-    if (m_part == Year)
-        return;
-    m_part = Part(m_part + 1);
-    m_movedByItself = byItself;
+    m_now = *m_fromDay;
+    m_fromDay.reset();
+    return Outcome::Taken;
 }
 
 DateKeyReader::Outcome DateKeyReader::digit(int value)
 {
     if (!m_reading || value < 0 || value > 9)
         return Outcome::NotMine;
-    return typeDigit(value);
-}
-
-DateKeyReader::Outcome DateKeyReader::typeDigit(int value)
-{
-    const QString digits = typed(m_part);
-    if (m_part == Year) {
-        if (digits.size() >= 4)
-            return Outcome::Refused;
-        m_typed[Year] = digits + QString::number(value);
-        m_movedByItself = false;
-        return Outcome::Taken;
+    const Outcome outcome = m_now.digit(value);
+    if (m_fromDay) {
+        // A digit the part clicked refuses (15 as a month, a fifth of the
+        // year) begins no date from there: the keys are day, month and year,
+        // unless the day reads them as no date either.
+        const bool wholeYet = m_fromDay->digit(value) == Outcome::Taken && !m_fromDay->complete(Year);
+        if (wholeYet && outcome == Outcome::Refused)
+            return readFromDay();
+        if (!wholeYet)
+            m_fromDay.reset();
     }
-    if (digits.isEmpty()) {
-        m_typed[m_part] = QString::number(value);
-        m_movedByItself = false;
-        if (value >= firstDigitAlone(m_part))
-            moveOn(true);
-        return Outcome::Taken;
-    }
-    // No day "00" or "35", no month "19".
-    const int both = digits.toInt() * 10 + value;
-    if (both == 0 || both > highest(m_part))
-        return Outcome::Refused;
-    m_typed[m_part] = digits + QString::number(value);
-    moveOn(true);
-    return Outcome::Taken;
+    return outcome;
 }
 
 DateKeyReader::Outcome DateKeyReader::separator()
 {
     if (!m_reading)
         return Outcome::NotMine;
-    if (typed(m_part).isEmpty() && m_movedByItself) {
-        // The part before ended by itself: this separator only closes it.
-        m_movedByItself = false;
-        return Outcome::Taken;
+    if (m_fromDay) {
+        // A separator after a day and a month.
+        const bool whole = m_fromDay->endsMonth();
+        m_fromDay->separator();
+        if (whole)
+            return readFromDay();
     }
-    if (!typed(m_part).isEmpty())
-        m_ended[m_part] = true;
-    moveOn(false);
-    return Outcome::Taken;
+    return m_now.separator();
 }
 
 DateKeyReader::Outcome DateKeyReader::tab()
 {
     if (!m_reading)
         return Outcome::NotMine;
-    if (m_part == Year && !(typed(Year).isEmpty() && m_movedByItself))
-        return Outcome::Leaves;
-    return separator();
+    if (m_fromDay) {
+        const bool whole = m_fromDay->endsMonth();
+        if (m_fromDay->tab() != Outcome::Taken)
+            m_fromDay.reset();
+        else if (whole)
+            return readFromDay();
+    }
+    return m_now.tab();
 }
 
 DateKeyReader::Outcome DateKeyReader::backspace()
 {
     if (!m_reading)
         return Outcome::NotMine;
-    m_movedByItself = false;
-    QString digits = typed(m_part);
-    if (digits.isEmpty()) {
-        if (m_part == m_first)
+    const Outcome outcome = m_now.backspace();
+    if (m_fromDay && outcome == Outcome::Taken)
+        m_fromDay->backspace();
+    return outcome;
+}
+
+bool DateKeyReader::Reading::complete(Part p) const
+{
+    const QString typedDigits = digits(p);
+    if (p == Year)
+        return typedDigits.size() >= 4;
+    if (typedDigits.isEmpty())
+        return false;
+    return ended[p] || typedDigits.size() >= 2 || typedDigits.at(0).digitValue() >= firstDigitAlone(p);
+}
+
+bool DateKeyReader::Reading::endsMonth() const
+{
+    if (part == Month)
+        return !digits(Month).isEmpty();
+    return part == Year && digits(Year).isEmpty() && movedByItself;
+}
+
+void DateKeyReader::Reading::moveOn(bool byItself)
+{
+    if (part == Year)
+        return;
+    part = Part(part + 1);
+    movedByItself = byItself;
+}
+
+DateKeyReader::Outcome DateKeyReader::Reading::digit(int value)
+{
+    const QString typedDigits = digits(part);
+    if (part == Year) {
+        if (typedDigits.size() >= 4)
+            return Outcome::Refused;
+        typed[Year] = typedDigits + QString::number(value);
+        movedByItself = false;
+        return Outcome::Taken;
+    }
+    if (typedDigits.isEmpty()) {
+        typed[part] = QString::number(value);
+        movedByItself = false;
+        if (value >= firstDigitAlone(part))
+            moveOn(true);
+        return Outcome::Taken;
+    }
+    // No day "00" or "35", no month "19".
+    const int both = typedDigits.toInt() * 10 + value;
+    if (both == 0 || both > highest(part))
+        return Outcome::Refused;
+    typed[part] = typedDigits + QString::number(value);
+    moveOn(true);
+    return Outcome::Taken;
+}
+
+DateKeyReader::Outcome DateKeyReader::Reading::separator()
+{
+    if (digits(part).isEmpty() && movedByItself) {
+        // The part before ended by itself: this separator only closes it.
+        movedByItself = false;
+        return Outcome::Taken;
+    }
+    if (!digits(part).isEmpty())
+        ended[part] = true;
+    moveOn(false);
+    return Outcome::Taken;
+}
+
+DateKeyReader::Outcome DateKeyReader::Reading::tab()
+{
+    if (part == Year && !(digits(Year).isEmpty() && movedByItself))
+        return Outcome::Leaves;
+    return separator();
+}
+
+DateKeyReader::Outcome DateKeyReader::Reading::backspace()
+{
+    movedByItself = false;
+    QString typedDigits = digits(part);
+    if (typedDigits.isEmpty()) {
+        if (part == first)
             return Outcome::NotMine;
         // Back into the part before; the one left shows the shown date's again.
-        m_typed[m_part].reset();
-        m_part = Part(m_part - 1);
-        digits = typed(m_part);
-        if (digits.isEmpty())
+        typed[part].reset();
+        part = Part(part - 1);
+        typedDigits = digits(part);
+        if (typedDigits.isEmpty())
             return Outcome::Taken;
     }
-    digits.chop(1);
-    m_typed[m_part] = digits;
-    m_ended[m_part] = false;
+    typedDigits.chop(1);
+    typed[part] = typedDigits;
+    ended[part] = false;
     return Outcome::Taken;
 }
 

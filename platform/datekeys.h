@@ -17,6 +17,14 @@
 // A separator or Tab right after a part that ended by itself moves no
 // further; Tab on the year leaves the field.
 //
+// From the month or the year part, keys that spell a whole date are read
+// as day, month and year all the same, from the key that shows it: a digit
+// that can be no part of the month or year clicked (15 as a month, a fifth
+// digit of the year) while the same keys read from the day still wait for
+// their year's digits, or a separator or Tab that ends a day and a month
+// typed before it (5/3/ ...). Until then the keys keep their reading from
+// the part clicked (03/2024 from the month, 2024 from the year).
+//
 // The date spelled does not depend on the date shown while it was typed:
 // 29/02/2024 is read as 29/02/2024 over any date. Where the keys spell no
 // date, the date kept is the nearest one: a day past the month's end is the
@@ -49,26 +57,45 @@ public:
     // The date kept if typing stopped now.
     QDate date() const;
     // The part the next key goes to.
-    Part part() const { return m_part; }
+    Part part() const { return m_now.part; }
     // The digits typed into a part; empty when it keeps the shown date's.
-    QString typed(Part part) const { return m_typed[part].value_or(QString()); }
-    bool isTyped(Part part) const { return m_typed[part].has_value(); }
+    QString typed(Part part) const { return m_now.digits(part); }
+    bool isTyped(Part part) const { return m_now.typed[part].has_value(); }
     // Whether the part the next key goes to holds digits and can take more.
     bool partUnderway() const;
     // Whether a part typed can take no further digit.
-    bool complete(Part part) const;
+    bool complete(Part part) const { return m_now.complete(part); }
 
     static bool isSeparator(QChar c);
 
 private:
-    Outcome typeDigit(int value);
-    void moveOn(bool byItself);
+    // One reading of the keys, from the part it began on.
+    struct Reading
+    {
+        Part part = Day;
+        Part first = Day;
+        std::array<std::optional<QString>, 3> typed;
+        std::array<bool, 3> ended{};
+        bool movedByItself = false;
+
+        QString digits(Part p) const { return typed[p].value_or(QString()); }
+        bool complete(Part p) const;
+        // Whether a separator or Tab now would end the month typed.
+        bool endsMonth() const;
+        Outcome digit(int value);
+        Outcome separator();
+        Outcome tab();
+        Outcome backspace();
+        void moveOn(bool byItself);
+    };
+
+    // Reads the keys from the day from now on.
+    Outcome readFromDay();
 
     QDate m_shown;
-    Part m_part = Day;
-    std::array<std::optional<QString>, 3> m_typed;
-    std::array<bool, 3> m_ended{};
-    Part m_first = Day;
-    bool m_movedByItself = false;
+    Reading m_now;
+    // From the month or the year part, the same keys read from the day, while
+    // they may still be a whole date.
+    std::optional<Reading> m_fromDay;
     bool m_reading = false;
 };

@@ -59,8 +59,20 @@ class TstAberturaLancamentos : public QObject
     Q_OBJECT
 
 private slots:
+    // The date typed after a click on the day, or on the month of another
+    // date, is the one stored.
+    void dataDigitadaComBarras_data()
+    {
+        QTest::addColumn<QDate>("antes");
+        QTest::addColumn<int>("cursor"); // where the click puts the caret in "dd/MM/yyyy"
+        QTest::newRow("day clicked") << QDate(2025, 10, 1) << 1;
+        QTest::newRow("month clicked") << QDate(2025, 12, 31) << 4;
+    }
+
     void dataDigitadaComBarras()
     {
+        QFETCH(QDate, antes);
+        QFETCH(int, cursor);
         TestDatabase banco;
         QVERIFY(banco.isValid());
         QVERIFY(!banco.writeConnectionFile().isEmpty());
@@ -93,9 +105,9 @@ private slots:
                     f->sbt_MovimentoContaPesquisaClick();
                     f->sbt_MovimentoIncluirClick();
                     QDateEdit *data = f->dtp_MovimentoData;
-                    data->setDate(QDate(2025, 10, 1));
-                    // A click on the day, then the date as people type it.
-                    CliqueNaData(data, 1);
+                    data->setDate(antes);
+                    // A click on a part, then the date as people type it.
+                    CliqueNaData(data, cursor);
                     QTest::keyClicks(data, QStringLiteral("15/03/2024"));
                     mostrada = data->date();
                     f->edt_MovimentoSubCategoria->setText(QStringLiteral("3"));

@@ -48,6 +48,30 @@ private slots:
         QTest::newRow("from the month") << oct << M << "12/2024" << QDate(2024, 12, 1) << Y;
         QTest::newRow("from the year") << oct << Y << "2024" << QDate(2024, 10, 1) << Y;
         QTest::newRow("month over a 31st") << QDate(2025, 1, 31) << M << "02" << QDate(2025, 2, 28) << Y;
+        // A whole date typed from the month or the year part: day, month and year.
+        const QDate dec(2025, 12, 31);
+        const QDate dec26(2026, 12, 15);
+        QTest::newRow("month, slashes") << dec << M << "15/03/2024" << QDate(2024, 3, 15) << Y;
+        QTest::newRow("year, slashes") << dec << Y << "15/03/2024" << QDate(2024, 3, 15) << Y;
+        QTest::newRow("year, over a leap day") << QDate(2024, 2, 29) << Y << "31/12/2025" << QDate(2025, 12, 31) << Y;
+        QTest::newRow("month, eight digits") << dec << M << "15032024" << QDate(2024, 3, 15) << Y;
+        QTest::newRow("month, eight digits from 12") << dec << M << "12032024" << QDate(2024, 3, 12) << Y;
+        QTest::newRow("year, eight digits") << dec << Y << "15032024" << QDate(2024, 3, 15) << Y;
+        QTest::newRow("year, eight digits over a leap day") << QDate(2024, 2, 29) << Y << "31122025" << QDate(2025, 12, 31) << Y;
+        QTest::newRow("month, one-digit parts") << dec26 << M << "5/3/2024" << QDate(2024, 3, 5) << Y;
+        QTest::newRow("month, 1/1") << dec26 << M << "1/1/2024" << QDate(2024, 1, 1) << Y;
+        QTest::newRow("year, one-digit parts") << dec26 << Y << "5/3/2024" << QDate(2024, 3, 5) << Y;
+        QTest::newRow("month, tabs") << dec << M << "15\t03\t2024" << QDate(2024, 3, 15) << Y;
+        QTest::newRow("month, tabs after one digit") << dec26 << M << "5\t3\t2024" << QDate(2024, 3, 5) << Y;
+        QTest::newRow("month, day kept") << dec26 << M << "/03/2024" << QDate(2024, 3, 15) << Y;
+        QTest::newRow("month, day alone") << dec << M << "15" << QDate(2025, 12, 15) << M;
+        QTest::newRow("month, 31 Feb") << dec << M << "31/02/2025" << QDate(2025, 2, 28) << Y;
+        // Only the parts from the one clicked: read from there.
+        QTest::newRow("month, month and year") << dec26 << M << "03/2024" << QDate(2024, 3, 15) << Y;
+        QTest::newRow("month, one-digit month and year") << dec26 << M << "3/2024" << QDate(2024, 3, 15) << Y;
+        QTest::newRow("month, month and year whole") << dec26 << M << "032024" << QDate(2024, 3, 15) << Y;
+        QTest::newRow("year, year") << dec26 << Y << "2024" << QDate(2024, 12, 15) << Y;
+        QTest::newRow("month, fifth year digit refused") << oct << M << "12/20245" << QDate(2024, 12, 1) << Y;
         // Keys that spell no date: the nearest one.
         QTest::newRow("31 Feb") << QDate(2025, 11, 30) << D << "31/02/2025" << QDate(2025, 2, 28) << Y;
         QTest::newRow("29 Feb of a common year") << QDate(2024, 2, 29) << D << "29022023" << QDate(2023, 2, 28) << Y;
@@ -118,6 +142,33 @@ private slots:
         QCOMPARE(reader.date(), QDate(2024, 12, 5));
         reader.stop();
         QCOMPARE(reader.digit(1), DateKeyReader::Outcome::NotMine);
+    }
+
+    // From the month, Tab after a day and a month moves on to the year; Tab
+    // after the year leaves the field, as after a month and a year.
+    void tabsFromTheMonth()
+    {
+        DateKeyReader reader;
+        reader.start(QDate(2026, 12, 15), DateKeyReader::Month);
+        QCOMPARE(reader.digit(5), DateKeyReader::Outcome::Taken);
+        QCOMPARE(reader.tab(), DateKeyReader::Outcome::Taken);
+        QCOMPARE(reader.digit(3), DateKeyReader::Outcome::Taken);
+        QCOMPARE(reader.tab(), DateKeyReader::Outcome::Taken);
+        QCOMPARE(reader.part(), DateKeyReader::Year);
+        QCOMPARE(reader.date(), QDate(2026, 3, 5));
+        for (int d : {2, 0, 2, 4})
+            QCOMPARE(reader.digit(d), DateKeyReader::Outcome::Taken);
+        QCOMPARE(reader.tab(), DateKeyReader::Outcome::Leaves);
+        QCOMPARE(reader.date(), QDate(2024, 3, 5));
+
+        reader.start(QDate(2026, 12, 15), DateKeyReader::Month);
+        for (int d : {0, 3})
+            QCOMPARE(reader.digit(d), DateKeyReader::Outcome::Taken);
+        QCOMPARE(reader.tab(), DateKeyReader::Outcome::Taken);
+        for (int d : {2, 4})
+            QCOMPARE(reader.digit(d), DateKeyReader::Outcome::Taken);
+        QCOMPARE(reader.tab(), DateKeyReader::Outcome::Leaves);
+        QCOMPARE(reader.date(), QDate(2024, 3, 15));
     }
 };
 

@@ -44,6 +44,22 @@ private slots:
         QTest::newRow("tabs after one digit") << oct << 1 << "5\t3\t2024" << QDate(2024, 3, 5) << true << false;
         QTest::newRow("tab after the year leaves") << oct << 1 << "15\t03\t2024\t" << QDate(2024, 3, 15) << true << true;
         QTest::newRow("from the month clicked") << oct << 4 << "12/2024" << QDate(2024, 12, 1) << true << false;
+        // A whole date typed after a click on the month or the year.
+        const QDate dec(2025, 12, 31);
+        const QDate dec26(2026, 12, 15);
+        QTest::newRow("month clicked, slashes") << dec << 4 << "15/03/2024" << QDate(2024, 3, 15) << true << false;
+        QTest::newRow("year clicked, slashes") << dec << 8 << "15/03/2024" << QDate(2024, 3, 15) << true << false;
+        QTest::newRow("year clicked over a leap day") << QDate(2024, 2, 29) << 8 << "31/12/2025" << QDate(2025, 12, 31) << true << false;
+        QTest::newRow("month clicked, eight digits") << dec << 4 << "15032024" << QDate(2024, 3, 15) << true << false;
+        QTest::newRow("year clicked, eight digits") << dec << 8 << "15032024" << QDate(2024, 3, 15) << true << false;
+        QTest::newRow("month clicked, one-digit parts") << dec26 << 4 << "5/3/2024" << QDate(2024, 3, 5) << true << false;
+        QTest::newRow("year clicked, one-digit parts") << dec26 << 8 << "5/3/2024" << QDate(2024, 3, 5) << true << false;
+        QTest::newRow("month clicked, tabs") << dec26 << 4 << "5\t3\t2024\t" << QDate(2024, 3, 5) << true << true;
+        QTest::newRow("month clicked, 31 Feb") << dec << 4 << "31/02/2025" << QDate(2025, 2, 28) << true << false;
+        // Only the parts from the one clicked.
+        QTest::newRow("month clicked, month and year") << dec26 << 4 << "03/2024" << QDate(2024, 3, 15) << true << false;
+        QTest::newRow("year clicked, year") << dec26 << 8 << "2024" << QDate(2024, 12, 15) << true << false;
+        QTest::newRow("month clicked, month and year, tab") << dec26 << 4 << "03\t2024\t" << QDate(2024, 3, 15) << true << true;
         QTest::newRow("backspace") << oct << 1 << "15/03/2025\b4" << QDate(2024, 3, 15) << true << false;
         // The day typed is kept whatever month or year was on show.
         QTest::newRow("leap day over December") << QDate(2026, 12, 15) << 1 << "29022024" << QDate(2024, 2, 29) << true << false;
@@ -96,26 +112,32 @@ private slots:
     void shownWhileTyped_data()
     {
         QTest::addColumn<QDate>("shown");
+        QTest::addColumn<int>("caret");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("day typed") << QDate(2025, 10, 1) << "15" << "15/10/2025" << QDate(2025, 10, 15) << "10";
-        QTest::newRow("half a day") << QDate(2025, 10, 1) << "1" << "01/10/2025" << QDate(2025, 10, 1) << "";
-        QTest::newRow("half a year") << QDate(2025, 10, 1) << "15/03/20" << "15/03/20" << QDate(2020, 3, 15) << "";
-        QTest::newRow("leap day, half a year") << QDate(2026, 12, 15) << "29/02/2" << "29/02/2" << QDate(2002, 2, 28) << "";
-        QTest::newRow("month ended by itself") << QDate(2025, 10, 1) << "1503" << "15/03/2025" << QDate(2025, 3, 15) << "2025";
+        QTest::newRow("day typed") << QDate(2025, 10, 1) << 1 << "15" << "15/10/2025" << QDate(2025, 10, 15) << "10";
+        QTest::newRow("half a day") << QDate(2025, 10, 1) << 1 << "1" << "01/10/2025" << QDate(2025, 10, 1) << "";
+        QTest::newRow("half a year") << QDate(2025, 10, 1) << 1 << "15/03/20" << "15/03/20" << QDate(2020, 3, 15) << "";
+        QTest::newRow("leap day, half a year") << QDate(2026, 12, 15) << 1 << "29/02/2" << "29/02/2" << QDate(2002, 2, 28) << "";
+        QTest::newRow("month ended by itself") << QDate(2025, 10, 1) << 1 << "1503" << "15/03/2025" << QDate(2025, 3, 15) << "2025";
+        // From the month, a day that is no month: the month to type next.
+        QTest::newRow("month clicked, a day") << QDate(2025, 12, 31) << 4 << "15" << "15/12/2025" << QDate(2025, 12, 15) << "12";
+        QTest::newRow("month clicked, half a year") << QDate(2025, 12, 31) << 4 << "15/03/20" << "15/03/20" << QDate(2020, 3, 15) << "";
+        QTest::newRow("year clicked, day and month") << QDate(2025, 12, 31) << 8 << "5/3/" << "05/03/2025" << QDate(2025, 3, 5) << "2025";
     }
 
     void shownWhileTyped()
     {
         QFETCH(QDate, shown);
+        QFETCH(int, caret);
         QFETCH(QString, keys);
         QFETCH(QString, text);
         QFETCH(QDate, date);
         QFETCH(QString, selected);
         QDateEdit *edit = makeEditor(shown);
-        clickAt(edit, 1);
+        clickAt(edit, caret);
         type(keys);
         QCOMPARE(line(edit)->text(), text);
         QCOMPARE(edit->date(), date);
