@@ -55,7 +55,9 @@ DateKeyReader::Outcome DateKeyReader::digit(int value)
     if (m_fromDay) {
         // A digit the part clicked refuses (15 as a month, a fifth of the
         // year) begins no date from there: the keys are day, month and year,
-        // unless the day reads them as no date either.
+        // as long as the reading from the day takes it and still waits for
+        // digits of its year. A reading from the day that cannot take a
+        // further digit is no whole date any more.
         const bool wholeYet = m_fromDay->digit(value) == Outcome::Taken && !m_fromDay->complete(Year);
         if (wholeYet && outcome == Outcome::Refused)
             return readFromDay();
