@@ -72,8 +72,11 @@ DateKeyReader::Outcome DateKeyReader::separator()
     if (!m_reading)
         return Outcome::NotMine;
     if (m_fromDay) {
-        // A separator after a day and a month.
-        const bool whole = m_fromDay->endsMonth();
+        // A separator after a day and a month; or one after digits of the
+        // year clicked, where it ends nothing: the digits before it were a
+        // day (15/ from the year), not the start of a year.
+        const bool whole = m_fromDay->endsMonth()
+                        || (m_now.part == Year && !m_now.digits(Year).isEmpty() && m_fromDay->part != Year);
         m_fromDay->separator();
         if (whole)
             return readFromDay();

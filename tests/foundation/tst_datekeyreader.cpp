@@ -66,6 +66,9 @@ private slots:
         QTest::newRow("month, day kept") << dec26 << M << "/03/2024" << QDate(2024, 3, 15) << Y;
         QTest::newRow("month, day alone") << dec << M << "15" << QDate(2025, 12, 15) << M;
         QTest::newRow("month, 31 Feb") << dec << M << "31/02/2025" << QDate(2025, 2, 28) << Y;
+        QTest::newRow("year, day and separator") << dec << Y << "15/" << QDate(2025, 12, 15) << M;
+        QTest::newRow("year, day and month") << dec << Y << "15/03" << QDate(2025, 3, 15) << Y;
+        QTest::newRow("year, one-digit day and month") << dec << Y << "5/3" << QDate(2025, 3, 5) << Y;
         // Only the parts from the one clicked: read from there.
         QTest::newRow("month, month and year") << dec26 << M << "03/2024" << QDate(2024, 3, 15) << Y;
         QTest::newRow("month, one-digit month and year") << dec26 << M << "3/2024" << QDate(2024, 3, 15) << Y;
