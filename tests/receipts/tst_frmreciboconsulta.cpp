@@ -622,14 +622,16 @@ void TstFrmReciboConsulta::digitadoSubstituiOProposto()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(caixa.textos().isEmpty());
-    QStringList guardados;
+    // The words and the payers stored, each receipt as typed.
+    QStringList extensos, recebemos;
     for (const QString &r : t.armazenados()) {
         const QStringList c = r.split(QLatin1Char('|'));
-        guardados << QStringList{c.at(2), c.at(3), c.at(8), c.at(9)}.join(QLatin1Char('|'));
+        extensos << QStringList{c.at(2), c.at(8), c.at(9)}.join(QLatin1Char('|'));
+        recebemos << c.at(3);
     }
-    QCOMPARE(guardados, (QStringList{QStringLiteral("110.00|WMD REC ONE|%1|").arg(extenso1),
-                                     QStringLiteral("120.00|WMD REC TWO|%1|").arg(extenso2),
-                                     QStringLiteral("120.00|WMD REC THREE|%1|").arg(extenso2)}));
+    QCOMPARE(extensos, (QStringList{QStringLiteral("110.00|%1|").arg(extenso1), QStringLiteral("120.00|%1|").arg(extenso2),
+                                    QStringLiteral("120.00|%1|").arg(extenso2)}));
+    QCOMPARE(recebemos, (QStringList{"WMD REC ONE", "WMD REC TWO", "WMD REC THREE"}));
 }
 
 QTEST_MAIN(TstFrmReciboConsulta)
