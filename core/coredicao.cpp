@@ -1,5 +1,6 @@
 #include "core/coredicao.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
@@ -40,4 +41,35 @@ void PassaParaCampo(QWidget *campo)
         texto = combo->lineEdit();
     if (texto)
         texto->selectAll();
+}
+
+namespace {
+
+bool TomaFoco(const QWidget *w)
+{
+    return w->isVisible() && w->isEnabled();
+}
+
+} // namespace
+
+QWidget *CampoSeguinte(const QList<QWidget *> &ordem, QWidget *campo, bool anterior)
+{
+    qsizetype i = ordem.indexOf(campo);
+    if (i < 0)
+        return nullptr;
+    for (i += anterior ? -1 : 1; i >= 0 && i < ordem.size(); i += anterior ? -1 : 1)
+        if (TomaFoco(ordem.at(i)))
+            return ordem.at(i);
+    return nullptr;
+}
+
+QWidget *CampoSeguinteNaCadeia(QWidget *campo)
+{
+    if (!campo)
+        return nullptr;
+    for (QWidget *w = campo->nextInFocusChain(); w && w != campo; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && TomaFoco(w) && !qobject_cast<QAbstractButton *>(w)
+            && !w->focusProxy())
+            return w;
+    return nullptr;
 }

@@ -1225,18 +1225,13 @@ bool TfrmMovimentoCadastra::campoEditor(QObject *objeto) const
 
 void TfrmMovimentoCadastra::proximoCampo(QWidget *campo, bool anterior, bool seleciona)
 {
-    int i = int(m_ordemEditor.indexOf(campo));
-    if (i < 0)
-        return;
-    do {
-        i += anterior ? -1 : 1;
-    } while (i >= 0 && i < m_ordemEditor.size() && !m_ordemEditor.at(i)->isVisible());
-    if (i < 0 || i >= m_ordemEditor.size())
+    QWidget *seguinte = CampoSeguinte(m_ordemEditor, campo, anterior);
+    if (!seguinte)
         return;
     if (seleciona)
-        PassaParaCampo(m_ordemEditor.at(i));
+        PassaParaCampo(seguinte);
     else
-        m_ordemEditor.at(i)->setFocus();
+        seguinte->setFocus();
 }
 
 bool TfrmMovimentoCadastra::enterSubCategoria()

@@ -181,6 +181,9 @@ public:
     EditorPeriodo::Campos camposDoEditor() const;
     // The field handlers of the editor and of the two panels.
     void edt_ContaCodigoEnter();
+    // Enter's move in the editor: the next of its fields that takes the
+    // focus now (the instalments only for a new entry), its text selected.
+    void passaAoCampoSeguinte(QWidget *campo);
     void edt_MovimentoSubCategoriaEnter();
     void edt_MovimentoCategoriaEnter();
     void edt_MovimentoParcelasExit();
@@ -420,6 +423,8 @@ private:
     void atualizaSelecionados();
     void pressiona(QAbstractButton *botao);
     void ligaEditor();
+    // The editor's fields in the order Enter walks them.
+    QList<QWidget *> m_camposEditor;
     void ligaAcoes();
     void ligaBusca();
     void escolheOpcaoBusca(QRadioButton *radio);

@@ -6,6 +6,7 @@
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 
 #include "core/componentesjanela.h"
+#include "core/coredicao.h"
 
 #include "core/dmprincipal.h"
 #include "core/titulogrid.h"
@@ -320,7 +321,7 @@ void TfrmMovimentoConsultaPeriodo::bbt_MovimentoConsultarClick()
     using Etapa = ResultadoExecucao::Etapa;
     if (r.falha == Etapa::PalavrasOu) {
         MostraErro(quebrasDeLinha(r.mensagem));
-        edt_ContaCodigoInicial->setFocus();
+        PassaParaCampo(edt_ContaCodigoInicial);
         return;
     }
     gb_FiltrosMovimento->setEnabled(false);
@@ -362,8 +363,7 @@ void TfrmMovimentoConsultaPeriodo::bbt_MovimentoConsultarClick()
     edt_CategoriaCodigoFinal->setText(r.filtro.categoriaFinal);
     if (r.falha == Etapa::Checagem) {
         MostraErro(quebrasDeLinha(r.mensagem));
-        if (QWidget *w = findChild<QWidget *>(r.foco))
-            w->setFocus();
+        PassaParaCampo(findChild<QWidget *>(r.foco));
         return;
     }
     habilitaFiltro(false);

@@ -70,7 +70,7 @@ bool aplicaChecagem(TfrmMovimentoConsultaPeriodo &janela, const ChecagemCampo &c
         else
             informa(c.mensagem);
         campo->setText(c.texto);
-        campo->setFocus();
+        PassaParaCampo(campo);
         return false;
     case ChecagemCampo::Aceito:
         break;
@@ -150,10 +150,17 @@ public:
     }
 
 private:
-    void proximo(QObject *objeto)
+    // Enter's move: in the editor to its next field, in the panels to the
+    // next field Tab reaches; the labels and buttons between are passed.
+    void proximo(QObject *objeto, bool editor)
     {
-        if (auto *w = qobject_cast<QWidget *>(objeto))
-            w->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+        auto *w = qobject_cast<QWidget *>(objeto);
+        if (!w)
+            return;
+        if (editor)
+            j->passaAoCampoSeguinte(w);
+        else
+            PassaParaCampo(CampoSeguinteNaCadeia(w));
     }
 
     void clique(const QString &nome)
@@ -238,9 +245,9 @@ private:
             if (nome == QLatin1String("dtp_EfetivacaoData") && k->key() == Qt::Key_F4) {
                 j->dtp_EfetivacaoData->setDate(j->dtp_MovimentoData->date());
                 if (j->ModoLancamentoPeriodo == QLatin1String("I"))
-                    j->edt_MovimentoParcelas->setFocus(Qt::TabFocusReason);
+                    PassaParaCampo(j->edt_MovimentoParcelas);
                 else
-                    j->edt_MovimentoSubCategoria->setFocus(Qt::TabFocusReason);
+                    PassaParaCampo(j->edt_MovimentoSubCategoria);
                 return true;
             }
             if (nome == QLatin1String("edt_MovimentoValorRealizado") && k->key() == Qt::Key_F1) {
@@ -251,7 +258,7 @@ private:
                 const bool debCre = nome == QLatin1String("cbo_MovimentoDebCre");
                 if (enter) {
                     if (debCre)
-                        proximo(objeto);
+                        proximo(objeto, true);
                     else
                         pressiona(j->sbt_MovimentoGravar);
                     return true;
@@ -275,9 +282,9 @@ private:
                 j->edt_MovimentoCategoriaEnter();
             else if (nome == QLatin1String("edt_MovimentoParcelas") && j->edt_MovimentoParcelas->text().trimmed().isEmpty()) {
                 j->edt_MovimentoParcelas->setText(QStringLiteral("1"));
-                j->edt_MovimentoCategoria->setFocus(Qt::TabFocusReason);
+                PassaParaCampo(j->edt_MovimentoCategoria);
             } else
-                proximo(objeto);
+                proximo(objeto, true);
             return true;
         }
         if (substituir) {
@@ -290,7 +297,7 @@ private:
             if (nome.endsWith(QLatin1String("Por")))
                 pressiona(j->findChild<QToolButton *>(QStringLiteral("sbt_MovimentoSubstituir")));
             else
-                proximo(objeto);
+                proximo(objeto, false);
             return true;
         }
         // The search panel.
@@ -304,7 +311,7 @@ private:
             return true;
         }
         if (enter && nome == QLatin1String("edt_MovimentoPesquisaPorValorInicial")) {
-            proximo(objeto);
+            proximo(objeto, false);
             return true;
         }
         if (enter) {
@@ -327,7 +334,7 @@ private:
                                           : EditorPeriodoTexts::CategoriaNaoCadastradaPesquisa,
                                       idiomaDaJanela()));
                         e->setText(sub ? QStringLiteral("0") : QString());
-                        e->setFocus();
+                        PassaParaCampo(e);
                         return true;
                     }
                 }
@@ -374,6 +381,10 @@ void TfrmMovimentoConsultaPeriodo::ligaEditor()
         if (QLineEdit *e = campo(n))
             digitos(e);
     edt_MovimentoDescricao->setProperty("krvDica", edt_MovimentoDescricao->toolTip());
+    m_camposEditor = {edt_ContaCodigo,           dtp_MovimentoData,          dtp_EfetivacaoData,
+                      edt_MovimentoParcelas,     edt_MovimentoSubCategoria,  edt_MovimentoCategoria,
+                      edt_MovimentoDescricao,    edt_MovimentoValorPrevisto, edt_MovimentoValorRealizado,
+                      cbo_MovimentoDebCre,       cbo_BaixadoSimNao};
 
     auto *teclas = new TeclasEditor(this);
     for (QWidget *w : tbs_MovimentoCadastra->findChildren<QWidget *>())
@@ -479,7 +490,7 @@ void TfrmMovimentoConsultaPeriodo::abreEditor(const QString &modo, const QString
     edt_MovimentoParcelas->setText(QStringLiteral("1"));
     EscondeMostraParcelas(layout);
     StatusBotoes(QStringLiteral("4"));
-    edt_ContaCodigo->setFocus();
+    PassaParaCampo(edt_ContaCodigo);
     const QString id = idiomaDaJanela();
     if (id == QLatin1String("P"))
         findChild<QLabel *>(QStringLiteral("lbl_BaixadoSimNao"))->setText(Texto(rotulo, id));
@@ -705,7 +716,7 @@ bool TfrmMovimentoConsultaPeriodo::sbt_MovimentoGravarClick()
         case Campo::Nenhum: break;
         }
         if (foco && modo != QLatin1String("D"))
-            foco->setFocus();
+            PassaParaCampo(foco);
         return false;
     }
     if (v.resultado == Verificacao::NadaMudou) {
@@ -744,7 +755,7 @@ bool TfrmMovimentoConsultaPeriodo::sbt_MovimentoGravarClick()
     if (modo == QLatin1String("I")) {
         const Linha atual = LinhaAtual(listagem);
         edt_ContaCodigo->setText(atual.existe ? QString::number(atual.conta) : edt_ContaCodigoInicial->text());
-        edt_ContaCodigo->setFocus();
+        PassaParaCampo(edt_ContaCodigo);
         edt_MovimentoParcelas->setText(QStringLiteral("1"));
         rt_Observacao->clear();
         edt_MovimentoValorPrevisto->setText(QStringLiteral("0,00"));
@@ -783,7 +794,12 @@ void TfrmMovimentoConsultaPeriodo::edt_ContaCodigoEnter()
     if (edt_ContaCodigoFinal->text().isEmpty()
         || edt_ContaCodigoFinal->text().toLongLong() < edt_ContaCodigoInicial->text().toLongLong())
         edt_ContaCodigoFinal->setText(edt_ContaCodigoInicial->text());
-    edt_ContaCodigo->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+    passaAoCampoSeguinte(edt_ContaCodigo);
+}
+
+void TfrmMovimentoConsultaPeriodo::passaAoCampoSeguinte(QWidget *campo)
+{
+    PassaParaCampo(CampoSeguinte(m_camposEditor, campo));
 }
 
 void TfrmMovimentoConsultaPeriodo::edt_MovimentoSubCategoriaEnter()
@@ -794,7 +810,7 @@ void TfrmMovimentoConsultaPeriodo::edt_MovimentoSubCategoriaEnter()
                           idiomaDaJanela());
     if (!aplicaChecagem(*this, c, edt_MovimentoSubCategoria, QStringLiteral("sbt_SubCategoriaPesquisa")))
         return;
-    edt_MovimentoCategoria->setFocus(Qt::TabFocusReason);
+    PassaParaCampo(edt_MovimentoCategoria);
 }
 
 void TfrmMovimentoConsultaPeriodo::edt_MovimentoCategoriaEnter()
@@ -807,7 +823,7 @@ void TfrmMovimentoConsultaPeriodo::edt_MovimentoCategoriaEnter()
         return;
     if (!c.descricao.isNull())
         edt_MovimentoDescricao->setText(c.descricao);
-    edt_MovimentoDescricao->setFocus(Qt::TabFocusReason);
+    PassaParaCampo(edt_MovimentoDescricao);
 }
 
 void TfrmMovimentoConsultaPeriodo::edt_MovimentoParcelasExit()
@@ -855,7 +871,7 @@ void TfrmMovimentoConsultaPeriodo::edt_MovimentoDescricaoClick()
     edt_MovimentoDescricao->setToolTip(edt_MovimentoDescricao->text());
     if (edt_MovimentoCategoria->text().trimmed().isEmpty()) {
         informa(Texto(EditorPeriodoTexts::CategoriaInvalida, idiomaDaJanela()));
-        edt_MovimentoCategoria->setFocus();
+        PassaParaCampo(edt_MovimentoCategoria);
     }
 }
 
@@ -863,7 +879,7 @@ void TfrmMovimentoConsultaPeriodo::edt_MovimentoValorRealizadoClick()
 {
     if (edt_MovimentoDescricao->text().trimmed().isEmpty()) {
         informa(Texto(EditorPeriodoTexts::DescricaoInvalida, idiomaDaJanela()));
-        edt_MovimentoDescricao->setFocus();
+        PassaParaCampo(edt_MovimentoDescricao);
     }
 }
 

@@ -530,7 +530,7 @@ void TfrmMovimentoConsultaPeriodo::btn_FixaContaClick()
     if (!okIni || !okFim) {
         QLineEdit *ruim = okIni ? edt_ContaCodigoFinal : edt_ContaCodigoInicial;
         MostraErro(texto(MensagemCodigoInvalido, idiomaDaJanela()).arg(ruim->text()));
-        ruim->setFocus();
+        PassaParaCampo(ruim);
         return;
     }
     m_consulta.TodasContas = QStringLiteral("N");
@@ -553,7 +553,7 @@ void TfrmMovimentoConsultaPeriodo::btn_TodoMovimentoCadastradoClick()
     if (!okIni || !okFim) {
         QLineEdit *ruim = okIni ? edt_ContaCodigoFinal : edt_ContaCodigoInicial;
         MostraErro(texto(MensagemCodigoInvalido, id).arg(ruim->text()));
-        ruim->setFocus();
+        PassaParaCampo(ruim);
         return;
     }
     c.TodosLancamentos = QStringLiteral("S");
@@ -561,7 +561,7 @@ void TfrmMovimentoConsultaPeriodo::btn_TodoMovimentoCadastradoClick()
     // 2. a reversed range is refused, and the query runs all the same
     if (fim < ini) {
         MostraErro(quebrasDeLinha(texto(MensagensChecagem[2], id)));
-        edt_ContaCodigoInicial->setFocus();
+        PassaParaCampo(edt_ContaCodigoInicial);
     } else {
         // 3. and 4. the first and the last date of the range's entries
         const DatasLancamentos d =

@@ -189,7 +189,7 @@ void TfrmDadosRecibo::FormShow()
     cb_QuantidadeCopias->setCurrentIndex(1);
     edt_ValorReciboExit();
     aplicaTextos();
-    edt_RecebemosDe->setFocus();
+    PassaParaCampo(edt_RecebemosDe);
 }
 
 void TfrmDadosRecibo::aplicaTextos()
@@ -306,7 +306,7 @@ bool TfrmDadosRecibo::sbt_ReciboImprimirClick()
         case DadosRecibo::Campo::Nenhum: break;
         }
         if (foco)
-            foco->setFocus();
+            PassaParaCampo(foco);
         return false;
     }
     d.dia = DadosRecibo::DiaCorrigido(d.dia, d.mes, d.ano);

@@ -734,7 +734,7 @@ void TfrmReciboConsulta::rb_ReciboPesquisaClick(QRadioButton *botao)
             w->setVisible(g.first == botao);
     for (const auto &g : grupos)
         if (g.first == botao)
-            g.second.first()->setFocus();
+            PassaParaCampo(g.second.first());
     if (botao == rb_ReciboPesquisaPorData)
         dtp_ReciboPesquisaPorData->setDate(Principal::Agora().date());
 }
@@ -937,7 +937,7 @@ bool TfrmReciboConsulta::sbt_ReciboGravarClick()
         }
         if (campo) {
             pg_ReciboCadastro->setCurrentIndex(0);
-            campo->setFocus();
+            PassaParaCampo(campo);
         }
         return false;
     }
@@ -979,19 +979,21 @@ void TfrmReciboConsulta::edt_ReciboValorExit()
     alturaJanela(510);
     const std::optional<Money> valor = Recibo::ValorDigitado(edt_ReciboValor->text());
     const qint64 atual = vazio() ? 0 : m_recibos->asScaled(QStringLiteral("REC_VALOR"));
+    // The lines keep the words they hold, to be taken again with OK; words
+    // typed replace them.
     if (!valor || valor->cents() != atual)
-        edt_Amountof1->setFocus();
+        PassaParaCampo(edt_Amountof1);
     else if (!(edt_Amountof1->text() + edt_Amountof2->text()).isEmpty())
         btn_AmountOfOk->setFocus();
     else
-        edt_Amountof1->setFocus();
+        PassaParaCampo(edt_Amountof1);
 }
 
 void TfrmReciboConsulta::btn_AmountOfOkClick()
 {
     alturaJanela(447);
     mostraPainelExtenso(false);
-    edt_ReciboRecebemosde->setFocus();
+    PassaParaCampo(edt_ReciboRecebemosde);
 }
 
 // ---------------------------------------------------------------------------
@@ -1241,7 +1243,7 @@ bool TfrmReciboConsulta::teclaPressionada(QWidget *w, QKeyEvent *k)
     }
     if (w == edt_ReciboPesquisaPorValorInicial) {
         if (enter) {
-            edt_ReciboPesquisaPorValorFinal->setFocus();
+            PassaParaCampo(edt_ReciboPesquisaPorValorFinal);
             return true;
         }
         return esc;  // dropped
@@ -1277,12 +1279,10 @@ bool TfrmReciboConsulta::teclaPressionada(QWidget *w, QKeyEvent *k)
         return false;
     }
     if (w == edt_Amountof1) {
-        if (enter) {
-            edt_Amountof2->setFocus();
-            return true;
-        }
-        if (ehTexto(k) && edt_Amountof1->text().size() >= 67) {
-            edt_Amountof2->setFocus();
+        // Full is what stays of the line: words the key replaces do not count.
+        const bool cheia = edt_Amountof1->text().size() - edt_Amountof1->selectedText().size() >= 67;
+        if (enter || (ehTexto(k) && cheia)) {
+            PassaParaCampo(edt_Amountof2);
             return true;
         }
         return false;

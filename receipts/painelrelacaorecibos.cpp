@@ -169,7 +169,7 @@ void TgbImprimeRelacaoRecibos::abre(const QString &modo)
     dtp_DataInicialImpressaoRecibo->setDate(inicial.isValid() ? inicial : hoje);
     dtp_DataFinalImpressaoRecibo->setDate(final.isValid() ? final : hoje);
     show();
-    edt_NumeroInicialImpressaoRecibo->setFocus();
+    PassaParaCampo(edt_NumeroInicialImpressaoRecibo);
 }
 
 RelacaoRecibos::Filtro TgbImprimeRelacaoRecibos::filtro() const
@@ -210,7 +210,7 @@ void TgbImprimeRelacaoRecibos::edt_NumeroFinalImpressaoReciboExit()
     edt_NumeroFinalImpressaoRecibo->setText(f.numeroFinal);
     if (menor) {
         CaixaMensagem(TituloMensagem(IdiomaAtual), TextoNoIdioma(NumeroFinalMenor, IdiomaAtual), TipoInformacao);
-        edt_NumeroInicialImpressaoRecibo->setFocus();
+        PassaParaCampo(edt_NumeroInicialImpressaoRecibo);
     }
 }
 

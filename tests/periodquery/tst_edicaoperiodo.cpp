@@ -4,6 +4,7 @@
 #include "core/instalacao.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
@@ -33,6 +34,8 @@ private slots:
     void caixasETeclas();
     void calculadora();
     void paineis();
+    void enterPercorreOsCampos_data();
+    void enterPercorreOsCampos();
 };
 
 namespace {
@@ -412,6 +415,76 @@ void TstEdicaoPeriodo::paineis()
     QCOMPARE(rotulo->text(), QStringLiteral("Ingresar al principio"));
     QCOMPARE(por->x(), xFinal + 376 - 352);
     QVERIFY(caixa.chamadas().isEmpty());
+}
+
+void TstEdicaoPeriodo::enterPercorreOsCampos_data()
+{
+    // Each step: the field Enter must reach, then what is typed there
+    // before the next Enter.
+    QTest::addColumn<QString>("modo");
+    QTest::addColumn<QStringList>("passos");
+    QTest::newRow("new entry") << "I"
+                               << QStringList{"edt_ContaCodigo=",
+                                              "dtp_MovimentoData=",
+                                              "dtp_EfetivacaoData=",
+                                              "edt_MovimentoParcelas=",
+                                              "edt_MovimentoSubCategoria=3",
+                                              "edt_MovimentoCategoria=7",
+                                              "edt_MovimentoDescricao=",
+                                              "edt_MovimentoValorPrevisto=75",
+                                              "edt_MovimentoValorRealizado=1234,56",
+                                              "cbo_MovimentoDebCre=",
+                                              "cbo_BaixadoSimNao="};
+    QTest::newRow("edit") << "A"
+                          << QStringList{"edt_ContaCodigo=",
+                                         "dtp_MovimentoData=",
+                                         "dtp_EfetivacaoData=",
+                                         "edt_MovimentoSubCategoria=",
+                                         "edt_MovimentoCategoria=",
+                                         "edt_MovimentoDescricao=",
+                                         "edt_MovimentoValorPrevisto=",
+                                         "edt_MovimentoValorRealizado=",
+                                         "cbo_MovimentoDebCre=",
+                                         "cbo_BaixadoSimNao="};
+}
+
+// Enter walks the editor's fields as the user types: every field it reaches
+// has the focus, its text selected whole, so that what is typed replaces
+// it; labels, look-up buttons and hidden fields are passed.
+void TstEdicaoPeriodo::enterPercorreOsCampos()
+{
+    QFETCH(QString, modo);
+    QFETCH(QStringList, passos);
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+    QVERIFY(t.prepara());
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    QApplication::setActiveWindow(j);
+    j->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(j));
+    QVERIFY(t.vaiPara(4));
+    if (modo == QLatin1String("I"))
+        j->sbt_MovimentoIncluirClick();
+    else
+        j->sbt_MovimentoEditarClick();
+    for (int i = 0; i < passos.size(); ++i) {
+        const QString campo = passos.at(i).section(QLatin1Char('='), 0, 0);
+        const QString digitado = passos.at(i).section(QLatin1Char('='), 1);
+        QWidget *foco = QApplication::focusWidget();
+        QVERIFY2(foco, qPrintable(campo));
+        QCOMPARE(foco->objectName(), campo);
+        if (auto *e = qobject_cast<QLineEdit *>(foco))
+            QCOMPARE(e->selectedText(), e->text());
+        QTest::keyClicks(foco, digitado);
+        if (i + 1 < passos.size())
+            QTest::keyClick(foco, Qt::Key_Return);
+    }
+    QVERIFY(caixa.chamadas().isEmpty());
+    if (modo == QLatin1String("I")) {
+        QCOMPARE(j->edt_MovimentoDescricao->text(), QStringLiteral("ALUGUEL"));
+        QCOMPARE(j->edt_MovimentoValorPrevisto->text(), QStringLiteral("75,00"));
+        QCOMPARE(j->edt_MovimentoValorRealizado->text(), QStringLiteral("1234,56"));
+    }
 }
 
 QTEST_MAIN(TstEdicaoPeriodo)

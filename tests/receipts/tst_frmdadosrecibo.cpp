@@ -108,6 +108,8 @@ void TstFrmDadosRecibo::abrePorIdioma()
     QCOMPARE(j->cb_QuantidadeCopias->currentText(), QStringLiteral("2"));
     QVERIFY(j->sbt_ReciboImprimir->isEnabled());
     QCOMPARE(QApplication::focusWidget(), j->edt_RecebemosDe);
+    // The payer proposed is selected whole: a name typed replaces it.
+    QCOMPARE(j->edt_RecebemosDe->selectedText(), QStringLiteral("MINHA EMPRESA"));
     if (idioma == QLatin1String("P"))
         QCOMPARE(j->edt_ValorExtenso1->text(), QStringLiteral("UM MIL, QUATROCENTOS E OITENTA REAIS, E VINTE E CINCO CENTAVOS."));
     else

@@ -84,6 +84,8 @@ private slots:
     void teclasDoEditor();
     void extensoFechadoNadaMostra_data();
     void extensoFechadoNadaMostra();
+    void digitadoSubstituiOProposto_data();
+    void digitadoSubstituiOProposto();
     void imprimeEExcluiSelecionados();
 };
 
@@ -529,6 +531,107 @@ void TstFrmReciboConsulta::imprimeEExcluiSelecionados()
     caixa.responde(RespostaNao);
     j->sbt_ReciboExcluirClick();
     QCOMPARE(t.numerosArmazenados().size(), 5);
+}
+
+void TstFrmReciboConsulta::digitadoSubstituiOProposto_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("extenso1");
+    QTest::addColumn<QString>("extenso2");
+    QTest::newRow("English") << "I" << "ONE HUNDRED TEN" << "ONE HUNDRED TWENTY";
+    QTest::newRow("French") << "F" << "CENT DIX" << "CENT VINGT";
+}
+
+// Three receipts typed one after the other through the window. The words
+// lines keep the last receipt's words and the payer the heading, but what
+// the program focuses by itself is selected whole: words or a name typed
+// there replace it. The words kept are taken again by OK.
+void TstFrmReciboConsulta::digitadoSubstituiOProposto()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, extenso1);
+    QFETCH(QString, extenso2);
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    QVERIFY(t.m.executa(QStringLiteral("update PARAMETROS set CABECALHO = 'VELMORA'")));
+    QVERIFY(Parametros(t.m.dm.get()).recarrega());
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = idioma;
+    Janela j;
+    const auto foco = [] { return QApplication::focusWidget(); };
+    const auto digita = [&foco](const QString &texto) {
+        QTest::keyClicks(foco(), texto);
+    };
+    // From the date to the value and out of it with Tab; the words lines
+    // take what is typed, Enter to the second line and to OK.
+    const auto valor = [&](const QString &texto, QWidget *esperado) {
+        QCOMPARE(foco(), j->dtp_ReciboData);
+        QTest::keyClick(foco(), Qt::Key_Return);
+        QCOMPARE(foco(), j->edt_ReciboValor);
+        digita(texto);
+        QTest::keyClick(foco(), Qt::Key_Tab);
+        QCOMPARE(foco(), esperado);
+    };
+    const auto extenso = [&](const QString &palavras) {
+        digita(palavras);
+        QTest::keyClick(foco(), Qt::Key_Return);
+        QCOMPARE(foco(), j->edt_Amountof2);
+        QTest::keyClick(foco(), Qt::Key_Return);
+        QCOMPARE(foco(), j->btn_AmountOfOk);
+    };
+    // OK leads to the payer; the rest of the receipt and its save.
+    const auto conclui = [&](const QString &recebemos) {
+        QTest::keyClick(foco(), Qt::Key_Space);
+        QCOMPARE(foco(), j->edt_ReciboRecebemosde);
+        digita(recebemos);
+        for (QLineEdit *e : {j->edt_ReciboReferentea, j->edt_ReciboCidade, j->edt_ReciboEmitente}) {
+            QTest::keyClick(foco(), Qt::Key_Return);
+            QCOMPARE(foco(), e);
+            digita(QStringLiteral("X"));
+        }
+        QTest::keyClick(foco(), Qt::Key_Return);
+        QCOMPARE(foco(), j->cbo_ImprimeSimNao);
+        QTest::keyClick(foco(), Qt::Key_N);
+        QTest::keyClick(foco(), Qt::Key_Return);
+    };
+    j->sbt_ReciboIncluir->click();
+    valor(QStringLiteral("110,00"), j->edt_Amountof1);
+    if (QTest::currentTestFailed())
+        return;
+    extenso(extenso1);
+    if (QTest::currentTestFailed())
+        return;
+    conclui(QStringLiteral("WMD REC ONE"));
+    if (QTest::currentTestFailed())
+        return;
+    valor(QStringLiteral("120,00"), j->edt_Amountof1);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(j->edt_Amountof1->text(), extenso1);
+    extenso(extenso2);
+    if (QTest::currentTestFailed())
+        return;
+    conclui(QStringLiteral("WMD REC TWO"));
+    if (QTest::currentTestFailed())
+        return;
+    // The same value again: OK is focused and takes the words kept.
+    valor(QStringLiteral("120,00"), j->btn_AmountOfOk);
+    if (QTest::currentTestFailed())
+        return;
+    conclui(QStringLiteral("WMD REC THREE"));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(caixa.textos().isEmpty());
+    // The words and the payers stored, each receipt as typed.
+    QStringList extensos, recebemos;
+    for (const QString &r : t.armazenados()) {
+        const QStringList c = r.split(QLatin1Char('|'));
+        extensos << QStringList{c.at(2), c.at(8), c.at(9)}.join(QLatin1Char('|'));
+        recebemos << c.at(3);
+    }
+    QCOMPARE(extensos, (QStringList{QStringLiteral("110.00|%1|").arg(extenso1), QStringLiteral("120.00|%1|").arg(extenso2),
+                                    QStringLiteral("120.00|%1|").arg(extenso2)}));
+    QCOMPARE(recebemos, (QStringList{"WMD REC ONE", "WMD REC TWO", "WMD REC THREE"}));
 }
 
 QTEST_MAIN(TstFrmReciboConsulta)
