@@ -64,17 +64,57 @@ void ValorAposLegenda(ReportItem *valor, const ReportItem *legenda, qreal fim)
     valor->shrinkToFit = true;
 }
 
-void RegraSobTextos(const ReportBand *banda, ReportItem *regra)
+void TextoAntesDe(ReportItem *texto, const ReportItem *seguinte, qreal inicio)
 {
-    const qreal linha = horizontalLineY(*regra, banda->height);
-    qreal fundo = linha - regra->penWidth / 2 - EspacoSobTexto;
+    const qreal branco = ReportMetrics::textWidth(texto->font, QStringLiteral(" "));
+    const qreal fim = seguinte->left - branco;
+    const qreal largura = ReportMetrics::textWidth(texto->font, texto->text);
+    if (texto->left + largura <= fim)
+        return;
+    texto->left = qMax(inicio, fim - largura);
+    if (texto->left + largura > fim) {
+        texto->width = fim - texto->left;
+        texto->shrinkToFit = true;
+    }
+}
+
+namespace {
+
+// The lowest end of the texts of a band that start above a rule's line
+// (linha), the band's top being at topo from the rule's band; fundo when none
+// goes lower.
+qreal FundoDosTextos(const ReportBand *banda, qreal topo, qreal linha, qreal fundo)
+{
     for (const auto &item : banda->items())
-        if (item->isText() && item->visible && item->top < linha)
-            fundo = qMax(fundo, item->top + (item->height > 0 ? item->height : ReportMetrics::lineHeight(item->font)));
-    // Never over the next band.
+        if (item->isText() && item->visible && topo + item->top < linha)
+            fundo = qMax(fundo, topo + item->top
+                                    + (item->height > 0 ? item->height : ReportMetrics::lineHeight(item->font)));
+    return fundo;
+}
+
+// The rule goes down to just under fundo when that is below its line, never
+// over the next band.
+void DesceRegra(const ReportBand *banda, ReportItem *regra, qreal linha, qreal fundo)
+{
     const qreal abaixo = qMin(fundo + EspacoSobTexto + regra->penWidth / 2, banda->height - regra->penWidth / 2);
     if (abaixo > linha) {
         regra->top = abaixo;
         regra->height = 0;
     }
+}
+
+} // namespace
+
+void RegraSobTextos(const ReportBand *banda, ReportItem *regra)
+{
+    const qreal linha = horizontalLineY(*regra, banda->height);
+    const qreal livre = linha - regra->penWidth / 2 - EspacoSobTexto;
+    DesceRegra(banda, regra, linha, FundoDosTextos(banda, 0, linha, livre));
+}
+
+void RegraSobBandaAcima(const ReportBand *acima, const ReportBand *banda, ReportItem *regra)
+{
+    const qreal linha = horizontalLineY(*regra, banda->height);
+    const qreal livre = linha - regra->penWidth / 2 - EspacoSobTexto;
+    DesceRegra(banda, regra, linha, FundoDosTextos(acima, -acima->height, linha, livre));
 }

@@ -46,6 +46,12 @@ qreal FimDoTexto(const ReportItem *item);
 // smaller.
 void ValorAposLegenda(ReportItem *valor, const ReportItem *legenda, qreal fim);
 
+// Two texts of one line, texto before seguinte: texto ends a blank's width
+// before seguinte at least. Where it would run nearer, it moves left, down
+// to inicio (where what stands before it on the line leaves room); from
+// there it is drawn smaller to end in time.
+void TextoAntesDe(ReportItem *texto, const ReportItem *seguinte, qreal inicio);
+
 // What a rule under a line of captions leaves between their text and itself.
 inline constexpr qreal EspacoSobTexto = 1;
 // A horizontal rule under a line of captions keeps clear of their text
@@ -53,3 +59,7 @@ inline constexpr qreal EspacoSobTexto = 1;
 // rule's line reaches down to it, the line goes down to just under the
 // lowest such text.
 void RegraSobTextos(const ReportBand *banda, ReportItem *regra);
+// The same for a rule drawn over the foot of the band printed just before
+// its own (a negative Top: the rule over the totals, under the last row):
+// it keeps clear of the text of that band above.
+void RegraSobBandaAcima(const ReportBand *acima, const ReportBand *banda, ReportItem *regra);

@@ -284,6 +284,15 @@ void RelResumoNaConsulta::monta()
     // the band ends at the band's right edge.
     for (ReportItem *item : {sub, cat})
         item->left = qMin(item->left, r.bandWidth() - ReportMetrics::textWidth(item->font, item->text));
+    // The subcategory range ends a blank's width before the category range
+    // at least, clear of what stands before it on the line.
+    qreal antesDaSubCategoria = 0;
+    for (const ReportItem *item : {conta, ondePalavras, debCre})
+        if (!item->text.isEmpty() && item->left < sub->left)
+            antesDaSubCategoria = qMax(antesDaSubCategoria, FimDoTexto(item)
+                                                                 + ReportMetrics::textWidth(item->font, QStringLiteral(" ")));
+    if (sub->left < cat->left)
+        TextoAntesDe(sub, cat, antesDaSubCategoria);
     const char *const palavras[3] = {"qrlbl_Contendo", "qrlbl_Ou", "qrlbl_Exceto"};
     const TextoIdiomas *palavra[3] = {&f.contendo, &f.ou, &f.exceto};
     const QStringList *listas[3] = {&filtro.contendo, &filtro.ou, &filtro.exceto};
@@ -318,8 +327,8 @@ void RelResumoNaConsulta::monta()
         };
     }
     ReportBand *rod = r.addBand(ReportBandKind::Summary, QLatin1String(f.rodape), f.alturaRodape);
-    rod->addShape(QStringLiteral("QRShape6"), ReportShape::HorizontalLine, f.shape6.esquerda, f.shape6.topo,
-                  f.shape6.largura, f.shape6.altura);
+    ReportItem *regraTotais = rod->addShape(QStringLiteral("QRShape6"), ReportShape::HorizontalLine, f.shape6.esquerda,
+                                            f.shape6.topo, f.shape6.largura, f.shape6.altura);
     rod->addLabel(QStringLiteral("qrlbl_Totais"), f.totaisEsquerda, 12, TextoNoIdioma(Totais, idioma));
     ReportItem *rodape = rod->addLabel(QStringLiteral("qlbl_Impressoem"), 16, 27, c.rodape);
     rodape->font = FonteArial(8);
@@ -423,6 +432,9 @@ void RelResumoNaConsulta::monta()
         RegraSobTextos(cab, regra);
     if (grupo)
         RegraSobTextos(grupo, grupo->item(QStringLiteral("QRShape5")));
+    // The rule over the totals, drawn over the foot of the last row (or of
+    // the last group's footer), clear of its text.
+    RegraSobBandaAcima(rodapeGrupo ? rodapeGrupo : q.detalhe, rod, regraTotais);
 
     // --- what a pass fills in ---------------------------------------------------------------------
     const Linhas *linhas = m_linhas.get();

@@ -13,10 +13,12 @@
 #include "reports/quadrorelatorio.h"
 #include "reports/relresumo.h"
 #include "reports/relresumotexts.h"
+#include "platform/report/reportexport.h"
 #include "platform/report/reportmetrics.h"
 #include "tests/receipts/pdfteste.h"
 #include "tests/support/tintarelatorio.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,6 +128,20 @@ QString diferenca(const QList<ReportPage> &a, const QList<ReportPage> &b)
     return QString();
 }
 
+// With KRV_PDFS set, the report as a PDF in that folder, named after the
+// test row, to look at.
+void guardaPdf(Report &r)
+{
+    if (!qEnvironmentVariableIsSet("KRV_PDFS"))
+        return;
+    const QString pasta = qEnvironmentVariable("KRV_PDFS");
+    QDir().mkpath(pasta);
+    QString erro;
+    const QString nome = QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('-')
+                       + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + QStringLiteral(".pdf");
+    ReportExport::save(r, ReportFormat::Pdf, QDir(pasta).filePath(nome), &erro);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(FormularioResumo)
@@ -153,6 +169,8 @@ private slots:
     void valoresNasColunas();
     void regraSobTitulos_data();
     void regraSobTitulos();
+    void regraSobUltimaLinha_data();
+    void regraSobUltimaLinha();
 };
 
 // One row per form, kind and language. textos: what pdftotext reads (blanks
@@ -172,6 +190,8 @@ void TstRelResumo::formas_data()
     const QStringList daConsulta{QStringLiteral("qrlbl_DebitosPeriodoValor=") + QStringLiteral("40,00").rightJustified(14),
                                  QStringLiteral("qrlbl_CreditosPeriodoValor=") + QStringLiteral("280,00").rightJustified(14),
                                  QStringLiteral("qrlbl_SaldoPeriodoValor=") + QStringLiteral("240,00").rightJustified(15)};
+    // The category range ends by the band's edge; the subcategory range,
+    // placed at 550, would run into it and ends a blank before it instead.
     QTest::newRow("123 kind 1 P") << F::ResumoNaConsulta123 << 1 << "P" << "Resumo em Ordem Crescente de Dia"
         << "Resumos"
         << QStringList{"Resumo de Dia Débito Crédito Saldo de 01/03/2024 à 31/03/2024",
@@ -181,7 +201,7 @@ void TstRelResumo::formas_data()
         << QStringList{"Resumo em", "136,55"}
         << QStringList{"qlbl_DiaMesAno@L37", "qlbl_Debito@L212", "qrlbl_Credito@L446", "qrlbl_Saldo@L667",
                        "qrdbt_Debito@R252", "qrdbt_Saldo@R705", "qrlbl_SaldoPeriodoValor@R704",
-                       "qrlbl_SubCategoriaInicialFinal@L550", "qrlbl_CategoriaInicialFinal@E718"}
+                       "qrlbl_SubCategoriaInicialFinal@E640", "qrlbl_CategoriaInicialFinal@E718"}
         << QStringList{"qrdbt_DiaMesAno=01/03/2024|10/03/2024|10/03/2024|01/03/2024", "qrdbt_Debito=|95,55|40,00|1,00"}
                + daConsulta;
     QTest::newRow("123 kind 2 T") << F::ResumoNaConsulta123 << 2 << "T" << "Sommario Mese/Anno in Ordine Crescente"
@@ -658,13 +678,16 @@ void TstRelResumo::valoresNasColunas_data()
                   {"678 flat", F::RelResumoNaConsulta678SemSubtitulo, 12}};
     for (const auto &f : formas)
         for (bool maiores : {false, true})
-            for (const char *idioma : {"P", "I"})
+            for (const char *idioma : {"P", "I", "E", "F", "T"})
                 QTest::addRow("%s %s %s", f.nome, maiores ? "longest" : "past a billion", idioma)
                     << f.forma << f.tipo << maiores << QString::fromLatin1(idioma);
 }
 
 // Rows, group sums and totals past a billion, and down to the longest
-// negative sums: each amount whole within its column, over no other text.
+// negative sums: each amount whole within its column, over no other text;
+// and, with a subcategory range and a category range in the filter, the two
+// range texts of the page header a blank's width apart at least, in every
+// form and language.
 void TstRelResumo::valoresNasColunas()
 {
     QFETCH(FormularioResumo, f);
@@ -692,9 +715,31 @@ void TstRelResumo::valoresNasColunas()
     Report &r = form->relatorio();
     const QList<ReportPage> ps = prepara(r);
     QVERIFY(!ps.isEmpty());
+    guardaPdf(r);
     for (const ReportPage &p : ps) {
         const QStringList falhas = TintaRelatorio::Sobreposicoes(p, margem() + r.bandWidth());
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+        const ReportPrimitive *sub = p.find(QStringLiteral("qrlbl_SubCategoriaInicialFinal"));
+        const ReportPrimitive *cat = p.find(QStringLiteral("qrlbl_CategoriaInicialFinal"));
+        QVERIFY(sub && cat);
+        QVERIFY2(sub->text.contains(QLatin1Char('9')) && cat->text.contains(QLatin1Char('4')),
+                 qPrintable(sub->text + QLatin1Char('|') + cat->text));
+        const QRectF a = TintaRelatorio::Tinta(*sub), b = TintaRelatorio::Tinta(*cat);
+        const qreal branco = ReportMetrics::textWidth(sub->font, QStringLiteral(" "));
+        const QString onde = QStringLiteral("\"%1\" from %2 to %3, \"%4\" from %5")
+                                 .arg(sub->text)
+                                 .arg(a.left() - margem())
+                                 .arg(a.right() - margem())
+                                 .arg(cat->text)
+                                 .arg(b.left() - margem());
+        QVERIFY2(b.left() - a.right() >= branco - 0.01, qPrintable(onde));
+        // The subcategory text left at its place where that leaves the room,
+        // else just a blank's width before the category text.
+        const RelResumoTexts::FormaResumo *d = RelResumoTexts::FormaDoResumo(f);
+        const FaixasPosicionadas lugar =
+            PosicionaFaixas(e.contexto, ConstantesDaForma(d->classe), d->faixas, d->subCategoria, d->categoria);
+        if (std::abs(sub->rect.left() - margem() - lugar.esquerdaSubCategoria) > 0.01)
+            QVERIFY2(std::abs(b.left() - a.right() - branco) < 0.01, qPrintable(onde));
     }
 }
 
@@ -766,6 +811,60 @@ void TstRelResumo::regraSobTitulos()
         }
         QVERIFY2(vistas > 0, qPrintable(regra));
     }
+}
+
+void TstRelResumo::regraSobUltimaLinha_data()
+{
+    QTest::addColumn<FormularioResumo>("f");
+    QTest::addColumn<int>("tipo");
+    for (const RelResumoTexts::FormaResumo &forma : RelResumoTexts::FormasResumo())
+        for (int tipo = 1; tipo < 32; ++tipo)
+            if (forma.tipos & (1u << tipo))
+                QTest::addRow("%s kind %d", forma.classe, tipo) << forma.forma << tipo;
+}
+
+// The rule over the totals, drawn over the foot of the band printed before
+// them (the last row, or the last group's footer), crosses none of its
+// texts: it stays at its place where it clears them, else it runs just
+// under the lowest of them (a cell the last row leaves empty counts, so the
+// rule keeps one place whatever the row holds).
+void TstRelResumo::regraSobUltimaLinha()
+{
+    QFETCH(FormularioResumo, f);
+    QFETCH(int, tipo);
+    auto form = forma(f, entrada(tipo));
+    QVERIFY(form);
+    Report &r = form->relatorio();
+    const QList<ReportPage> ps = prepara(r);
+    guardaPdf(r);
+    const RelResumoTexts::FormaResumo *d = RelResumoTexts::FormaDoResumo(f);
+    const ReportPage &p = ps.last();
+    // The summary band starts 12 above its "Totais ->".
+    const ReportPrimitive *totais = p.find(QStringLiteral("qrlbl_Totais"));
+    QVERIFY(totais);
+    const qreal rodape = totais->rect.top() - 12;
+    const ReportPrimitive *l = p.find(QStringLiteral("QRShape6"));
+    QVERIFY(l && l->kind == ReportPrimitive::Line);
+    const qreal y = l->rect.top();
+    const qreal desenho = rodape + d->shape6.topo + d->shape6.altura / 2.0;
+    const auto onde = [&](qreal v) { return QString::number(v - rodape); };
+    qreal fundo = -1e9; // where the lowest text above the rule ends, one of the row's empty cells included
+    for (const ReportPrimitive &t : p.items) {
+        if (t.kind != ReportPrimitive::Text || t.rect.top() >= y)
+            continue;
+        const QRectF tinta = TintaRelatorio::Tinta(t);
+        fundo = qMax(fundo, tinta.bottom());
+        if (t.text.trimmed().isEmpty() || tinta.right() <= l->rect.left() || tinta.left() >= l->rect.right())
+            continue;
+        QVERIFY2(tinta.bottom() <= y - l->penWidth / 2 + 1e-6,
+                 qPrintable(QStringLiteral("the rule at %1 crosses %2 \"%3\" (from %4 to %5)")
+                                .arg(onde(y), t.name, t.text, onde(tinta.top()), onde(tinta.bottom()))));
+    }
+    // Moved only as far as it must.
+    if (std::abs(y - desenho) > 0.01)
+        QVERIFY2(std::abs(y - (fundo + EspacoSobTexto + l->penWidth / 2)) < 0.01,
+                 qPrintable(QStringLiteral("the rule at %1, its place %2, the lowest text ends at %3")
+                                .arg(onde(y), onde(desenho), onde(fundo))));
 }
 
 QTEST_MAIN(TstRelResumo)
