@@ -3,9 +3,14 @@
 #include "core/formatavalor.h"
 
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
+
+#include <cmath>
 
 // Judges every change of the text against the text before it, so a paste or
 // a drop is taken or refused as a whole.
@@ -47,10 +52,13 @@ private:
 };
 
 MoneyEdit::MoneyEdit(QWidget *parent)
-    : QLineEdit(parent)
+    : QLineEdit(parent), m_fonte(font())
 {
     setValidator(new MoneyEditValidator(this));
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &t) { m_textoAceito = t; });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &t) {
+        m_textoAceito = t;
+        ajustaFonte();
+    });
 }
 
 std::optional<Money> MoneyEdit::valor() const
@@ -58,20 +66,48 @@ std::optional<Money> MoneyEdit::valor() const
     return Money::parse(FormataValorEdit(text()));
 }
 
+bool MoneyEdit::cabeVirgula() const
+{
+    // What stays of the text once the comma takes the selection's place.
+    QString resto = text();
+    if (hasSelectedText())
+        resto.remove(selectionStart(), selectionLength());
+    return !resto.contains(u',');
+}
+
 void MoneyEdit::keyPressEvent(QKeyEvent *event)
 {
-    const QString t = event->text();
     const bool atalho = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    // The keypad's decimal key gives a point or a comma by the keyboard's
+    // layout; amounts here always take the comma.
+    const bool decimalTeclado = (event->modifiers() & Qt::KeypadModifier)
+                                && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+    if (!atalho && decimalTeclado) {
+        if (cabeVirgula()) {
+            QKeyEvent virgula(event->type(), Qt::Key_Comma, event->modifiers() & ~Qt::KeypadModifier,
+                              QStringLiteral(","), event->isAutoRepeat(), event->count());
+            QLineEdit::keyPressEvent(&virgula);
+        }
+        event->accept();
+        return;
+    }
+    const QString t = event->text();
     if (!atalho && t.size() == 1 && t.at(0).isPrint()) {
         const QChar c = t.at(0);
         const bool digito = c >= u'0' && c <= u'9';
-        const bool virgula = c == u',' && !text().contains(u',');
+        const bool virgula = c == u',' && cabeVirgula();
         if (!digito && !virgula) {
             event->accept();
             return;
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void MoneyEdit::focusInEvent(QFocusEvent *event)
+{
+    ajustaFonte(); // typed in the window's font
+    QLineEdit::focusInEvent(event);
 }
 
 void MoneyEdit::focusOutEvent(QFocusEvent *event)
@@ -81,6 +117,68 @@ void MoneyEdit::focusOutEvent(QFocusEvent *event)
         && event->reason() != Qt::ActiveWindowFocusReason;
     if (m_normalizaAoSair && deixouCampo)
         FormataValorEdit(this);
+    ajustaFonte();
+}
+
+void MoneyEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !m_ajustandoFonte) {
+        // A font the window gave the field, or one its parent passed on.
+        m_fonte = font();
+        m_fonteDefinida = testAttribute(Qt::WA_SetFont);
+        m_fonteReduzida = false;
+        ajustaFonte();
+    }
+}
+
+void MoneyEdit::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    ajustaFonte();
+}
+
+qreal MoneyEdit::larguraTexto() const
+{
+    QStyleOptionFrame opcao;
+    initStyleOption(&opcao);
+    const QRect r =
+        style()->subElementRect(QStyle::SE_LineEditContents, &opcao, this).marginsRemoved(textMargins());
+    // The line edit keeps two pixels free a side, and one for the cursor
+    // past the text.
+    return r.width() - 2 * 2 - 1;
+}
+
+void MoneyEdit::ajustaFonte()
+{
+    QFont fonte = m_fonte;
+    bool reduz = false;
+    if (!hasFocus() && !text().isEmpty()) {
+        const qreal cabe = larguraTexto();
+        const bool pixels = fonte.pixelSize() > 0;
+        qreal tamanho = pixels ? fonte.pixelSize() : fonte.pointSizeF();
+        const qreal menor = pixels ? 6 : 4.5;
+        const qreal passo = pixels ? 1 : 0.5;
+        while (std::ceil(QFontMetricsF(fonte, this).horizontalAdvance(text())) > cabe && tamanho - passo >= menor) {
+            tamanho -= passo;
+            if (pixels)
+                fonte.setPixelSize(int(tamanho));
+            else
+                fonte.setPointSizeF(tamanho);
+            reduz = true;
+        }
+    }
+    if (!reduz && !m_fonteReduzida)
+        return;
+    if (reduz && m_fonteReduzida && fonte == font())
+        return;
+    m_ajustandoFonte = true;
+    if (reduz)
+        setFont(fonte);
+    else
+        setFont(m_fonteDefinida ? m_fonte : QFont());
+    m_ajustandoFonte = false;
+    m_fonteReduzida = reduz;
 }
 
 void FormataValorEdit(QLineEdit *edit)

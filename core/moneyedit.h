@@ -7,12 +7,17 @@
 
 #include <optional>
 
-// A money field: takes digits and one comma from the keyboard; a paste or a
-// drop is taken whole when the text stays an amount and refused whole
-// otherwise (letters, a minus, a second comma, a stray point). Leaving it
-// normalises the text to two decimals (FormataValorEdit) unless the window
-// turns that off to do it itself. Text set from code is shown as given, so
-// an amount with thousands points ("1.234,50") can be edited.
+// A money field: takes digits and one comma from the keyboard (a comma
+// typed over a selection that holds the field's comma is the decimal comma;
+// the keypad's decimal key types the comma, whatever the keyboard's layout
+// gives it); a paste or a drop is taken whole when the text stays an amount
+// and refused whole otherwise (letters, a minus, a second comma, a stray
+// point). Leaving it normalises the text to two decimals (FormataValorEdit)
+// unless the window turns that off to do it itself. Text set from code is
+// shown as given, so an amount with thousands points ("1.234,50") can be
+// edited. Away from the focus the whole amount shows: drawn smaller when the
+// field's width cannot hold it in the window's font, which comes back when
+// the field is typed in.
 class MoneyEdit : public QLineEdit
 {
     Q_OBJECT
@@ -29,12 +34,27 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     friend class MoneyEditValidator;
+    // True when a comma typed now leaves the text with one comma at most.
+    bool cabeVirgula() const;
+    // The room the text is drawn in, as the line edit lays it out.
+    qreal larguraTexto() const;
+    // The window's font while focused or when the text fits; else the
+    // largest smaller size that shows the text whole.
+    void ajustaFonte();
+
     QString m_textoAceito;
     bool m_normalizaAoSair = true;
+    QFont m_fonte;               // the font the window gave the field
+    bool m_fonteDefinida = false; // set on the field itself, not inherited
+    bool m_fonteReduzida = false;
+    bool m_ajustandoFonte = false;
 };
 
 // FormataValorEdit in place, on an edit's text.

@@ -205,6 +205,10 @@ void TfrmMovimentoCadastra::montaComponentes()
     dbg_MovimentoPesquisa->setGeometry(2, TopoGrade, LarguraJanela - 4, AlturaGradeCheia);
     for (int c = 0; c < ModeloLancamentos::Colunas; ++c)
         dbg_MovimentoPesquisa->setColumnWidth(c, LarguraColunas[c]);
+    // The amounts whole, as long as the list's longest (an entry holds up
+    // to twelve digits before the comma).
+    for (int c : {6, 7})
+        ColunaCabeValor(dbg_MovimentoPesquisa, c, MaiorValor());
     dbg_MovimentoPesquisa->installEventFilter(this);
 
     ppm_BaixarEstornarLancamento = new QMenu(this);

@@ -858,6 +858,85 @@ private slots:
         QCOMPARE(t.armazenados().size(), 1);
         QCOMPARE(t.contadorArmazenado(), qint64(11));
     }
+
+    // The amounts typed as people type them: ",75" over the planned value's
+    // selected 0,00, the keypad's decimal key in the realised value; the
+    // entry stores what was typed.
+    void valoresDigitadosGravados()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.contador(10));
+        CaixaMensagemRoteirizada caixa;
+        Janela j;
+        QApplication::setActiveWindow(j.f);
+        QVERIFY(QTest::qWaitForWindowActive(j.f));
+        j.carrega(QStringLiteral("5"));
+        j->sbt_MovimentoIncluirClick();
+        j->edt_MovimentoSubCategoria->setText(QStringLiteral("3"));
+        j->edt_MovimentoCategoria->setText(QStringLiteral("7"));
+        j->edt_MovimentoDescricao->setText(QStringLiteral("NOVO"));
+        j->edt_MovimentoValorPrevisto->setFocus(Qt::TabFocusReason);
+        QCOMPARE(j->edt_MovimentoValorPrevisto->selectedText(), QStringLiteral("0,00"));
+        QTest::keyClicks(j->edt_MovimentoValorPrevisto, QStringLiteral(",75"));
+        j->edt_MovimentoValorRealizado->setFocus(Qt::TabFocusReason);
+        QCOMPARE(j->edt_MovimentoValorPrevisto->text(), QStringLiteral("0,75"));
+        QCOMPARE(j->edt_MovimentoValorRealizado->selectedText(), j->edt_MovimentoValorRealizado->text());
+        QTest::keyClicks(j->edt_MovimentoValorRealizado, QStringLiteral("1234"));
+        QTest::keyClick(j->edt_MovimentoValorRealizado, Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClicks(j->edt_MovimentoValorRealizado, QStringLiteral("56"));
+        QCOMPARE(j->edt_MovimentoValorRealizado->text(), QStringLiteral("1234,56"));
+        j->cbo_MovimentoDebCre->setEditText(QStringLiteral("CRÉDIT"));
+        j->cbo_BaixadoSimNao->setEditText(QStringLiteral("SI"));
+        j->cbo_BaixadoSimNaoEnter();
+        QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(textos(caixa).join(QLatin1Char(';'))));
+        const QStringList r = t.armazenados();
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r.at(0).section(QLatin1Char('|'), 4, 5), QStringLiteral("0.75|1234.56"));
+    }
+
+    // Amounts past nine digits (the entry holds twelve), debits and
+    // credits, whole in their columns as the grid draws them, before and
+    // after title clicks (the sorted column's title bold).
+    void valoresInteirosNaGrade()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.lancamento(1, 5, -3, QStringLiteral("POSTED"), QStringLiteral("C"), QStringLiteral("S"), -3,
+                             999999999.99));
+        QVERIFY(t.lancamento(2, 5, -2, QStringLiteral("NOT POSTED"), QStringLiteral("D"), QStringLiteral("N"), -2,
+                             99991999999.99));
+        QVERIFY(t.lancamento(3, 5, -1, QStringLiteral("LONGEST"), QStringLiteral("C"), QStringLiteral("N"), 5,
+                             999999999999.99));
+        Janela j;
+        j.carrega(QStringLiteral("5"));
+        QCOMPARE(j->ds_MovimentoConsulta->rowCount(), 3);
+        const auto cortados = [&j] {
+            QStringList r;
+            QTableView *g = j->dbg_MovimentoPesquisa;
+            QCoreApplication::processEvents();
+            const int margem = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+            for (int c : {6, 7})
+                for (int l = 0; l < g->model()->rowCount(); ++l) {
+                    const QModelIndex i = g->model()->index(l, c);
+                    const QVariant f = i.data(Qt::FontRole);
+                    const QFont fonte = f.isValid() ? qvariant_cast<QFont>(f).resolve(g->font()) : g->font();
+                    const QString texto = i.data().toString();
+                    const qreal precisa = QFontMetricsF(fonte).horizontalAdvance(texto) + 2 * margem + 1;
+                    if (precisa > g->columnWidth(c))
+                        r << QStringLiteral("%1 in column %2: %3 px wide in %4")
+                                 .arg(texto).arg(c).arg(precisa).arg(g->columnWidth(c));
+                }
+            return r;
+        };
+        QCOMPARE(j->ds_MovimentoConsulta->index(1, 6).data().toString(), QStringLiteral("99.991.999.999,99"));
+        QCOMPARE(j->ds_MovimentoConsulta->index(2, 7).data().toString(), QStringLiteral("999.999.999.999,99"));
+        QCOMPARE(cortados(), QStringList());
+        for (int c : {5, 6, 0}) {
+            j->dbg_MovimentoPesquisaTitleClick(c);
+            QCOMPARE(cortados(), QStringList());
+        }
+    }
 };
 
 QTEST_MAIN(TestFrmMovimentoCadastra)

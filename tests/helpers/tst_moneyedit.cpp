@@ -23,6 +23,12 @@ private slots:
     void colar();
     void normalizaAoSair_data();
     void normalizaAoSair();
+    void virgulaSobreSelecao_data();
+    void virgulaSobreSelecao();
+    void decimalDoTeclado_data();
+    void decimalDoTeclado();
+    void valorInteiroForaDoFoco_data();
+    void valorInteiroForaDoFoco();
     void coresDoCampo();
 
 private:
@@ -159,6 +165,158 @@ void TestMoneyEdit::normalizaAoSair()
     QTRY_VERIFY(m_outro->hasFocus());
     QCOMPARE(m_edit->text(), depois);
     QCOMPARE(m_edit->valor()->cents(), centavos);
+}
+
+// A comma typed over a selection: the one comma rule is the text's that
+// results, so a comma over the selected comma is the decimal comma.
+void TestMoneyEdit::virgulaSobreSelecao_data()
+{
+    QTest::addColumn<QString>("inicial");
+    QTest::addColumn<int>("inicio"); // the selection; -1 none, the cursor at the end
+    QTest::addColumn<int>("tamanho");
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("deixado");
+
+    QTest::newRow(",75 over a selected 0,00") << "0,00" << 0 << 4 << ",75" << ",75" << "0,75";
+    QTest::newRow(",75 over a selected 0,50") << "0,50" << 0 << 4 << ",75" << ",75" << "0,75";
+    QTest::newRow(",75 into an empty field") << "" << -1 << 0 << ",75" << ",75" << "0,75";
+    QTest::newRow("over the selected comma and decimals") << "12,50" << 2 << 3 << ",7" << "12,7" << "12,70";
+    QTest::newRow("over a grouped amount's comma") << "1.234,56" << 5 << 2 << ",9" << "1.234,96" << "1.234,96";
+    QTest::newRow("refused while a comma stays") << "12,50" << 0 << 2 << ",7" << "7,50" << "7,50";
+    QTest::newRow("refused past the comma, no selection") << "0,00" << -1 << 0 << ",7" << "0,007" << "0,00";
+}
+
+void TestMoneyEdit::virgulaSobreSelecao()
+{
+    QFETCH(QString, inicial);
+    QFETCH(int, inicio);
+    QFETCH(int, tamanho);
+    QFETCH(QString, teclas);
+    QFETCH(QString, texto);
+    QFETCH(QString, deixado);
+
+    m_edit->setText(inicial);
+    if (inicio < 0)
+        m_edit->end(false);
+    else
+        m_edit->setSelection(inicio, tamanho);
+    QTest::keyClicks(m_edit, teclas);
+    QCOMPARE(m_edit->text(), texto);
+    m_outro->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(m_outro->hasFocus());
+    QCOMPARE(m_edit->text(), deixado);
+}
+
+// The keypad's decimal key gives a point (or a comma, by the keyboard's
+// layout): it types the comma, under the one comma rule. The main
+// keyboard's point stays refused.
+void TestMoneyEdit::decimalDoTeclado_data()
+{
+    QTest::addColumn<QString>("inicial");
+    QTest::addColumn<bool>("selecionado");
+    QTest::addColumn<char>("decimal");
+    QTest::addColumn<bool>("teclado");
+    QTest::addColumn<QString>("texto");
+
+    QTest::newRow("keypad point") << "" << false << '.' << true << "1234,56";
+    QTest::newRow("keypad comma") << "" << false << ',' << true << "1234,56";
+    QTest::newRow("keypad point over a selected 0,00") << "0,00" << true << '.' << true << "1234,56";
+    QTest::newRow("keypad point after a comma refused") << "9," << false << '.' << true << "9,123456";
+    QTest::newRow("main keyboard point refused") << "" << false << '.' << false << "123456";
+}
+
+void TestMoneyEdit::decimalDoTeclado()
+{
+    QFETCH(QString, inicial);
+    QFETCH(bool, selecionado);
+    QFETCH(char, decimal);
+    QFETCH(bool, teclado);
+    QFETCH(QString, texto);
+
+    m_edit->setText(inicial);
+    if (selecionado)
+        m_edit->selectAll();
+    else
+        m_edit->end(false);
+    QTest::keyClicks(m_edit, QStringLiteral("1234"));
+    QTest::keyClick(m_edit, decimal, teclado ? Qt::KeypadModifier : Qt::NoModifier);
+    QTest::keyClicks(m_edit, QStringLiteral("56"));
+    QCOMPARE(m_edit->text(), texto);
+}
+
+// The field as it shows its text: the whole text within the room of the
+// line, first and last characters alike.
+static bool mostradoInteiro(QLineEdit *campo)
+{
+    campo->grab(); // laid out as drawn
+    const QRect dentro = campo->contentsRect();
+    const int cursor = campo->cursorPosition();
+    campo->setCursorPosition(0);
+    const QRect primeiro = campo->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    campo->setCursorPosition(int(campo->text().size()));
+    const QRect ultimo = campo->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    campo->setCursorPosition(cursor);
+    return primeiro.center().x() >= dentro.left() && ultimo.center().x() <= dentro.right();
+}
+
+// Away from the focus the whole amount shows, drawn smaller when the
+// field's width cannot hold it; typed in, the field's own font is back.
+void TestMoneyEdit::valorInteiroForaDoFoco_data()
+{
+    QTest::addColumn<int>("largura");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("deixado");
+    QTest::addColumn<bool>("menor");
+
+    QTest::newRow("ten digits in 80") << 80 << "999999999,99" << "999999999,99" << true;
+    QTest::newRow("ten digits grouped, set, in 80") << 80 << "999.999.999,99" << "999.999.999,99" << true;
+    QTest::newRow("eight digits in 80") << 80 << "12345960" << "12345960,00" << true;
+    QTest::newRow("short amount in 80") << 80 << "1,5" << "1,50" << false;
+    QTest::newRow("ten digits in 160") << 160 << "999999999,99" << "999999999,99" << false;
+}
+
+void TestMoneyEdit::valorInteiroForaDoFoco()
+{
+    QFETCH(int, largura);
+    QFETCH(QString, digitado);
+    QFETCH(QString, deixado);
+    QFETCH(bool, menor);
+
+    QFont fonte = m_edit->font();
+    fonte.setPixelSize(13);
+    m_edit->setFont(fonte);
+    m_edit->setAlignment(Qt::AlignRight);
+    m_edit->setFixedWidth(largura);
+    m_edit->setFixedHeight(21);
+    QTRY_VERIFY(m_edit->hasFocus());
+    m_edit->clear();
+    // Typed; a grouped amount is set from code, as windows show one.
+    if (digitado.contains(u'.'))
+        m_edit->setText(digitado);
+    else
+        QTest::keyClicks(m_edit, digitado);
+    QCOMPARE(m_edit->font().pixelSize(), 13);
+    m_outro->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(m_outro->hasFocus());
+    QCOMPARE(m_edit->text(), deixado);
+    QVERIFY(mostradoInteiro(m_edit));
+    QCOMPARE(m_edit->font().pixelSize() < 13, menor);
+    QCOMPARE(m_edit->font().family(), fonte.family());
+    // Back in the field, its own font; and again smaller once left.
+    m_edit->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(m_edit->hasFocus());
+    QCOMPARE(m_edit->font().pixelSize(), 13);
+    m_outro->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(m_outro->hasFocus());
+    QVERIFY(mostradoInteiro(m_edit));
+    // A font the window sets is the field's own from then on.
+    fonte.setPixelSize(11);
+    m_edit->setFont(fonte);
+    QVERIFY(mostradoInteiro(m_edit));
+    m_edit->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(m_edit->hasFocus());
+    QCOMPARE(m_edit->font().pixelSize(), 11);
 }
 
 // Light yellow while typed in ($00CEFFFF is blue-green-red), white when left.
