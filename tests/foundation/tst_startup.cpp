@@ -123,26 +123,31 @@ void TestStartup::badSurroundings()
 void TestStartup::databaseOpenInAnotherProgram()
 {
     DataModuleFixture f;
-    const QByteArray before = hashOf(f.db.path());
     // Another process attaches the file first; the engine keeps it for
     // itself (it holds an exclusive lock on the file while attached).
-    writeFile(f.db.folder() + QStringLiteral("/hold.sql"),
-              "select 1 from RDB$DATABASE;\nshell sleep 30;\n");
+    // It waits on its input for more, with no child of its own that would
+    // keep the file open after it is killed.
     QProcess other;
-    other.start(QStandardPaths::findExecutable(QStringLiteral("isql-fb")),
-                {QStringLiteral("-q"), QStringLiteral("-i"), f.db.folder() + QStringLiteral("/hold.sql"), f.db.path()});
+    other.start(QStandardPaths::findExecutable(QStringLiteral("isql-fb")), {QStringLiteral("-q"), f.db.path()});
     QVERIFY(other.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(isLockedElsewhere(f.db.path()), 10000);
+    other.write("select 'HELD' from RDB$DATABASE;\n");
+    // The engine writes the file's header as the other process attaches
+    // and starts its transaction: what the program must leave alone is
+    // the file as it stands once the other one is done with its query.
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += other.readAllStandardOutput()).contains("HELD"), 10000);
+    QVERIFY(isLockedElsewhere(f.db.path()));
     QCOMPARE(other.state(), QProcess::Running);
+    const QByteArray before = hashOf(f.db.path());
 
     QVERIFY(!f.start());
     QCOMPARE(f.messages.size(), 1);
     QVERIFY2(f.messages.at(0).startsWith(ConnectMessage), qPrintable(f.messages.at(0)));
     f.stop();
+    QCOMPARE(hashOf(f.db.path()), before);
 
     other.kill();
     QVERIFY(other.waitForFinished(10000));
-    QCOMPARE(hashOf(f.db.path()), before);
     // Once it is free again the program starts on it.
     f.messages.clear();
     QVERIFY(f.start());
