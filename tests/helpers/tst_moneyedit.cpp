@@ -1,5 +1,6 @@
 #include "core/coredicao.h"
 #include "core/moneyedit.h"
+#include "tests/support/mostradointeiro.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -245,21 +246,6 @@ void TestMoneyEdit::decimalDoTeclado()
     QCOMPARE(m_edit->text(), texto);
 }
 
-// The field as it shows its text: the whole text within the room of the
-// line, first and last characters alike.
-static bool mostradoInteiro(QLineEdit *campo)
-{
-    campo->grab(); // laid out as drawn
-    const QRect dentro = campo->contentsRect();
-    const int cursor = campo->cursorPosition();
-    campo->setCursorPosition(0);
-    const QRect primeiro = campo->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    campo->setCursorPosition(int(campo->text().size()));
-    const QRect ultimo = campo->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    campo->setCursorPosition(cursor);
-    return primeiro.center().x() >= dentro.left() && ultimo.center().x() <= dentro.right();
-}
-
 // Away from the focus the whole amount shows, drawn smaller when the
 // field's width cannot hold it; typed in, the field's own font is back.
 void TestMoneyEdit::valorInteiroForaDoFoco_data()
@@ -300,7 +286,7 @@ void TestMoneyEdit::valorInteiroForaDoFoco()
     m_outro->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(m_outro->hasFocus());
     QCOMPARE(m_edit->text(), deixado);
-    QVERIFY(mostradoInteiro(m_edit));
+    QVERIFY(MostradoInteiro(m_edit));
     QCOMPARE(m_edit->font().pixelSize() < 13, menor);
     QCOMPARE(m_edit->font().family(), fonte.family());
     // Back in the field, its own font; and again smaller once left.
@@ -309,11 +295,11 @@ void TestMoneyEdit::valorInteiroForaDoFoco()
     QCOMPARE(m_edit->font().pixelSize(), 13);
     m_outro->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(m_outro->hasFocus());
-    QVERIFY(mostradoInteiro(m_edit));
+    QVERIFY(MostradoInteiro(m_edit));
     // A font the window sets is the field's own from then on.
     fonte.setPixelSize(11);
     m_edit->setFont(fonte);
-    QVERIFY(mostradoInteiro(m_edit));
+    QVERIFY(MostradoInteiro(m_edit));
     m_edit->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(m_edit->hasFocus());
     QCOMPARE(m_edit->font().pixelSize(), 11);

@@ -10,6 +10,7 @@
 #include "entries/frmmovimentocadastra.h"
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 #include "receipts/frmreciboconsulta.h"
+#include "tests/support/mostradointeiro.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -97,21 +98,6 @@ struct Aberta
     }
 };
 
-// The field as it shows its text: its first and last characters within
-// the room of the line.
-bool mostradoInteiro(QLineEdit *campo)
-{
-    campo->grab(); // laid out as drawn
-    const QRect dentro = campo->contentsRect();
-    const int cursor = campo->cursorPosition();
-    campo->setCursorPosition(0);
-    const QRect primeiro = campo->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    campo->setCursorPosition(int(campo->text().size()));
-    const QRect ultimo = campo->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    campo->setCursorPosition(cursor);
-    return primeiro.center().x() >= dentro.left() && ultimo.center().x() <= dentro.right();
-}
-
 } // namespace
 
 class TestCamposValor : public QObject
@@ -188,7 +174,7 @@ void TestCamposValor::digitacao()
     QTRY_VERIFY(!e->hasFocus());
     QVERIFY2(e->valor().has_value(), qPrintable(e->text()));
     QCOMPARE(e->valor()->cents(), centavos);
-    QVERIFY2(mostradoInteiro(e), qPrintable(e->text()));
+    QVERIFY2(MostradoInteiro(e), qPrintable(e->text()));
 }
 
 // A receipt saved with ",75" typed over the value's selected 0,00 stores
