@@ -205,10 +205,10 @@ void TfrmMovimentoCadastra::montaComponentes()
     dbg_MovimentoPesquisa->setGeometry(2, TopoGrade, LarguraJanela - 4, AlturaGradeCheia);
     for (int c = 0; c < ModeloLancamentos::Colunas; ++c)
         dbg_MovimentoPesquisa->setColumnWidth(c, LarguraColunas[c]);
-    // The amounts whole, as long as the list's longest (an entry holds up
-    // to twelve digits before the comma).
-    for (int c : {6, 7})
-        ColunaCabeValor(dbg_MovimentoPesquisa, c, MaiorValor());
+    // The planned and realised amounts whole: as wide as the longest an
+    // entry holds at least, wider for a longer one the list shows.
+    for (const QString campo : {QStringLiteral("MOV_VALPRE"), QStringLiteral("MOV_VALREA")})
+        ColunaCabeValor(dbg_MovimentoPesquisa, int(ModeloLancamentos::Campos().indexOf(campo)), MaiorValor());
     dbg_MovimentoPesquisa->installEventFilter(this);
 
     ppm_BaixarEstornarLancamento = new QMenu(this);
