@@ -209,6 +209,9 @@ void TfrmMovimentoCadastra::montaComponentes()
     // entry holds at least, wider for a longer one the list shows.
     for (const QString campo : {QStringLiteral("MOV_VALPRE"), QStringLiteral("MOV_VALREA")})
         ColunaCabeValor(dbg_MovimentoPesquisa, int(ModeloLancamentos::Campos().indexOf(campo)), MaiorValor());
+    // Both in sight: the description gives up the room they take.
+    ColunasEmVista(dbg_MovimentoPesquisa, int(ModeloLancamentos::Campos().indexOf(QStringLiteral("MOV_DESMOV"))),
+                   int(ModeloLancamentos::Campos().indexOf(QStringLiteral("MOV_VALREA"))));
     dbg_MovimentoPesquisa->installEventFilter(this);
 
     ppm_BaixarEstornarLancamento = new QMenu(this);

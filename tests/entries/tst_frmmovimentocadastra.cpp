@@ -927,6 +927,11 @@ private slots:
                         r << QStringLiteral("%1 in column %2: %3 px wide in %4")
                                  .arg(texto).arg(c).arg(precisa).arg(g->columnWidth(c));
                 }
+            // Both amounts in sight without scrolling, the description
+            // giving up the room.
+            const int fim = g->columnViewportPosition(7) + g->columnWidth(7);
+            if (fim > g->viewport()->width())
+                r << QStringLiteral("realised amount ends at %1 past the grid's %2").arg(fim).arg(g->viewport()->width());
             return r;
         };
         QCOMPARE(j->ds_MovimentoConsulta->index(1, 6).data().toString(), QStringLiteral("99.991.999.999,99"));
