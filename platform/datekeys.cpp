@@ -16,6 +16,22 @@ int firstDigitAlone(DateKeyReader::Part part)
     return part == DateKeyReader::Day ? 4 : 2;
 }
 
+// The digits typed between two separators that a day or a month keeps:
+// those it can take, in the order typed; the others are dropped.
+QString digitsTaken(DateKeyReader::Part part, const QString &typed)
+{
+    QString kept;
+    for (const QChar c : typed) {
+        if (kept.size() >= 2 || (kept.size() == 1 && kept.at(0).digitValue() >= firstDigitAlone(part)))
+            break;
+        const int both = kept.toInt() * 10 + c.digitValue();
+        if (!kept.isEmpty() && (both == 0 || both > highest(part)))
+            continue;
+        kept += c;
+    }
+    return kept;
+}
+
 } // namespace
 
 void DateKeyReader::start(const QDate &shown, Part part)
@@ -27,6 +43,7 @@ void DateKeyReader::start(const QDate &shown, Part part)
     m_fromDay.reset();
     if (part != Day)
         m_fromDay.emplace();
+    m_keys.clear();
     m_reading = true;
 }
 
@@ -51,7 +68,7 @@ DateKeyReader::Outcome DateKeyReader::digit(int value)
 {
     if (!m_reading || value < 0 || value > 9)
         return Outcome::NotMine;
-    const Outcome outcome = m_now.digit(value);
+    Outcome outcome = m_now.digit(value);
     if (m_fromDay) {
         // A digit the part clicked refuses (15 as a month, a fifth of the
         // year) begins no date from there: the keys are day, month and year,
@@ -60,10 +77,12 @@ DateKeyReader::Outcome DateKeyReader::digit(int value)
         // further digit is no whole date any more.
         const bool wholeYet = m_fromDay->digit(value) == Outcome::Taken && !m_fromDay->complete(Year);
         if (wholeYet && outcome == Outcome::Refused)
-            return readFromDay();
-        if (!wholeYet)
+            outcome = readFromDay();
+        else if (!wholeYet)
             m_fromDay.reset();
     }
+    if (outcome == Outcome::Taken)
+        m_keys += QChar(u'0' + value);
     return outcome;
 }
 
@@ -71,6 +90,11 @@ DateKeyReader::Outcome DateKeyReader::separator()
 {
     if (!m_reading)
         return Outcome::NotMine;
+    if (readBetweenSeparators()) {
+        m_keys += QLatin1Char('/');
+        return Outcome::Taken;
+    }
+    m_keys += QLatin1Char('/');
     if (m_fromDay) {
         // A separator after a day and a month; or one after digits of the
         // year clicked, where it ends nothing: the digits before it were a
@@ -88,14 +112,18 @@ DateKeyReader::Outcome DateKeyReader::tab()
 {
     if (!m_reading)
         return Outcome::NotMine;
+    bool whole = false;
     if (m_fromDay) {
-        const bool whole = m_fromDay->endsMonth();
-        if (m_fromDay->tab() != Outcome::Taken)
+        whole = m_fromDay->endsMonth();
+        if (m_fromDay->tab() != Outcome::Taken) {
             m_fromDay.reset();
-        else if (whole)
-            return readFromDay();
+            whole = false;
+        }
     }
-    return m_now.tab();
+    const Outcome outcome = whole ? readFromDay() : m_now.tab();
+    if (outcome == Outcome::Taken)
+        m_keys += QLatin1Char('\t');
+    return outcome;
 }
 
 DateKeyReader::Outcome DateKeyReader::backspace()
@@ -103,9 +131,43 @@ DateKeyReader::Outcome DateKeyReader::backspace()
     if (!m_reading)
         return Outcome::NotMine;
     const Outcome outcome = m_now.backspace();
-    if (m_fromDay && outcome == Outcome::Taken)
-        m_fromDay->backspace();
+    if (outcome == Outcome::Taken) {
+        if (m_fromDay)
+            m_fromDay->backspace();
+        // As the reading does: the last digit, or a separator with the digit
+        // before it (back into a part that holds none, only the separator).
+        const bool afterSeparator = !m_keys.isEmpty() && !m_keys.back().isDigit();
+        m_keys.chop(1);
+        if (afterSeparator && !m_keys.isEmpty() && m_keys.back().isDigit())
+            m_keys.chop(1);
+    }
     return outcome;
+}
+
+bool DateKeyReader::readBetweenSeparators()
+{
+    // One separator (or Tab) typed before this one, with a day and a month
+    // of one or two digits around it.
+    const auto first = std::find_if(m_keys.cbegin(), m_keys.cend(), [](QChar c) { return !c.isDigit(); });
+    if (first == m_keys.cend())
+        return false;
+    const qsizetype end = first - m_keys.cbegin();
+    const QString day = m_keys.left(end);
+    const QString month = m_keys.mid(end + 1);
+    const auto shortPart = [](const QString &digits) {
+        return !digits.isEmpty() && digits.size() <= 2
+               && std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c.isDigit(); });
+    };
+    if (!shortPart(day) || !shortPart(month))
+        return false;
+    Reading whole;
+    whole.typed[Day] = digitsTaken(Day, day);
+    whole.typed[Month] = digitsTaken(Month, month);
+    whole.ended[Day] = whole.ended[Month] = true;
+    whole.part = Year;
+    m_now = whole;
+    m_fromDay.reset();
+    return true;
 }
 
 bool DateKeyReader::Reading::complete(Part p) const

@@ -25,6 +25,14 @@
 // typed before it (5/3/ ...). Until then the keys keep their reading from
 // the part clicked (03/2024 from the month, 2024 from the year).
 //
+// Keys that hold a second separator, with one or two digits before the
+// first and between the two, are a whole date typed with separators
+// (12/31/2025, 35/03/2024), whatever part was clicked: they are read again
+// part by part between the separators, as day, month and year. A digit
+// that its part cannot take is dropped there (a month past 12 keeps its
+// first digit, a day past 31 its first digit), and is never carried into
+// the part after it.
+//
 // The date spelled does not depend on the date shown while it was typed:
 // 29/02/2024 is read as 29/02/2024 over any date. Where the keys spell no
 // date, the date kept is the nearest one: a day past the month's end is the
@@ -91,11 +99,17 @@ private:
 
     // Reads the keys from the day from now on.
     Outcome readFromDay();
+    // Whether a separator now closes a day and a month typed between
+    // separators; if so, reads them again from the day, part by part.
+    bool readBetweenSeparators();
 
     QDate m_shown;
     Reading m_now;
     // From the month or the year part, the same keys read from the day, while
     // they may still be a whole date.
     std::optional<Reading> m_fromDay;
+    // The digits and separators typed, as typed ('/' for any separator,
+    // '\t' for Tab), refused digits left out.
+    QString m_keys;
     bool m_reading = false;
 };

@@ -65,14 +65,20 @@ private slots:
     {
         QTest::addColumn<QDate>("antes");
         QTest::addColumn<int>("cursor"); // where the click puts the caret in "dd/MM/yyyy"
-        QTest::newRow("day clicked") << QDate(2025, 10, 1) << 1;
-        QTest::newRow("month clicked") << QDate(2025, 12, 31) << 4;
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QDate>("gravada");
+        QTest::newRow("day clicked") << QDate(2025, 10, 1) << 1 << "15/03/2024" << QDate(2024, 3, 15);
+        QTest::newRow("month clicked") << QDate(2025, 12, 31) << 4 << "15/03/2024" << QDate(2024, 3, 15);
+        // Typed month first: read part by part between the slashes.
+        QTest::newRow("day clicked, month first") << QDate(2026, 12, 15) << 1 << "12/31/2025" << QDate(2025, 3, 12);
     }
 
     void dataDigitadaComBarras()
     {
         QFETCH(QDate, antes);
         QFETCH(int, cursor);
+        QFETCH(QString, teclas);
+        QFETCH(QDate, gravada);
         TestDatabase banco;
         QVERIFY(banco.isValid());
         QVERIFY(!banco.writeConnectionFile().isEmpty());
@@ -108,7 +114,7 @@ private slots:
                     data->setDate(antes);
                     // A click on a part, then the date as people type it.
                     CliqueNaData(data, cursor);
-                    QTest::keyClicks(data, QStringLiteral("15/03/2024"));
+                    QTest::keyClicks(data, teclas);
                     mostrada = data->date();
                     f->edt_MovimentoSubCategoria->setText(QStringLiteral("3"));
                     f->edt_MovimentoCategoria->setText(QStringLiteral("7"));
@@ -126,9 +132,9 @@ private slots:
         QDir::setCurrent(anterior);
         QCOMPARE(codigo, 0);
         QVERIFY(aberta);
-        QCOMPARE(mostrada, QDate(2024, 3, 15));
+        QCOMPARE(mostrada, gravada);
         QCOMPARE(executa(banco.path(), {QStringLiteral("select MOV_DESMOV, MOV_DATMOV from MOVIMENTO")}),
-                 QStringList{QStringLiteral("DIGITADA|2024-03-15")});
+                 QStringList{QStringLiteral("DIGITADA|") + gravada.toString(Qt::ISODate)});
     }
 };
 

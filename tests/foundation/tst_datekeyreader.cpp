@@ -75,6 +75,18 @@ private slots:
         QTest::newRow("month, month and year whole") << dec26 << M << "032024" << QDate(2024, 3, 15) << Y;
         QTest::newRow("year, year") << dec26 << Y << "2024" << QDate(2024, 12, 15) << Y;
         QTest::newRow("month, fifth year digit refused") << oct << M << "12/20245" << QDate(2024, 12, 1) << Y;
+        // A whole date typed with separators is read part by part between
+        // them, whatever part was clicked: a digit a part cannot take is
+        // dropped there, never carried into the year.
+        QTest::newRow("day, month first") << dec26 << D << "12/31/2025" << QDate(2025, 3, 12) << Y;
+        QTest::newRow("year, month first") << dec26 << Y << "12/31/2025" << QDate(2025, 3, 12) << Y;
+        QTest::newRow("month, month first") << dec26 << M << "03/15/2024" << QDate(2024, 1, 3) << Y;
+        QTest::newRow("month, 30 as a month") << dec26 << M << "02/30/2024" << QDate(2024, 3, 2) << Y;
+        QTest::newRow("month, 35 as a day") << dec26 << M << "35/03/2024" << QDate(2024, 3, 3) << Y;
+        QTest::newRow("day, month first, as before") << dec26 << D << "03/15/2024" << QDate(2024, 1, 3) << Y;
+        QTest::newRow("day, 45 as a day") << dec26 << D << "45/3/2024" << QDate(2024, 3, 4) << Y;
+        QTest::newRow("day, tab then slash") << dec26 << D << "12\t31/2025" << QDate(2025, 3, 12) << Y;
+        QTest::newRow("day, month first after backspace") << dec26 << D << "12/31\b1/2025" << QDate(2025, 3, 12) << Y;
         // Keys that spell no date: the nearest one.
         QTest::newRow("31 Feb") << QDate(2025, 11, 30) << D << "31/02/2025" << QDate(2025, 2, 28) << Y;
         QTest::newRow("29 Feb of a common year") << QDate(2024, 2, 29) << D << "29022023" << QDate(2023, 2, 28) << Y;

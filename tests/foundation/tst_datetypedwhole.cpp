@@ -56,6 +56,13 @@ private slots:
         QTest::newRow("year clicked, one-digit parts") << dec26 << 8 << "5/3/2024" << QDate(2024, 3, 5) << true << false;
         QTest::newRow("month clicked, tabs") << dec26 << 4 << "5\t3\t2024\t" << QDate(2024, 3, 5) << true << true;
         QTest::newRow("month clicked, 31 Feb") << dec << 4 << "31/02/2025" << QDate(2025, 2, 28) << true << false;
+        // A whole date typed with separators, read part by part between them.
+        QTest::newRow("day clicked, month first") << dec26 << 1 << "12/31/2025" << QDate(2025, 3, 12) << true << false;
+        QTest::newRow("year clicked, month first") << dec26 << 8 << "12/31/2025" << QDate(2025, 3, 12) << true << false;
+        QTest::newRow("month clicked, month first") << dec26 << 4 << "03/15/2024" << QDate(2024, 1, 3) << true << false;
+        QTest::newRow("month clicked, 30 as a month") << dec26 << 4 << "02/30/2024" << QDate(2024, 3, 2) << true << false;
+        QTest::newRow("month clicked, 35 as a day") << dec26 << 4 << "35/03/2024" << QDate(2024, 3, 3) << true << false;
+        QTest::newRow("day clicked, month first, as before") << dec26 << 1 << "03/15/2024" << QDate(2024, 1, 3) << true << false;
         // Only the parts from the one clicked.
         QTest::newRow("month clicked, month and year") << dec26 << 4 << "03/2024" << QDate(2024, 3, 15) << true << false;
         QTest::newRow("year clicked, year") << dec26 << 8 << "2024" << QDate(2024, 12, 15) << true << false;
