@@ -39,6 +39,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -305,6 +306,7 @@ void TfrmReciboConsulta::montaEditor()
     edt_ReciboValor->setAlignment(Qt::AlignRight);
     edt_ReciboValor->setNormalizaAoSair(false);
     edt_ReciboValor->setGeometry(118, 19, 110, 22);
+    connect(edt_ReciboValor, &QLineEdit::textEdited, this, [this] { m_valorPorDeixar = true; });
     lbl_ReciboRecebemosde = Rotulo(t, "lbl_ReciboRecebemosde", 234, 3, 300);
     edt_ReciboRecebemosde = CampoTexto(t, "edt_ReciboRecebemosde", 160);
     edt_ReciboRecebemosde->setGeometry(234, 19, 300, 22);
@@ -845,6 +847,7 @@ void TfrmReciboConsulta::mostraPainelExtenso(bool mostra)
 void TfrmReciboConsulta::sbt_ReciboIncluirClick()
 {
     ModoRecibo = QStringLiteral("I");
+    m_valorPorDeixar = false;
     gb_ReciboPesquisa->hide();
     StatusBotoes(QStringLiteral("4"));
     dtp_ReciboData->setDate(Principal::Agora().date());
@@ -863,6 +866,7 @@ void TfrmReciboConsulta::sbt_ReciboEditarClick()
     if (vazio() || !ModoRecibo.isEmpty())
         return;
     ModoRecibo = QStringLiteral("A");
+    m_valorPorDeixar = false;
     gb_ReciboPesquisa->hide();
     StatusBotoes(QStringLiteral("4"));
     const Recibo::Dados d = Recibo::DadosDaLinha(m_recibos);
@@ -887,6 +891,7 @@ void TfrmReciboConsulta::sbt_ReciboCancelarClick()
     pg_ReciboCadastro->hide();
     pg_ReciboCadastro->setCurrentIndex(0);
     ModoRecibo.clear();
+    m_valorPorDeixar = false;
     if (vazio()) {
         DesabilitaPoupopMenu();
         StatusBotoes(QStringLiteral("5"));
@@ -899,6 +904,8 @@ void TfrmReciboConsulta::sbt_ReciboCancelarClick()
 
 void TfrmReciboConsulta::preparaProximo()
 {
+    // The editor moves on by itself: the value left here asks for no words.
+    const QScopedValueRollback<bool> proximo(m_preparandoProximo, true);
     dtp_ReciboData->setDate(Principal::Agora().date());
     edt_ReciboValor->setText(QStringLiteral("0,00"));
     edt_ReciboRecebemosde->clear();
@@ -912,6 +919,17 @@ bool TfrmReciboConsulta::sbt_ReciboGravarClick()
 {
     if (ModoRecibo.isEmpty())
         return false;
+    // A value typed and not left yet has had no words asked for, and the
+    // lines still hold those of another amount: the value is left first, as
+    // Tab leaves it, and the save ends there with the words to check.
+    if (m_valorPorDeixar && IdiomaAtual != QLatin1String("P")) {
+        TeclaNavegacao.clear();
+        if (focusWidget() == edt_ReciboValor)
+            vaiPara(edt_ReciboValor, false);
+        else
+            edt_ReciboValorExit();
+        return false;
+    }
     alturaJanela(447);
     Recibo::Dados d;
     d.data = dtp_ReciboData->date();
@@ -970,10 +988,12 @@ bool TfrmReciboConsulta::sbt_ReciboGravarClick()
 
 void TfrmReciboConsulta::edt_ReciboValorExit()
 {
+    m_valorPorDeixar = false;
     if (!edt_ReciboValor->text().isEmpty())
         edt_ReciboValor->setText(FormataValorEdit(edt_ReciboValor->text()));
     VoltaCorEdit(edt_ReciboValor);
-    if (IdiomaAtual == QLatin1String("P") || TeclaNavegacao == QLatin1String("LEFT") || ModoRecibo.isEmpty())
+    if (IdiomaAtual == QLatin1String("P") || TeclaNavegacao == QLatin1String("LEFT") || ModoRecibo.isEmpty()
+        || m_preparandoProximo)
         return;
     mostraPainelExtenso(true);
     alturaJanela(510);

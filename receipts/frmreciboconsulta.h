@@ -223,6 +223,9 @@ private:
     bool m_mostrado = false;
     bool m_fechado = false;
     bool m_sincronizando = false;
+    // The value was typed in and not left since: its words are still to ask for.
+    bool m_valorPorDeixar = false;
+    bool m_preparandoProximo = false;
     QList<QWidget *> m_entradas;
 };
 

@@ -86,6 +86,8 @@ private slots:
     void extensoFechadoNadaMostra();
     void digitadoSubstituiOProposto_data();
     void digitadoSubstituiOProposto();
+    void gravarNoValorPedeOExtenso_data();
+    void gravarNoValorPedeOExtenso();
     void imprimeEExcluiSelecionados();
 };
 
@@ -632,6 +634,136 @@ void TstFrmReciboConsulta::digitadoSubstituiOProposto()
     QCOMPARE(extensos, (QStringList{QStringLiteral("110.00|%1|").arg(extenso1), QStringLiteral("120.00|%1|").arg(extenso2),
                                     QStringLiteral("120.00|%1|").arg(extenso2)}));
     QCOMPARE(recebemos, (QStringList{"WMD REC ONE", "WMD REC TWO", "WMD REC THREE"}));
+}
+
+void TstFrmReciboConsulta::gravarNoValorPedeOExtenso_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("extenso1");
+    QTest::addColumn<QString>("extenso2");
+    QTest::addColumn<QString>("extenso3");
+    QTest::newRow("English") << "I" << "ONE HUNDRED TEN" << "TWO HUNDRED FIFTY" << "NINE HUNDRED NINETY NINE";
+    QTest::newRow("French") << "F" << "CENT DIX" << "DEUX CENT CINQUANTE" << "NEUF CENT QUATRE-VINGT-DIX-NEUF";
+}
+
+// Save clicked while the value just typed still has the focus (the button
+// takes none): the value is left first, as Tab leaves it, and nothing is
+// stored until the words were on show. So no receipt is stored with the
+// words of another amount, new or edited, and the next receipt's date takes
+// the keys typed into it.
+void TstFrmReciboConsulta::gravarNoValorPedeOExtenso()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, extenso1);
+    QFETCH(QString, extenso2);
+    QFETCH(QString, extenso3);
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = idioma;
+    Janela j;
+    const auto foco = [] { return QApplication::focusWidget(); };
+    const auto digita = [&foco](const QString &texto) { QTest::keyClicks(foco(), texto); };
+    const auto grava = [&] { QTest::mouseClick(j->sbt_ReciboGravar, Qt::LeftButton); };
+    const auto valores = [&t] {
+        QStringList r;
+        for (const QString &l : t.armazenados()) {
+            const QStringList c = l.split(QLatin1Char('|'));
+            r << QStringList{c.at(2), c.at(8)}.join(QLatin1Char('|'));
+        }
+        return r;
+    };
+    // A click in the value and an amount typed over what it holds.
+    const auto valor = [&](const QString &texto) {
+        j->edt_ReciboValor->setFocus(Qt::MouseFocusReason);
+        j->edt_ReciboValor->selectAll();
+        digita(texto);
+        QCOMPARE(foco(), j->edt_ReciboValor);
+    };
+    // The words lines on show, the focus in the first with its words selected whole.
+    const auto pedeExtenso = [&](const QString &proposto) {
+        QVERIFY(j->edt_Amountof1->isVisible());
+        QCOMPARE(foco(), j->edt_Amountof1);
+        QCOMPARE(j->edt_Amountof1->text(), proposto);
+        QCOMPARE(j->edt_Amountof1->selectedText(), proposto);
+    };
+    const auto naoImprime = [&] {
+        j->cbo_ImprimeSimNao->setFocus();
+        QTest::keyClick(j->cbo_ImprimeSimNao, Qt::Key_N);
+    };
+
+    // The first receipt, its words typed after Tab.
+    j->sbt_ReciboIncluir->click();
+    for (QLineEdit *e : {j->edt_ReciboRecebemosde, j->edt_ReciboReferentea, j->edt_ReciboCidade, j->edt_ReciboEmitente})
+        e->setText(QStringLiteral("X"));
+    naoImprime();
+    valor(QStringLiteral("110,00"));
+    QTest::keyClick(foco(), Qt::Key_Tab);
+    pedeExtenso(QString());
+    if (QTest::currentTestFailed())
+        return;
+    digita(extenso1);
+    grava();
+    QCOMPARE(valores(), QStringList{QStringLiteral("110.00|%1").arg(extenso1)});
+
+    // A new receipt: Save from the value stores nothing, and asks for the words.
+    QCOMPARE(foco(), j->dtp_ReciboData);
+    for (QLineEdit *e : {j->edt_ReciboRecebemosde, j->edt_ReciboReferentea, j->edt_ReciboCidade, j->edt_ReciboEmitente})
+        e->setText(QStringLiteral("Y"));
+    naoImprime();
+    valor(QStringLiteral("250,00"));
+    grava();
+    QCOMPARE(valores().size(), 1);
+    QCOMPARE(j->edt_ReciboValor->text(), QStringLiteral("250,00"));
+    pedeExtenso(extenso1);
+    if (QTest::currentTestFailed())
+        return;
+    digita(extenso2);
+    grava();
+    QCOMPARE(valores(), (QStringList{QStringLiteral("110.00|%1").arg(extenso1),
+                                     QStringLiteral("250.00|%1").arg(extenso2)}));
+    // The next receipt's date takes the keys typed into it.
+    QCOMPARE(foco(), j->dtp_ReciboData);
+    QVERIFY(!j->edt_Amountof1->hasFocus());
+    digita(QStringLiteral("15032024"));
+    QCOMPARE(foco(), j->dtp_ReciboData);
+    QCOMPARE(j->dtp_ReciboData->date(), QDate(2024, 3, 15));
+    j->sbt_ReciboCancelarClick();
+
+    // An edited receipt whose value changes, saved at once from the value.
+    j->recibos()->first();
+    QCOMPARE(j->recibos()->asString(QStringLiteral("REC_VALEX1")), extenso2);
+    j->sbt_ReciboEditarClick();
+    valor(QStringLiteral("999,00"));
+    grava();
+    QCOMPARE(valores().at(1), QStringLiteral("250.00|%1").arg(extenso2));
+    pedeExtenso(extenso2);
+    if (QTest::currentTestFailed())
+        return;
+    digita(extenso3);
+    grava();
+    QCOMPARE(valores(), (QStringList{QStringLiteral("110.00|%1").arg(extenso1),
+                                     QStringLiteral("999.00|%1").arg(extenso3)}));
+
+    // A value left with its words and entered again unchanged: Save stores
+    // at once, and the words lines stay shut over the next receipt's date.
+    j->sbt_ReciboIncluirClick();
+    for (QLineEdit *e : {j->edt_ReciboRecebemosde, j->edt_ReciboReferentea, j->edt_ReciboCidade, j->edt_ReciboEmitente})
+        e->setText(QStringLiteral("Z"));
+    naoImprime();
+    valor(QStringLiteral("110,00"));
+    QTest::keyClick(foco(), Qt::Key_Tab);
+    QCOMPARE(foco(), j->edt_Amountof1);
+    digita(extenso1);
+    j->edt_ReciboValor->setFocus(Qt::MouseFocusReason);
+    grava();
+    QCOMPARE(valores().size(), 3);
+    QCOMPARE(valores().at(2), QStringLiteral("110.00|%1").arg(extenso1));
+    QCOMPARE(foco(), j->dtp_ReciboData);
+    digita(QStringLiteral("16032024"));
+    QCOMPARE(foco(), j->dtp_ReciboData);
+    QCOMPARE(j->dtp_ReciboData->date(), QDate(2024, 3, 16));
+    QVERIFY(caixa.textos().isEmpty());
 }
 
 QTEST_MAIN(TstFrmReciboConsulta)
