@@ -1139,13 +1139,13 @@ TfrmMovimentoCadastra::ResultadoGravacao TfrmMovimentoCadastra::sbt_MovimentoGra
     if (!registrado(dmPrincipal->qry_CategoriaMovimentoPesquisa.get(), "CODCAT", categoria, &ok)) {
         if (ok)
             mensagem(txt(CategoriaNaoCadastrada));
-        edt_MovimentoCategoria->setFocus();
+        PassaParaCampo(edt_MovimentoCategoria);
         return R::Parou;
     }
     if (!registrado(dmPrincipal->qry_SubCategoriaMovimentoPesquisa.get(), "SUBCAT", subCategoria, &ok)) {
         if (ok)
             mensagem(txt(SubCategoriaNaoCadastrada));
-        edt_MovimentoSubCategoria->setFocus();
+        PassaParaCampo(edt_MovimentoSubCategoria);
         return R::Parou;
     }
     const int n = *Lancamento::QuantidadeParcelas(c.parcelas);
@@ -1261,6 +1261,8 @@ bool TfrmMovimentoCadastra::enterSubCategoria()
             edt_MovimentoSubCategoria->setText(ModoLancamento == QLatin1String("A") && !listaVazia()
                                                    ? m_lista->asString(QStringLiteral("MOV_SUBCAT"))
                                                    : QStringLiteral("0"));
+            // The code typed next replaces the one put back.
+            PassaParaCampo(edt_MovimentoSubCategoria);
             return true;
         }
     }
@@ -1289,6 +1291,7 @@ bool TfrmMovimentoCadastra::enterCategoria()
             edt_MovimentoCategoria->setText(ModoLancamento == QLatin1String("A") && !listaVazia()
                                                 ? m_lista->asString(QStringLiteral("MOV_CODCAT"))
                                                 : QStringLiteral("0"));
+            PassaParaCampo(edt_MovimentoCategoria);
             return true;
         }
         nome = q->value(QStringLiteral("CAT_NOME")).toString();
@@ -1336,7 +1339,7 @@ void TfrmMovimentoCadastra::cliqueCampo(QWidget *campo)
         && edt_MovimentoParceLas->text() == QLatin1String("0")) {
         mensagem(txt(ParcelasInvalida));
         edt_MovimentoParceLas->setText(QStringLiteral("1"));
-        edt_MovimentoParceLas->setFocus();
+        PassaParaCampo(edt_MovimentoParceLas);
     } else if (campo == edt_MovimentoCategoria && edt_MovimentoSubCategoria->text().isEmpty()) {
         mensagem(txt(SubCategoriaInvalida));
         edt_MovimentoSubCategoria->setFocus();

@@ -341,7 +341,7 @@ bool TfrmMovimentoCadastra::enterCodigoPesquisa(QLineEdit *campo)
             campo->setText(QStringLiteral("0"));
         else
             campo->clear();
-        campo->setFocus();
+        PassaParaCampo(campo);
         return true;
     }
     sbt_MovimentoPesquisaDataDescricaoValorClick();

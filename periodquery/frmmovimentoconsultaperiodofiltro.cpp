@@ -485,8 +485,8 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoCancelarClick()
         m_opcoes.marcaDosFiltros(filtros, Opcao::SaldoAnterior, Opcao::SaldoPeriodo);
     if (filtros.ligado(Filtros::VoltarConfiguracaoComSaldoAnterior))
         m_opcoes.marcaDosFiltros(filtros, Opcao::ComSaldoAnterior, Opcao::ConsiderarNaoBaixadosNoSaldoAtual);
-    // 10.
-    edt_ContaCodigoInicial->setFocus();
+    // 10. The account typed next replaces the one on show.
+    PassaParaCampo(edt_ContaCodigoInicial);
 }
 
 void TfrmMovimentoConsultaPeriodo::sbt_MovimentoPesquisaPeriodoCancelarClick()

@@ -712,6 +712,42 @@ private slots:
         QVERIFY(t.armazenados().isEmpty());
     }
 
+    // A code refused by its check is put back selected whole, so that the
+    // code typed next replaces it.
+    void codigoRecusadoSubstituido_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("valido");
+        QTest::newRow("subcategory") << "edt_MovimentoSubCategoria" << "Subcategoria Não Cadastrada" << "3";
+        QTest::newRow("category") << "edt_MovimentoCategoria" << "Categoria Não Cadastrada" << "7";
+    }
+
+    void codigoRecusadoSubstituido()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, valido);
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.lancamento(1, 5, -3, QStringLiteral("UM")));
+        CaixaMensagemRoteirizada caixa;
+        Janela j;
+        j.carrega(QStringLiteral("5"));
+        j->sbt_MovimentoIncluirClick();
+        auto *e = j->findChild<QLineEdit *>(campo);
+        QVERIFY(e);
+        e->clear();
+        e->setFocus();
+        QTest::keyClicks(e, QStringLiteral("99"));
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(textos(caixa), QStringList{mensagem});
+        QCOMPARE(e->text(), QStringLiteral("0"));
+        QCOMPARE(e->selectedText(), QStringLiteral("0"));
+        QTest::keyClicks(e, valido);
+        QCOMPARE(e->text(), valido);
+    }
+
     void camposDoEditor()
     {
         LancamentoTeste t;

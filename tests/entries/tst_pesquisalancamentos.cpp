@@ -343,8 +343,11 @@ private slots:
         QTest::keyClick(sub, Qt::Key_Return);
         QCOMPARE(r.eventos, QStringList{"Subcategoria Não Cadastrada"});
         QCOMPARE(sub->text(), QStringLiteral("0"));
+        // Put back selected whole: the code typed next replaces it.
+        QCOMPARE(sub->selectedText(), QStringLiteral("0"));
         r.eventos.clear();
-        sub->setText(QStringLiteral("5"));
+        QTest::keyClicks(sub, QStringLiteral("5"));
+        QCOMPARE(sub->text(), QStringLiteral("5"));
         QTest::keyClick(sub, Qt::Key_Return);   // registered: the find runs
         QCOMPARE(r.eventos, (QStringList{"?2", "Fim da Pesquisa"}));
 

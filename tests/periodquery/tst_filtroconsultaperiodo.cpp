@@ -42,6 +42,8 @@ private slots:
     void f2DeUmaCaixa();
     void cancelar_data();
     void cancelar();
+    void cancelarSelecionaAConta_data();
+    void cancelarSelecionaAConta();
     void todosLancamentos_data();
     void todosLancamentos();
     void botoesDaFaixa();
@@ -349,6 +351,40 @@ void TstFiltroConsultaPeriodo::cancelar()
 }
 
 // --- "Todos os Lançamentos" -----------------------------------------------------------
+
+void TstFiltroConsultaPeriodo::cancelarSelecionaAConta_data()
+{
+    QTest::addColumn<bool>("esc");
+    QTest::newRow("Cancelar") << false;
+    QTest::newRow("Esc on the listing") << true;
+}
+
+// After the query is cancelled the focus is back in the initial account,
+// its code selected whole: the account typed next replaces it.
+void TstFiltroConsultaPeriodo::cancelarSelecionaAConta()
+{
+    QFETCH(bool, esc);
+    Janela t;
+    QVERIFY(t.abre());
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    t.ativa();
+    QVERIFY(t.consulta());
+    const QString conta = j->edt_ContaCodigoInicial->text();
+    QVERIFY(!conta.isEmpty());
+    if (esc) {
+        j->dbg_MovimentoConsultaPeriodo->setFocus();
+        QTest::keyClick(j->dbg_MovimentoConsultaPeriodo, Qt::Key_Escape);
+    } else {
+        QTest::mouseClick(j->sbt_MovimentoCancelar, Qt::LeftButton);
+    }
+    QVERIFY(j->consulta().EstadoConsulta.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), j->edt_ContaCodigoInicial);
+    QCOMPARE(j->edt_ContaCodigoInicial->selectedText(), conta);
+    QTest::keyClicks(j->edt_ContaCodigoInicial, QStringLiteral("5"));
+    QCOMPARE(j->edt_ContaCodigoInicial->text(), QStringLiteral("5"));
+    QVERIFY(t.consulta());
+    QVERIFY(t.mensagens().isEmpty());
+}
 
 void TstFiltroConsultaPeriodo::todosLancamentos_data()
 {
