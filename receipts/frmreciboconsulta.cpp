@@ -924,10 +924,7 @@ bool TfrmReciboConsulta::sbt_ReciboGravarClick()
     // Tab leaves it, and the save ends there with the words to check.
     if (m_valorPorDeixar && IdiomaAtual != QLatin1String("P")) {
         TeclaNavegacao.clear();
-        if (focusWidget() == edt_ReciboValor)
-            vaiPara(edt_ReciboValor, false);
-        else
-            edt_ReciboValorExit();
+        vaiPara(edt_ReciboValor, false);
         return false;
     }
     alturaJanela(447);

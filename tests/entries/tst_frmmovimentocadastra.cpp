@@ -712,42 +712,6 @@ private slots:
         QVERIFY(t.armazenados().isEmpty());
     }
 
-    // A code refused by its check is put back selected whole, so that the
-    // code typed next replaces it.
-    void codigoRecusadoSubstituido_data()
-    {
-        QTest::addColumn<QString>("campo");
-        QTest::addColumn<QString>("mensagem");
-        QTest::addColumn<QString>("valido");
-        QTest::newRow("subcategory") << "edt_MovimentoSubCategoria" << "Subcategoria Não Cadastrada" << "3";
-        QTest::newRow("category") << "edt_MovimentoCategoria" << "Categoria Não Cadastrada" << "7";
-    }
-
-    void codigoRecusadoSubstituido()
-    {
-        QFETCH(QString, campo);
-        QFETCH(QString, mensagem);
-        QFETCH(QString, valido);
-        LancamentoTeste t;
-        QVERIFY(t.cria());
-        QVERIFY(t.lancamento(1, 5, -3, QStringLiteral("UM")));
-        CaixaMensagemRoteirizada caixa;
-        Janela j;
-        j.carrega(QStringLiteral("5"));
-        j->sbt_MovimentoIncluirClick();
-        auto *e = j->findChild<QLineEdit *>(campo);
-        QVERIFY(e);
-        e->clear();
-        e->setFocus();
-        QTest::keyClicks(e, QStringLiteral("99"));
-        QTest::keyClick(e, Qt::Key_Return);
-        QCOMPARE(textos(caixa), QStringList{mensagem});
-        QCOMPARE(e->text(), QStringLiteral("0"));
-        QCOMPARE(e->selectedText(), QStringLiteral("0"));
-        QTest::keyClicks(e, valido);
-        QCOMPARE(e->text(), valido);
-    }
-
     void camposDoEditor()
     {
         LancamentoTeste t;
@@ -768,11 +732,24 @@ private slots:
         j->edt_MovimentoCategoria->setText(QStringLiteral("7"));
         QApplication::sendEvent(j->edt_MovimentoCategoria, &e);
         QCOMPARE(j->edt_MovimentoDescricao->text(), QStringLiteral("ALUGUEL"));
-        // An unregistered one: the message, back to "0" in include mode.
+        // An unregistered one: the message, back to "0" in include mode,
+        // selected whole so that the code typed next replaces it.
         j->edt_MovimentoCategoria->setText(QStringLiteral("99"));
         QApplication::sendEvent(j->edt_MovimentoCategoria, &e);
         QCOMPARE(textos(caixa), QStringList{QStringLiteral("Categoria Não Cadastrada")});
         QCOMPARE(j->edt_MovimentoCategoria->text(), QStringLiteral("0"));
+        QCOMPARE(j->edt_MovimentoCategoria->selectedText(), QStringLiteral("0"));
+        QTest::keyClicks(j->edt_MovimentoCategoria, QStringLiteral("7"));
+        QCOMPARE(j->edt_MovimentoCategoria->text(), QStringLiteral("7"));
+        // The same for the subcategory.
+        j->edt_MovimentoSubCategoria->setText(QStringLiteral("99"));
+        j->edt_MovimentoSubCategoria->setFocus();
+        QApplication::sendEvent(j->edt_MovimentoSubCategoria, &e);
+        QCOMPARE(textos(caixa), (QStringList{QStringLiteral("Categoria Não Cadastrada"),
+                                             QStringLiteral("Subcategoria Não Cadastrada")}));
+        QCOMPARE(j->edt_MovimentoSubCategoria->selectedText(), QStringLiteral("0"));
+        QTest::keyClicks(j->edt_MovimentoSubCategoria, QStringLiteral("3"));
+        QCOMPARE(j->edt_MovimentoSubCategoria->text(), QStringLiteral("3"));
         // The letters of the combo boxes; the typed letter itself is swallowed.
         QTest::keyClick(j->cbo_MovimentoDebCre->lineEdit(), Qt::Key_C, Qt::NoModifier);
         QCOMPARE(j->cbo_MovimentoDebCre->currentText(), QStringLiteral("CRÉDITO"));
