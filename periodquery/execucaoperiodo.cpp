@@ -44,18 +44,11 @@ ResultadoExecucao ExecutaConsulta(TdmPrincipal &dm, ConsultaAtual &c, ConsultaAt
     filtro.todasContas = c.TodasContas == QLatin1String("S");
     filtro.todosLancamentos = c.TodosLancamentos == QLatin1String("S");
 
-    // The results start from nothing.
-    dm.cds_Resumos->setIndexName(QString());
-    c.EstadoGridResumo = QStringLiteral("1");
-    c.totais = ConsultaAtual::Totais();
-    dm.qry_MovimentoSaldoAnterior->close();
-    dm.cds_MovimentoConsulta->close();
-
-    // The ranges completed, then checked.
+    // The ranges completed, then checked: a refused filter leaves the
+    // current query (its listing and totals included) as the last run left
+    // it.
     CompletaFaixas(filtro, primeiroCodigo(dm.cds_SubCategoriaCadastra, QStringLiteral("SUB_CODIGO")),
                    primeiroCodigo(dm.cds_CategoriaCadastra, QStringLiteral("CAT_CODIGO")));
-    c.VariasSubcategorias = VariosCodigos(filtro.subCategoriaInicial, filtro.subCategoriaFinal);
-    c.VariasCategorias = VariosCodigos(filtro.categoriaInicial, filtro.categoriaFinal);
     r.filtro = filtro;
     CodigosFiltro codigos;
     if (const ChecagemFiltro ch = ChecaFiltro(filtro, opcoes.idioma, &codigos); !ch.ok) {
@@ -64,6 +57,15 @@ ResultadoExecucao ExecutaConsulta(TdmPrincipal &dm, ConsultaAtual &c, ConsultaAt
         r.foco = ch.foco;
         return r;
     }
+
+    // The results start from nothing.
+    dm.cds_Resumos->setIndexName(QString());
+    c.EstadoGridResumo = QStringLiteral("1");
+    c.totais = ConsultaAtual::Totais();
+    dm.qry_MovimentoSaldoAnterior->close();
+    dm.cds_MovimentoConsulta->close();
+    c.VariasSubcategorias = VariosCodigos(filtro.subCategoriaInicial, filtro.subCategoriaFinal);
+    c.VariasCategorias = VariosCodigos(filtro.categoriaInicial, filtro.categoriaFinal);
     c.filtroConsultado = filtro;
 
     // The statements of this run.

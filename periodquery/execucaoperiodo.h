@@ -28,9 +28,8 @@ struct OpcoesExecucao
 struct ResultadoExecucao
 {
     // Where a run stopped: the two filter checks stop before anything is
-    // read (the check of the alternative words before anything of the
-    // current query changes), the two statements when the database refused
-    // them.
+    // read or anything of the current query changes, the two statements
+    // when the database refused them.
     enum class Etapa { Concluida, PalavrasOu, Checagem, SaldoAnterior, Listagem };
     Etapa falha = Etapa::Concluida;
     bool ok() const { return falha == Etapa::Concluida; }

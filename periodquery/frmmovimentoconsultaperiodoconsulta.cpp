@@ -311,6 +311,9 @@ void TfrmMovimentoConsultaPeriodo::bbt_MovimentoConsultarClick()
     TdmPrincipal *dm = dmPrincipal;
     ConsultaAtual &c = m_consulta;
     const QString id = idiomaDaJanela();
+    // The hint and the key's panel as they were, for a refused filter.
+    const QString dicaAntes = dbg_MovimentoConsultaPeriodo->toolTip();
+    const bool f2Antes = !pn_F2->isHidden();
     pn_F2->hide();
     dbg_MovimentoConsultaPeriodo->setToolTip(texto(DicaConsulta, id));
     ResultadoExecucao r;
@@ -319,9 +322,13 @@ void TfrmMovimentoConsultaPeriodo::bbt_MovimentoConsultarClick()
         r = ExecutaConsulta(*dm, c, filtroDosControles(), opcoesExecucao());
     }
     using Etapa = ResultadoExecucao::Etapa;
-    if (r.falha == Etapa::PalavrasOu) {
+    // A filter its checks refuse changes nothing on the window but the
+    // focus: no summary or tally stands over a listing never run.
+    if (r.falha == Etapa::PalavrasOu || r.falha == Etapa::Checagem) {
+        pn_F2->setVisible(f2Antes);
+        dbg_MovimentoConsultaPeriodo->setToolTip(dicaAntes);
         MostraErro(quebrasDeLinha(r.mensagem));
-        PassaParaCampo(edt_ContaCodigoInicial);
+        PassaParaCampo(r.falha == Etapa::PalavrasOu ? edt_ContaCodigoInicial : findChild<QWidget *>(r.foco));
         return;
     }
     gb_FiltrosMovimento->setEnabled(false);
@@ -361,11 +368,6 @@ void TfrmMovimentoConsultaPeriodo::bbt_MovimentoConsultarClick()
     edt_SubCategoriaCodigoFinal->setText(r.filtro.subCategoriaFinal);
     edt_CategoriaCodigoInicial->setText(r.filtro.categoriaInicial);
     edt_CategoriaCodigoFinal->setText(r.filtro.categoriaFinal);
-    if (r.falha == Etapa::Checagem) {
-        MostraErro(quebrasDeLinha(r.mensagem));
-        PassaParaCampo(findChild<QWidget *>(r.foco));
-        return;
-    }
     habilitaFiltro(false);
     StatusBotoes(QStringLiteral("1"));
     posicionaRotulosPeriodo(r.comSaldoAnterior);

@@ -71,21 +71,17 @@ void TstConsultaPeriodoJanela::consulta_data()
 {
     QTest::addColumn<QString>("idioma");
     QTest::addColumn<QString>("dicaMostra");
-    QTest::addColumn<QString>("dicaRecusa");
     QTest::addColumn<QString>("tituloData");
     QTest::addColumn<QString>("baixado");
-    QTest::newRow("P") << "P" << "Ordem Crescente de Data" << "Ordem Crescente de Data" << "DATA >" << "SIM";
-    QTest::newRow("T") << "T" << "Data in Ordine Crescente" << "Data di Operazione in Ordine Crescente" << "DATA >"
-                       << "SÌ";
-    QTest::newRow("E") << "E" << "Fecha de la Transacción en Orden Ascendente"
-                       << "Fecha de la Transacción en Orden Ascendente" << "FECHA >" << "SÍ";
+    QTest::newRow("P") << "P" << "Ordem Crescente de Data" << "DATA >" << "SIM";
+    QTest::newRow("T") << "T" << "Data in Ordine Crescente" << "DATA >" << "SÌ";
+    QTest::newRow("E") << "E" << "Fecha de la Transacción en Orden Ascendente" << "FECHA >" << "SÍ";
 }
 
 void TstConsultaPeriodoJanela::consulta()
 {
     QFETCH(QString, idioma);
     QFETCH(QString, dicaMostra);
-    QFETCH(QString, dicaRecusa);
     QFETCH(QString, tituloData);
     QFETCH(QString, baixado);
 
@@ -98,11 +94,11 @@ void TstConsultaPeriodoJanela::consulta()
     QCOMPARE(ConsultaAberta(), &j->consulta());
     QVERIFY(j->bbt_MovimentoConsultar->isEnabled());
 
-    // A query the checks refuse leaves its hint of the ascending date.
+    // A query the checks refuse leaves the hint as it was.
     j->edt_ContaCodigoInicial->setText(QStringLiteral("0"));
     QTest::mouseClick(j->bbt_MovimentoConsultar, Qt::LeftButton);
     QCOMPARE(caixa.chamadas().size(), 1);
-    QCOMPARE(j->dbg_MovimentoConsultaPeriodo->toolTip(), dicaRecusa);
+    QCOMPARE(j->dbg_MovimentoConsultaPeriodo->toolTip(), dicaMostra);
     // One that runs ends on its current row, whose change puts the order
     // in words back.
     j->edt_ContaCodigoInicial->setText(QStringLiteral("3"));
@@ -172,18 +168,21 @@ void TstConsultaPeriodoJanela::recusas_data()
     QTest::addColumn<QString>("ou");
     QTest::addColumn<QString>("mensagem");
     QTest::addColumn<QString>("foco");
-    QTest::addColumn<bool>("palavrasHabilitadas");
 
     QTest::newRow("or without contains") << "P" << "3" << "8" << "LUZ"
                                          << "Contém Filtro OU Mas Não\nExiste Filtro CONTENDO"
-                                         << "edt_ContaCodigoInicial" << true;
+                                         << "edt_ContaCodigoInicial";
     QTest::newRow("initial account 0, Italian") << "T" << "0" << "8" << "" << "Conto Iniziale Non Valido"
-                                                << "edt_ContaCodigoInicial" << false;
+                                                << "edt_ContaCodigoInicial";
+    QTest::newRow("initial account blank") << "P" << "" << "8" << "" << "Conta Inicial Inválida"
+                                           << "edt_ContaCodigoInicial";
     QTest::newRow("accounts reversed") << "P" << "8" << "3" << "" << "Conta Inicial Maior\nque Conta Final"
-                                       << "edt_ContaCodigoInicial" << false;
+                                       << "edt_ContaCodigoInicial";
+    QTest::newRow("accounts 6 to 5, English") << "I" << "6" << "5" << ""
+                                              << "Final Account Less\nThan Initial Account"
+                                              << "edt_ContaCodigoInicial";
     QTest::newRow("injection in an account") << "I" << "3" << "8 or 1=1" << ""
-                                             << "'8 or 1=1' is not a valid integer value" << "edt_ContaCodigoFinal"
-                                             << false;
+                                             << "'8 or 1=1' is not a valid integer value" << "edt_ContaCodigoFinal";
 }
 
 void TstConsultaPeriodoJanela::recusas()
@@ -194,7 +193,6 @@ void TstConsultaPeriodoJanela::recusas()
     QFETCH(QString, ou);
     QFETCH(QString, mensagem);
     QFETCH(QString, foco);
-    QFETCH(bool, palavrasHabilitadas);
 
     CaixaMensagemRoteirizada caixa;
     ListagemTeste t;
@@ -203,6 +201,25 @@ void TstConsultaPeriodoJanela::recusas()
     j->edt_ContaCodigoInicial->setText(contaInicial);
     j->edt_ContaCodigoFinal->setText(contaFinal);
     j->edt_Ou[1]->setText(ou);
+    // What a refused query must leave as it was: the word panel, the "F2"
+    // hint, the summary, filter and tally buttons, Cancelar, the grid and
+    // its hint, the ranges typed.
+    const auto estado = [j] {
+        QStringList r;
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 j->gb_FiltrosMovimento, j->btn_ResumoNaConsulta, j->btn_Filtro, j->btn_MaisMenos,
+                 j->sbt_MovimentoCancelar, j->dbg_MovimentoConsultaPeriodo, j->edt_ContaCodigoInicial})
+            r << w->objectName() + (w->isEnabled() ? QLatin1String(" on") : QLatin1String(" off"));
+        r << (j->pn_F2->isHidden() ? QStringLiteral("F2 hidden") : QStringLiteral("F2 shown"));
+        r << j->dbg_MovimentoConsultaPeriodo->toolTip() << j->btn_ResumoNaConsulta->font().toString();
+        r << j->edt_ContaCodigoInicial->text() + QLatin1Char('-') + j->edt_ContaCodigoFinal->text()
+                 + QLatin1Char('|') + j->edt_SubCategoriaCodigoInicial->text() + QLatin1Char('-')
+                 + j->edt_SubCategoriaCodigoFinal->text();
+        return r;
+    };
+    const QStringList antes = estado();
+    QVERIFY(antes.contains(QStringLiteral("F2 shown")));
+    QVERIFY(antes.contains(QStringLiteral("gb_FiltrosMovimento on")));
     // Pressed from code, as the re-query does.
     j->bbt_MovimentoConsultarClick();
     QCOMPARE(caixa.chamadas().size(), 1);
@@ -210,12 +227,26 @@ void TstConsultaPeriodoJanela::recusas()
     QCOMPARE(caixa.chamadas().first().tipo, 64);
     QCOMPARE(caixa.chamadas().first().titulo, ConsultaPeriodoTexts::texto(ConsultaPeriodoTexts::TituloMensagem, idioma));
     QCOMPARE(j->focusWidget()->objectName(), foco);
-    QCOMPARE(j->gb_FiltrosMovimento->isEnabled(), palavrasHabilitadas);
+    QCOMPARE(estado(), antes);
     QVERIFY(j->consulta().EstadoConsulta.isEmpty());
     QVERIFY(!t.m.dm->cds_MovimentoConsulta->isActive());
     QCOMPARE(j->lbl_TotalSaldo->text(), QStringLiteral("0,00"));
-    QVERIFY(j->edt_ContaCodigoInicial->isEnabled());
     QVERIFY(QApplication::overrideCursor() == nullptr);
+
+    // Mended, the next query runs as usual.
+    caixa.limpa();
+    j->edt_ContaCodigoInicial->setText(QStringLiteral("3"));
+    j->edt_ContaCodigoFinal->setText(QStringLiteral("8"));
+    j->edt_Ou[1]->clear();
+    j->bbt_MovimentoConsultarClick();
+    QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
+    QCOMPARE(j->consulta().EstadoConsulta, QStringLiteral("S"));
+    QVERIFY(t.m.dm->cds_MovimentoConsulta->isActive());
+    QVERIFY(j->pn_F2->isHidden());
+    QVERIFY(!j->gb_FiltrosMovimento->isEnabled());
+    QVERIFY(j->btn_ResumoNaConsulta->isEnabled());
+    QVERIFY(j->sbt_MovimentoCancelar->isEnabled());
+    QVERIFY(!j->edt_ContaCodigoInicial->isEnabled());
 }
 
 void TstConsultaPeriodoJanela::semSaldoAnterior()

@@ -165,10 +165,11 @@ void TstExecucaoPeriodo::checagensNaoMudamAUltimaConsulta()
     const ResultadoExecucao r = t.executa(f);
     QCOMPARE(int(r.falha), etapa);
     QVERIFY(!r.mensagem.isEmpty());
-    if (etapa == int(ResultadoExecucao::Etapa::PalavrasOu)) {
-        // Nothing of the current query changed: its totals stand.
-        QCOMPARE(t.c.totais.quantidade, 4);
-    } else {
+    // Nothing of the current query changed: its listing and totals stand.
+    QCOMPARE(t.c.totais.quantidade, 4);
+    QVERIFY(t.m.dm->cds_MovimentoConsulta->isActive());
+    QCOMPARE(t.m.dm->cds_MovimentoConsulta->recordCount(), 4);
+    if (etapa == int(ResultadoExecucao::Etapa::Checagem)) {
         QCOMPARE(r.foco, foco);
         // The refused filter comes back completed, the last run's stays.
         QCOMPARE(r.filtro.subCategoriaFinal, QStringLiteral("9"));
