@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
@@ -36,11 +37,26 @@ void PassaParaCampo(QWidget *campo)
     campo->setFocus(Qt::TabFocusReason);
     // The selection also when the window is not the active one yet (the
     // focus then comes in later without a reason).
+    SelecionaTextoDoCampo(campo);
+}
+
+void SelecionaTextoDoCampo(QWidget *campo)
+{
     QLineEdit *texto = qobject_cast<QLineEdit *>(campo);
     if (auto *combo = qobject_cast<QComboBox *>(campo))
         texto = combo->lineEdit();
     if (texto)
         texto->selectAll();
+}
+
+DigitacaoCampo::DigitacaoCampo(QLineEdit *campo) : QObject(campo)
+{
+    connect(campo, &QLineEdit::textEdited, this, [this] { m_digitado = true; });
+}
+
+DigitacaoCampo::DigitacaoCampo(QDateTimeEdit *campo) : QObject(campo)
+{
+    connect(campo, &QDateTimeEdit::dateTimeChanged, this, [this] { m_digitado = true; });
 }
 
 namespace {

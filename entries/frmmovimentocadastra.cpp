@@ -324,6 +324,7 @@ void TfrmMovimentoCadastra::montaEditor()
     dtp_EfetivacaoData->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtp_EfetivacaoData->setCalendarPopup(true);
     dtp_EfetivacaoData->setGeometry(124, yc, 110, 24);
+    m_efetivacaoDigitada = new DigitacaoCampo(dtp_EfetivacaoData);
     lbl_MovimentoParcelas = Rotulo(t, "lbl_MovimentoParcelas", 240, yr, 80);
     edt_MovimentoParceLas = new QLineEdit(t);
     edt_MovimentoParceLas->setObjectName(QStringLiteral("edt_MovimentoParceLas"));
@@ -365,6 +366,7 @@ void TfrmMovimentoCadastra::montaEditor()
     edt_MovimentoValorRealizado = new MoneyEdit(t);
     edt_MovimentoValorRealizado->setObjectName(QStringLiteral("edt_MovimentoValorRealizado"));
     edt_MovimentoValorRealizado->setAlignment(Qt::AlignRight);
+    m_realizadoDigitado = new DigitacaoCampo(edt_MovimentoValorRealizado);
     lbl_MovimentoDebitoCredito = Rotulo(t, "lbl_MovimentoDebitoCredito", 0, yr, 110);
     cbo_MovimentoDebCre = new QComboBox(t);
     cbo_MovimentoDebCre->setObjectName(QStringLiteral("cbo_MovimentoDebCre"));
@@ -886,6 +888,8 @@ void TfrmMovimentoCadastra::Observacao()
     edt_MovimentoDescricao->setText(m_lista->asString(QStringLiteral("MOV_DESMOV")));
     edt_MovimentoValorPrevisto->setText(Money::fromCents(m_lista->asScaled(QStringLiteral("MOV_VALPRE"))).toString(Money::Plain));
     edt_MovimentoValorRealizado->setText(Money::fromCents(m_lista->asScaled(QStringLiteral("MOV_VALREA"))).toString(Money::Plain));
+    m_realizadoDigitado->preenchido();
+    m_efetivacaoDigitada->preenchido();
     edt_MovimentoParceLas->setText(QStringLiteral("1"));
     const QString observacao = m_lista->asString(QStringLiteral("MOV_OBSERVACAO"));
     rt_Observacao->setPlainText(observacao);
@@ -948,6 +952,10 @@ void TfrmMovimentoCadastra::LimpaCampos()
     rt_Observacao->clear();
     edt_MovimentoValorPrevisto->setText(QStringLiteral("0,00"));
     edt_MovimentoValorRealizado->setText(QStringLiteral("0,00"));
+    // The next entry's realised value and effective date follow the planned
+    // value and the movement date again until typed in.
+    m_realizadoDigitado->preenchido();
+    m_efetivacaoDigitada->preenchido();
     edt_MovimentoParceLas->setVisible(true);
     if (f.caractere(Filtros::VoltarConfiguracaoDebCred) == u'S')
         cbo_MovimentoDebCre->setEditText(Lancamento::DebitoCreditoPadrao(f, IdiomaAtual));
@@ -995,6 +1003,8 @@ void TfrmMovimentoCadastra::sbt_MovimentoIncluirClick()
     edt_MovimentoSubCategoria->setText(QStringLiteral("0"));
     edt_MovimentoValorPrevisto->setText(QStringLiteral("0,00"));
     edt_MovimentoValorRealizado->setText(QStringLiteral("0,00"));
+    m_realizadoDigitado->preenchido();
+    m_efetivacaoDigitada->preenchido();
     const Filtros f = filtros();
     cbo_MovimentoDebCre->setEditText(Lancamento::DebitoCreditoPadrao(f, IdiomaAtual));
     cbo_BaixadoSimNao->setEditText(Lancamento::BaixadoPadrao(f, IdiomaAtual));
@@ -1082,6 +1092,7 @@ void TfrmMovimentoCadastra::sbt_RepeteValorPrevistoClick()
 {
     FormataValorEdit(edt_MovimentoValorPrevisto);
     edt_MovimentoValorRealizado->setText(edt_MovimentoValorPrevisto->text());
+    m_realizadoDigitado->preenchido();
     cbo_MovimentoDebCre->setFocus();
 }
 
@@ -1112,8 +1123,9 @@ TfrmMovimentoCadastra::ResultadoGravacao TfrmMovimentoCadastra::sbt_MovimentoGra
         case Campo::Baixado: foco = cbo_BaixadoSimNao; break;
         case Campo::Nenhum: break;
         }
-        if (foco)
-            foco->setFocus();
+        // The field named is reached selected, so the key typed next
+        // replaces what the check refused.
+        PassaParaCampo(foco);
         return R::Parou;
     }
     FormataValorEdit(edt_MovimentoValorPrevisto);
@@ -1186,6 +1198,10 @@ TfrmMovimentoCadastra::ResultadoGravacao TfrmMovimentoCadastra::sbt_MovimentoGra
         return R::Falhou;
     }
     LimpaCampos();
+    // The editor's field the focus stays in (F3 pressed there) was reset
+    // for the next entry: the next key typed replaces it.
+    if (QWidget *foco = QApplication::focusWidget(); foco && campoEditor(foco))
+        SelecionaTextoDoCampo(foco);
     if (modo != Lancamento::Modo::Inclusao)
         StatusBotoes(QStringLiteral("1"));
     return R::Gravou;
@@ -1312,19 +1328,25 @@ void TfrmMovimentoCadastra::saiCampo(QWidget *campo)
 {
     VoltaCorEdit(campo);
     const bool inclusao = ModoLancamento == QLatin1String("I");
-    if (campo == dtp_MovimentoData && inclusao)
+    // A new entry's fields filled from others take the copy only while
+    // nothing was typed into them.
+    if (campo == dtp_MovimentoData && inclusao && !m_efetivacaoDigitada->digitado()) {
         dtp_EfetivacaoData->setDate(dtp_MovimentoData->date());
+        m_efetivacaoDigitada->preenchido();
+    }
     if (campo == edt_MovimentoParceLas) {
         const QString t = edt_MovimentoParceLas->text();
         if (t.isEmpty() || !Lancamento::ContaTextoAceito(t))
             edt_MovimentoParceLas->setText(QStringLiteral("1"));
-        if (inclusao && ExisteSubcategoriaZero == QLatin1String("S"))
+        if (inclusao && ExisteSubcategoriaZero == QLatin1String("S") && edt_MovimentoSubCategoria->text().isEmpty())
             edt_MovimentoSubCategoria->setText(QStringLiteral("0"));
     }
     if (campo == edt_MovimentoValorPrevisto) {
         FormataValorEdit(edt_MovimentoValorPrevisto);
-        if (inclusao)
+        if (inclusao && !m_realizadoDigitado->digitado()) {
             edt_MovimentoValorRealizado->setText(edt_MovimentoValorPrevisto->text());
+            m_realizadoDigitado->preenchido();
+        }
     }
     if (campo == edt_MovimentoValorRealizado)
         FormataValorEdit(edt_MovimentoValorRealizado);

@@ -12,6 +12,7 @@
 #include <functional>
 
 class ClientDataSet;
+class DigitacaoCampo;
 class MoneyEdit;
 class QAction;
 class QComboBox;
@@ -267,6 +268,10 @@ private:
     QList<QByteArray> m_imagensCopia;
     QList<QString> m_notasCopia;
     QList<QWidget *> m_ordemEditor;
+    // Typed in since the program filled them: a new entry's realised value
+    // and effective date then keep what was typed.
+    DigitacaoCampo *m_realizadoDigitado = nullptr;
+    DigitacaoCampo *m_efetivacaoDigitada = nullptr;
 };
 
 // The entry form while it is open; null otherwise.

@@ -19,6 +19,7 @@
 #include <optional>
 
 class DataSetModel;
+class DigitacaoCampo;
 class ModeloListagemPeriodo;
 class QAbstractButton;
 class QAction;
@@ -425,6 +426,8 @@ private:
     void ligaEditor();
     // The editor's fields in the order Enter walks them.
     QList<QWidget *> m_camposEditor;
+    // A new entry's realised value typed in since the editor filled it.
+    DigitacaoCampo *m_realizadoDigitado = nullptr;
     void ligaAcoes();
     void ligaBusca();
     void escolheOpcaoBusca(QRadioButton *radio);

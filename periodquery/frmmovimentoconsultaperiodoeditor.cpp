@@ -368,6 +368,7 @@ void TfrmMovimentoConsultaPeriodo::ligaEditor()
     edt_MovimentoValorRealizado = campo("edt_MovimentoValorRealizado");
     dtp_MovimentoData = findChild<QDateEdit *>(QStringLiteral("dtp_MovimentoData"));
     dtp_EfetivacaoData = findChild<QDateEdit *>(QStringLiteral("dtp_EfetivacaoData"));
+    m_realizadoDigitado = new DigitacaoCampo(edt_MovimentoValorRealizado);
 
     // Code fields take digits only.
     const auto digitos = [this](QLineEdit *e) {
@@ -531,6 +532,7 @@ void TfrmMovimentoConsultaPeriodo::EscondeMostraParcelas(const QString &layout)
         edt_MovimentoDescricao->setText(c.descricao);
         edt_MovimentoValorPrevisto->setText(c.valorPrevisto);
         edt_MovimentoValorRealizado->setText(c.valorRealizado);
+        m_realizadoDigitado->preenchido();
         poeTexto(cbo_MovimentoDebCre, c.debitoCredito);
         poeTexto(cbo_BaixadoSimNao, c.baixado);
         rt_Observacao->setPlainText(c.observacao);
@@ -546,6 +548,7 @@ void TfrmMovimentoConsultaPeriodo::EscondeMostraParcelas(const QString &layout)
         rt_Observacao->clear();
         edt_MovimentoValorPrevisto->setText(QStringLiteral("0,00"));
         edt_MovimentoValorRealizado->setText(QStringLiteral("0,00"));
+        m_realizadoDigitado->preenchido();
     }
     pg_MovimentoCadastra->move(pg_MovimentoCadastra->x(), 560);
     pg_MovimentoCadastra->show();
@@ -745,6 +748,7 @@ bool TfrmMovimentoConsultaPeriodo::sbt_MovimentoGravarClick()
     for (QLineEdit *e : {edt_MovimentoParcelas, edt_MovimentoSubCategoria, edt_MovimentoCategoria,
                          edt_MovimentoDescricao, edt_MovimentoValorPrevisto, edt_MovimentoValorRealizado})
         e->clear();
+    m_realizadoDigitado->preenchido();
     if (!gravou) {
         gravacaoRecusada(erro);
     } else if (!v.soObservacao) {
@@ -778,6 +782,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_RepeteValorPrevistoClick()
 {
     FormataValorEdit(edt_MovimentoValorPrevisto);
     edt_MovimentoValorRealizado->setText(edt_MovimentoValorPrevisto->text());
+    m_realizadoDigitado->preenchido();
     cbo_MovimentoDebCre->setFocus();
 }
 
@@ -839,8 +844,11 @@ void TfrmMovimentoConsultaPeriodo::edt_MovimentoParcelasExit()
 void TfrmMovimentoConsultaPeriodo::edt_MovimentoValorPrevistoExit()
 {
     FormataValorEdit(edt_MovimentoValorPrevisto);
-    if (ModoLancamentoPeriodo == QLatin1String("I"))
+    // A new entry's realised value follows the planned one until typed in.
+    if (ModoLancamentoPeriodo == QLatin1String("I") && !m_realizadoDigitado->digitado()) {
         edt_MovimentoValorRealizado->setText(edt_MovimentoValorPrevisto->text());
+        m_realizadoDigitado->preenchido();
+    }
 }
 
 void TfrmMovimentoConsultaPeriodo::dtp_MovimentoDataExit()

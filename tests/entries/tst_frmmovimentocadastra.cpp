@@ -8,12 +8,14 @@
 #include "lancamentoteste.h"
 
 #include "core/caixamensagem.h"
+#include "core/coredicao.h"
 #include "core/frmpesquisa.h"
 #include "core/moneyedit.h"
 #include "core/janelaprincipal.h"
 #include "entries/frmmovimentocadastra.h"
 #include "entries/lancamento.h"
 #include "platform/clientdataset.h"
+#include "platform/datetypedwhole.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -906,6 +908,140 @@ private slots:
         const QStringList r = t.armazenados();
         QCOMPARE(r.size(), 1);
         QCOMPARE(r.at(0).section(QLatin1Char('|'), 4, 5), QStringLiteral("0.75|1234.56"));
+    }
+
+    // A new entry through the keys, each field reached as Tab reaches it.
+    // What was typed stays and is stored: the subcategory, the realised
+    // value and the effective date are filled from other fields only while
+    // they hold what the program put there. A field a check or the reset
+    // after a save leaves the focus in is selected, so the next key
+    // replaces its text.
+    void digitadoPrevaleceSobreAsCopias()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.m.executa(QStringLiteral("insert into SUBCATEGORIA (SUB_CODIGO, SUB_NOME) values (4, 'LUZ')")));
+        QVERIFY(t.abreCadastros());
+        QVERIFY(t.contador(10));
+        CaixaMensagemRoteirizada caixa;
+        DateTypedWhole datas;
+        qApp->installEventFilter(&datas);
+        Janela j;
+        QApplication::setActiveWindow(j.f);
+        QVERIFY(QTest::qWaitForWindowActive(j.f));
+        j.carrega(QStringLiteral("5"));
+        QCOMPARE(ExisteSubcategoriaZero, QStringLiteral("S"));
+        const auto digita = [](QWidget *campo, const QString &teclas) {
+            PassaParaCampo(campo);
+            QTest::keyClicks(campo, teclas);
+        };
+        const auto f3 = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3); };
+        const auto gravados = [&t](int apos) {
+            QStringList r;
+            QSqlQuery q(t.m.outra());
+            q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+            q.exec(QStringLiteral("select MOV_DATMOV, MOV_DATEFE, MOV_SUBCAT, MOV_VALPRE, MOV_VALREA from MOVIMENTO "
+                                  "where MOV_SEQUE > %1 order by MOV_SEQUE").arg(apos));
+            while (q.next())
+                r << QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(q.value(0).toDate().toString(QStringLiteral("dd/MM/yyyy")),
+                              q.value(1).toDate().toString(QStringLiteral("dd/MM/yyyy")), q.value(2).toString(),
+                              Money::fromSqlValue(q.value(3)).value_or(Money()).toDecimalText(),
+                              Money::fromSqlValue(q.value(4)).value_or(Money()).toDecimalText());
+            return r;
+        };
+        j->sbt_MovimentoIncluirClick();
+
+        // The subcategory typed stays when the instalments are left again,
+        // after the save refused them with the focus there, "00" selected.
+        digita(j->edt_MovimentoParceLas, QStringLiteral("00"));
+        digita(j->edt_MovimentoSubCategoria, QStringLiteral("4"));
+        digita(j->edt_MovimentoCategoria, QStringLiteral("7"));
+        digita(j->edt_MovimentoDescricao, QStringLiteral("PARCELADO"));
+        f3();
+        QCOMPARE(caixa.textos(), QStringList{QStringLiteral("Quantidade de Parcela Inválida")});
+        QCOMPARE(QApplication::focusWidget(), j->edt_MovimentoParceLas);
+        QCOMPARE(j->edt_MovimentoParceLas->selectedText(), QStringLiteral("00"));
+        QTest::keyClicks(j->edt_MovimentoParceLas, QStringLiteral("2"));
+        QCOMPARE(j->edt_MovimentoParceLas->text(), QStringLiteral("2"));
+        j->edt_MovimentoDescricao->setFocus(Qt::TabFocusReason);
+        QCOMPARE(j->edt_MovimentoSubCategoria->text(), QStringLiteral("4"));
+        caixa.limpa();
+        caixa.responde(7); // no instalment numbers
+        f3();
+        QCOMPARE(caixa.textos().size(), 1);
+        QCOMPARE(gravados(10), (QStringList{"10/05/2026 10/05/2026 4 0.00 0.00", "10/06/2026 10/06/2026 4 0.00 0.00"}));
+        // A blank subcategory is still filled in when the instalments are left.
+        QVERIFY(j->edt_MovimentoSubCategoria->text().isEmpty());
+        digita(j->edt_MovimentoParceLas, QStringLiteral("1"));
+        j->edt_MovimentoCategoria->setFocus(Qt::TabFocusReason);
+        QCOMPARE(j->edt_MovimentoSubCategoria->text(), QStringLiteral("0"));
+
+        // F3 in the instalments: the entry is stored, the instalments go
+        // back to "1" selected, and "2" typed for the next entry gives 2.
+        digita(j->edt_MovimentoSubCategoria, QStringLiteral("3"));
+        digita(j->edt_MovimentoCategoria, QStringLiteral("7"));
+        digita(j->edt_MovimentoDescricao, QStringLiteral("F3 NAS PARCELAS"));
+        j->edt_MovimentoParceLas->setFocus(Qt::TabFocusReason);
+        caixa.limpa();
+        f3();
+        QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
+        QCOMPARE(gravados(12).size(), 1);
+        QCOMPARE(QApplication::focusWidget(), j->edt_MovimentoParceLas);
+        QCOMPARE(j->edt_MovimentoParceLas->selectedText(), QStringLiteral("1"));
+        QTest::keyClicks(j->edt_MovimentoParceLas, QStringLiteral("2"));
+        QCOMPARE(j->edt_MovimentoParceLas->text(), QStringLiteral("2"));
+        digita(j->edt_MovimentoParceLas, QStringLiteral("1"));
+
+        // The realised value typed stays when the planned value is entered
+        // and left again, unchanged.
+        digita(j->edt_MovimentoSubCategoria, QStringLiteral("3"));
+        digita(j->edt_MovimentoCategoria, QStringLiteral("7"));
+        digita(j->edt_MovimentoDescricao, QStringLiteral("VALORES"));
+        digita(j->edt_MovimentoValorPrevisto, QStringLiteral("80"));
+        digita(j->edt_MovimentoValorRealizado, QStringLiteral("75"));
+        j->edt_MovimentoValorPrevisto->setFocus(Qt::TabFocusReason);
+        j->cbo_MovimentoDebCre->setFocus(Qt::TabFocusReason);
+        QCOMPARE(j->edt_MovimentoValorRealizado->text(), QStringLiteral("75,00"));
+        // And when it is changed: only the planned value changes.
+        digita(j->edt_MovimentoValorPrevisto, QStringLiteral("90"));
+        j->cbo_MovimentoDebCre->setFocus(Qt::TabFocusReason);
+        QCOMPARE(j->edt_MovimentoValorRealizado->text(), QStringLiteral("75,00"));
+        f3();
+        QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
+        QCOMPARE(gravados(13), QStringList{"10/05/2026 10/05/2026 3 90.00 75.00"});
+
+        // The effective date typed stays when the movement date changes.
+        digita(j->dtp_EfetivacaoData, QStringLiteral("20112026"));
+        digita(j->dtp_MovimentoData, QStringLiteral("02112026"));
+        j->edt_MovimentoParceLas->setFocus(Qt::TabFocusReason);
+        QCOMPARE(j->dtp_MovimentoData->date(), QDate(2026, 11, 2));
+        QCOMPARE(j->dtp_EfetivacaoData->date(), QDate(2026, 11, 20));
+        digita(j->dtp_MovimentoData, QStringLiteral("03112026"));
+        j->edt_MovimentoParceLas->setFocus(Qt::TabFocusReason);
+        QCOMPARE(j->dtp_EfetivacaoData->date(), QDate(2026, 11, 20));
+        digita(j->edt_MovimentoSubCategoria, QStringLiteral("3"));
+        digita(j->edt_MovimentoCategoria, QStringLiteral("7"));
+        digita(j->edt_MovimentoDescricao, QStringLiteral("DATAS"));
+        f3();
+        QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
+        QCOMPARE(gravados(14), QStringList{"03/11/2026 20/11/2026 3 0.00 0.00"});
+
+        // The usual path of the next entry: the movement date typed and
+        // left gives the effective date, the planned value the realised.
+        digita(j->dtp_MovimentoData, QStringLiteral("15052026"));
+        j->edt_MovimentoParceLas->setFocus(Qt::TabFocusReason);
+        QCOMPARE(j->dtp_EfetivacaoData->date(), QDate(2026, 5, 15));
+        digita(j->edt_MovimentoSubCategoria, QStringLiteral("3"));
+        digita(j->edt_MovimentoCategoria, QStringLiteral("7"));
+        digita(j->edt_MovimentoDescricao, QStringLiteral("COMO SEMPRE"));
+        digita(j->edt_MovimentoValorPrevisto, QStringLiteral("12,5"));
+        j->edt_MovimentoValorRealizado->setFocus(Qt::TabFocusReason);
+        QCOMPARE(j->edt_MovimentoValorRealizado->text(), QStringLiteral("12,50"));
+        f3();
+        QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
+        QCOMPARE(gravados(15), QStringList{"15/05/2026 15/05/2026 3 12.50 12.50"});
+        qApp->removeEventFilter(&datas);
     }
 
     // Amounts past nine digits (the entry holds twelve), debits and

@@ -36,6 +36,7 @@ private slots:
     void paineis();
     void enterPercorreOsCampos_data();
     void enterPercorreOsCampos();
+    void realizadoDigitadoFica();
 };
 
 namespace {
@@ -485,6 +486,61 @@ void TstEdicaoPeriodo::enterPercorreOsCampos()
         QCOMPARE(j->edt_MovimentoValorPrevisto->text(), QStringLiteral("75,00"));
         QCOMPARE(j->edt_MovimentoValorRealizado->text(), QStringLiteral("1234,56"));
     }
+}
+
+// A new entry's realised value follows the planned value until it is typed
+// in; after that the planned value entered and left again, changed or not,
+// leaves it as typed, and it is stored so.
+void TstEdicaoPeriodo::realizadoDigitadoFica()
+{
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+    QVERIFY(t.prepara());
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    QApplication::setActiveWindow(j);
+    j->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(j));
+    const auto digita = [](QWidget *campo, const QString &teclas) {
+        campo->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(campo, teclas);
+    };
+    const auto realizado = [&t](int seq) {
+        QSqlQuery q(t.m.outra());
+        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!q.exec(QStringLiteral("select MOV_VALPRE, MOV_VALREA from MOVIMENTO where MOV_SEQUE = %1").arg(seq))
+            || !q.next())
+            return QStringLiteral("none");
+        return Money::fromSqlValue(q.value(0))->toDecimalText() + QLatin1Char(' ')
+               + Money::fromSqlValue(q.value(1))->toDecimalText();
+    };
+    j->sbt_MovimentoIncluirClick();
+    j->edt_MovimentoSubCategoria->setText(QStringLiteral("3"));
+    j->edt_MovimentoCategoria->setText(QStringLiteral("7"));
+    j->edt_MovimentoDescricao->setText(QStringLiteral("TIPEADO"));
+    digita(j->edt_MovimentoValorPrevisto, QStringLiteral("40"));
+    digita(j->edt_MovimentoValorRealizado, QStringLiteral("35"));
+    j->edt_MovimentoValorPrevisto->setFocus(Qt::TabFocusReason);
+    j->cbo_MovimentoDebCre->setFocus(Qt::TabFocusReason);
+    QCOMPARE(j->edt_MovimentoValorRealizado->text(), QStringLiteral("35,00"));
+    digita(j->edt_MovimentoValorPrevisto, QStringLiteral("45"));
+    j->cbo_MovimentoDebCre->setFocus(Qt::TabFocusReason);
+    QCOMPARE(j->edt_MovimentoValorRealizado->text(), QStringLiteral("35,00"));
+    QTest::keyClick(j->cbo_MovimentoDebCre, Qt::Key_F3);
+    QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
+    QCOMPARE(t.contador(), qint64(9));
+    QCOMPARE(realizado(9), QStringLiteral("45.00 35.00"));
+
+    // The next entry: the planned value typed and left gives the realised.
+    QCOMPARE(j->ModoLancamentoPeriodo, QStringLiteral("I"));
+    j->edt_MovimentoSubCategoria->setText(QStringLiteral("3"));
+    j->edt_MovimentoCategoria->setText(QStringLiteral("7"));
+    j->edt_MovimentoDescricao->setText(QStringLiteral("COPIADO"));
+    digita(j->edt_MovimentoValorPrevisto, QStringLiteral("12,5"));
+    j->edt_MovimentoValorRealizado->setFocus(Qt::TabFocusReason);
+    QCOMPARE(j->edt_MovimentoValorRealizado->text(), QStringLiteral("12,50"));
+    QTest::keyClick(j->edt_MovimentoValorRealizado, Qt::Key_F3);
+    QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
+    QCOMPARE(realizado(10), QStringLiteral("12.50 12.50"));
 }
 
 QTEST_MAIN(TstEdicaoPeriodo)
