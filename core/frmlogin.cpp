@@ -37,8 +37,8 @@ QLineEdit *campoSenha(QWidget *pai, const char *nome)
     return e;
 }
 
-// A forced or chosen change: checks the confirmation, refuses the initial
-// password, stores; tells the user what went wrong.
+// A forced or chosen change: checks the confirmation, refuses a blank or
+// the initial password, stores; tells the user what went wrong.
 bool trocaComAvisos(ControleUsuarios &controle, int id, const QString &idioma, const QString &atual,
                     const QString &nova, const QString &confirmacao)
 {
@@ -48,7 +48,9 @@ bool trocaComAvisos(ControleUsuarios &controle, int id, const QString &idioma, c
     }
     if (controle.trocaSenha(id, atual, nova))
         return true;
-    if (!controle.ultimoErro().isEmpty())
+    if (controle.ultimoErro() == QLatin1String(ControleUsuarios::ErroSenhaEmBranco))
+        avisa(idioma, UsuariosTexts::SenhaEmBranco);
+    else if (!controle.ultimoErro().isEmpty())
         avisa(idioma, UsuariosTexts::NaoGravado, controle.ultimoErro());
     else if (controle.autentica(controle.usuario(id) ? controle.usuario(id)->login : QString(), atual))
         avisa(idioma, UsuariosTexts::SenhaIgualInicial);
@@ -300,6 +302,8 @@ bool TfrmCadastroUsuarios::btn_GravarClick()
     if (!ok) {
         if (m_controle.ultimoErro() == QLatin1String("UCLOGIN"))
             avisa(m_idioma, UsuariosTexts::LoginVazioOuEmUso);
+        else if (m_controle.ultimoErro() == QLatin1String(ControleUsuarios::ErroSenhaEmBranco))
+            avisa(m_idioma, UsuariosTexts::SenhaEmBranco);
         else
             avisa(m_idioma, UsuariosTexts::NaoGravado, m_controle.ultimoErro());
         return false;
@@ -379,6 +383,10 @@ std::optional<Usuario> ExecutaLogin(ControleUsuarios &controle, const QString &i
             TfrmTrocarSenha janela(idioma, true, [&](const QString &, const QString &nova) {
                 return troca(QString(), nova);
             }, parent);
+            // A blank password stored before blank ones were refused is why
+            // this user is asked.
+            if (ControleUsuarios::senhaEmBranco(senhaDigitada))
+                janela.lbl_Aviso->setText(texto(UsuariosTexts::SenhaEmBranco, idioma));
             if (janela.exec() != QDialog::Accepted)
                 return std::nullopt;
         }

@@ -102,7 +102,8 @@ private:
 
 // The login of a start: creates the login tables when missing, asks for a
 // login until one is right or the user cancels, and has the administrator
-// who logged in with the installation's initial password choose another.
+// who logged in with the installation's initial password, or a user whose
+// stored password is blank, choose another.
 // Returns the user (the session is started with its rights), or nothing
 // when the login was cancelled or the tables could not be made (told).
 std::optional<Usuario> ExecutaLogin(ControleUsuarios &controle, const QString &idioma,

@@ -292,7 +292,13 @@ std::optional<Usuario> ControleUsuarios::autentica(const QString &login, const Q
 
 bool ControleUsuarios::precisaTrocarSenha(const Usuario &usuario, const QString &senhaDigitada) const
 {
-    return usuario.privilegiado && senhaDigitada == m_senhaInicial;
+    // The password typed has just opened the account: it is the stored one.
+    return senhaEmBranco(senhaDigitada) || (usuario.privilegiado && senhaDigitada == m_senhaInicial);
+}
+
+bool ControleUsuarios::senhaEmBranco(const QString &senha)
+{
+    return senha.trimmed().isEmpty();
 }
 
 bool ControleUsuarios::senhaInicialValida()
@@ -376,6 +382,10 @@ bool ControleUsuarios::gravaSenha(int id, const QString &senha)
 bool ControleUsuarios::trocaSenha(int id, const QString &atual, const QString &nova)
 {
     m_erro.clear();
+    if (senhaEmBranco(nova)) {
+        m_erro = QLatin1String(ErroSenhaEmBranco);
+        return false;
+    }
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("select UCPASSWORD from UCTABUSERS where UCIDUSER = ?"));
@@ -415,6 +425,10 @@ bool ControleUsuarios::inclui(Usuario &usuario, const QString &senha, const QStr
             m_erro = QStringLiteral("UCLOGIN");
         return false;
     }
+    if (senhaEmBranco(senha)) {
+        m_erro = QLatin1String(ErroSenhaEmBranco);
+        return false;
+    }
     const QString hash = SenhaHash::gera(senha);
     if (hash.isEmpty())
         return false;
@@ -448,6 +462,10 @@ bool ControleUsuarios::altera(const Usuario &usuario, const QString &novaSenha, 
     if (usuario.login.trimmed().isEmpty() || loginEmUso(usuario.login, usuario.id)) {
         if (m_erro.isEmpty())
             m_erro = QStringLiteral("UCLOGIN");
+        return false;
+    }
+    if (!novaSenha.isEmpty() && senhaEmBranco(novaSenha)) {
+        m_erro = QLatin1String(ErroSenhaEmBranco);
         return false;
     }
     return emTransacao([&] {

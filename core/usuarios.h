@@ -67,8 +67,9 @@ public:
     // The user with that login (case ignored) and password; nothing for an
     // unknown login or a wrong password.
     std::optional<Usuario> autentica(const QString &login, const QString &senha);
-    // The administrator logged in with the initial password of the
-    // installation and must choose another before going on.
+    // The user must choose another password before going on: the
+    // administrator logged in with the initial password of the
+    // installation, or anyone whose stored password is blank.
     bool precisaTrocarSenha(const Usuario &usuario, const QString &senhaDigitada) const;
     // The initial password still opens the administrator's account: the
     // start hints may show it.
@@ -79,12 +80,13 @@ public:
     QList<Usuario> usuarios();
 
     // Changes the user's own password; the current one must match. The new
-    // one may not be the installation's initial password.
+    // one may be neither blank nor the installation's initial password.
     bool trocaSenha(int id, const QString &atual, const QString &nova);
 
     // The users window. A new user gets the next free UCIdUser. An empty
     // password on a change keeps the stored one. The administrator keeps
     // its privilege whatever is passed; no other user becomes privileged.
+    // A blank password is refused, for a new user and on a change.
     bool inclui(Usuario &usuario, const QString &senha, const QStringList &direitos);
     bool altera(const Usuario &usuario, const QString &novaSenha, const QStringList &direitos);
     bool exclui(int id);
@@ -99,6 +101,11 @@ public:
     // something, but "Encerra Sistema" (anyone may leave) and the users
     // window (the administrator's only).
     static bool itemComDireito(const QString &item);
+
+    // No password at all, or spaces only: never stored.
+    static bool senhaEmBranco(const QString &senha);
+    // What ultimoErro() holds after a blank password was refused.
+    static constexpr const char *ErroSenhaEmBranco = "UCPASSWORD";
 
 private:
     bool executa(const QString &sql, const QList<QVariant> &valores = {});

@@ -40,6 +40,9 @@ const TextoIdiomas SenhaIgualInicial = {
     "Le Nouveau Mot de Passe Doit Être\rDifférent du Mot de Passe Initial",
     "La Nuova Password Deve Essere\rDiversa dalla Password Iniziale",
 };
+const TextoIdiomas SenhaEmBranco = {"A Senha Não Pode Ficar em Branco", "The Password Cannot Be Blank",
+                                    "La Contraseña No Puede Quedar en Blanco",
+                                    "Le Mot de Passe Ne Peut Pas Être Vide", "La Password Non Può Essere Vuota"};
 const TextoIdiomas SenhaAlterada = {"Senha Alterada", "Password Changed", "Contraseña Cambiada",
                                     "Mot de Passe Changé", "Password Modificata"};
 const TextoIdiomas NenhumUsuarioConectado = {"Nenhum Usuário Conectado", "No User Logged In",

@@ -23,6 +23,7 @@ extern const TextoIdiomas SenhaInicialDeveSerTrocada;
 extern const TextoIdiomas ConfirmacaoNaoConfere;
 extern const TextoIdiomas SenhaAtualInvalida;
 extern const TextoIdiomas SenhaIgualInicial;
+extern const TextoIdiomas SenhaEmBranco;
 extern const TextoIdiomas SenhaAlterada;
 extern const TextoIdiomas NenhumUsuarioConectado;
 extern const TextoIdiomas BotaoOk;

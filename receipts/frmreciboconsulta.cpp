@@ -306,7 +306,6 @@ void TfrmReciboConsulta::montaEditor()
     edt_ReciboValor->setAlignment(Qt::AlignRight);
     edt_ReciboValor->setNormalizaAoSair(false);
     edt_ReciboValor->setGeometry(118, 19, 110, 22);
-    connect(edt_ReciboValor, &QLineEdit::textEdited, this, [this] { m_valorPorDeixar = true; });
     lbl_ReciboRecebemosde = Rotulo(t, "lbl_ReciboRecebemosde", 234, 3, 300);
     edt_ReciboRecebemosde = CampoTexto(t, "edt_ReciboRecebemosde", 160);
     edt_ReciboRecebemosde->setGeometry(234, 19, 300, 22);
@@ -359,6 +358,9 @@ void TfrmReciboConsulta::montaEditor()
     btn_AmountOfOk->setObjectName(QStringLiteral("btn_AmountOfOk"));
     btn_AmountOfOk->setGeometry(798, y + 8, 50, 26);
     connect(btn_AmountOfOk, &QPushButton::clicked, this, &TfrmReciboConsulta::btn_AmountOfOkClick);
+    // Words typed into either line are written for the value they stand under.
+    for (QLineEdit *linha : {edt_Amountof1, edt_Amountof2})
+        connect(linha, &QLineEdit::textEdited, this, &TfrmReciboConsulta::confirmaExtenso);
     mostraPainelExtenso(false);
 
     m_entradas = {dtp_ReciboData, edt_ReciboValor, edt_ReciboRecebemosde, edt_ReciboReferentea,
@@ -847,7 +849,7 @@ void TfrmReciboConsulta::mostraPainelExtenso(bool mostra)
 void TfrmReciboConsulta::sbt_ReciboIncluirClick()
 {
     ModoRecibo = QStringLiteral("I");
-    m_valorPorDeixar = false;
+    m_extensoDoValor.reset();
     gb_ReciboPesquisa->hide();
     StatusBotoes(QStringLiteral("4"));
     dtp_ReciboData->setDate(Principal::Agora().date());
@@ -866,7 +868,6 @@ void TfrmReciboConsulta::sbt_ReciboEditarClick()
     if (vazio() || !ModoRecibo.isEmpty())
         return;
     ModoRecibo = QStringLiteral("A");
-    m_valorPorDeixar = false;
     gb_ReciboPesquisa->hide();
     StatusBotoes(QStringLiteral("4"));
     const Recibo::Dados d = Recibo::DadosDaLinha(m_recibos);
@@ -879,19 +880,24 @@ void TfrmReciboConsulta::sbt_ReciboEditarClick()
     rt_ReciboObservacao->setPlainText(d.observacao);
     edt_Amountof1->setText(d.extenso1);
     edt_Amountof2->setText(d.extenso2);
+    // The words stored with the receipt are its amount's while that stays.
+    m_extensoDoValor = m_recibos->asScaled(QStringLiteral("REC_VALOR"));
     pg_ReciboCadastro->setTabText(0, txt(AbaAltera));
     dtp_ReciboData->setFocus();
 }
 
 void TfrmReciboConsulta::sbt_ReciboCancelarClick()
 {
+    // The mode goes first: hiding the editor moves the focus out of the
+    // value, and a value left with no editor asks for no words.
+    ModoRecibo.clear();
+    m_extensoDoValor.reset();
     alturaJanela(447);
+    mostraPainelExtenso(false);
     alturaGrade(AlturaGrade);
     dbg_ReciboConsulta->setEnabled(true);
     pg_ReciboCadastro->hide();
     pg_ReciboCadastro->setCurrentIndex(0);
-    ModoRecibo.clear();
-    m_valorPorDeixar = false;
     if (vazio()) {
         DesabilitaPoupopMenu();
         StatusBotoes(QStringLiteral("5"));
@@ -905,7 +911,8 @@ void TfrmReciboConsulta::sbt_ReciboCancelarClick()
 void TfrmReciboConsulta::preparaProximo()
 {
     // The editor moves on by itself: the value left here asks for no words.
-    const QScopedValueRollback<bool> proximo(m_preparandoProximo, true);
+    const QScopedValueRollback<bool> proximo(m_saidaSemExtenso, true);
+    m_extensoDoValor.reset();
     dtp_ReciboData->setDate(Principal::Agora().date());
     edt_ReciboValor->setText(QStringLiteral("0,00"));
     edt_ReciboRecebemosde->clear();
@@ -919,14 +926,21 @@ bool TfrmReciboConsulta::sbt_ReciboGravarClick()
 {
     if (ModoRecibo.isEmpty())
         return false;
-    // A value typed and not left yet has had no words asked for, and the
-    // lines still hold those of another amount: the value is left first, as
-    // Tab leaves it, and the save ends there with the words to check.
-    if (m_valorPorDeixar && IdiomaAtual != QLatin1String("P")) {
+    // Outside Portuguese the words are stored as the lines hold them: only
+    // words written for this amount are. Any others (the last receipt's, or
+    // those of the amount before the value changed) are asked for first,
+    // the value left if it has the focus; the save ends there. An amount
+    // that cannot be stored is told by the checks instead.
+    if (IdiomaAtual != QLatin1String("P") && ModoRecibo != QLatin1String("D") && !extensoDoValor()
+        && Recibo::ValorAceito(Recibo::ValorDigitado(edt_ReciboValor->text()))) {
         TeclaNavegacao.clear();
-        vaiPara(edt_ReciboValor, false);
+        const QScopedValueRollback<bool> pedindo(m_saidaSemExtenso, true);
+        pedeExtenso();
         return false;
     }
+    // From here the save moves the focus itself (to a field a check names,
+    // the copies, the next receipt): the value left asks for no words.
+    const QScopedValueRollback<bool> gravando(m_saidaSemExtenso, true);
     alturaJanela(447);
     Recibo::Dados d;
     d.data = dtp_ReciboData->date();
@@ -985,12 +999,15 @@ bool TfrmReciboConsulta::sbt_ReciboGravarClick()
 
 void TfrmReciboConsulta::edt_ReciboValorExit()
 {
-    m_valorPorDeixar = false;
     if (!edt_ReciboValor->text().isEmpty())
         edt_ReciboValor->setText(FormataValorEdit(edt_ReciboValor->text()));
     VoltaCorEdit(edt_ReciboValor);
+    // A value left with another amount: the words were written for the one
+    // before, even should the value come back to it.
+    if (m_extensoDoValor && m_extensoDoValor != valorEditado())
+        m_extensoDoValor.reset();
     if (IdiomaAtual == QLatin1String("P") || TeclaNavegacao == QLatin1String("LEFT") || ModoRecibo.isEmpty()
-        || m_preparandoProximo)
+        || m_saidaSemExtenso)
         return;
     mostraPainelExtenso(true);
     alturaJanela(510);
@@ -1006,8 +1023,32 @@ void TfrmReciboConsulta::edt_ReciboValorExit()
         PassaParaCampo(edt_Amountof1);
 }
 
+std::optional<qint64> TfrmReciboConsulta::valorEditado() const
+{
+    const std::optional<Money> valor = Recibo::ValorDigitado(edt_ReciboValor->text());
+    return valor ? std::optional<qint64>(valor->cents()) : std::nullopt;
+}
+
+void TfrmReciboConsulta::confirmaExtenso()
+{
+    m_extensoDoValor = valorEditado();
+}
+
+bool TfrmReciboConsulta::extensoDoValor() const
+{
+    return m_extensoDoValor && m_extensoDoValor == valorEditado();
+}
+
+void TfrmReciboConsulta::pedeExtenso()
+{
+    mostraPainelExtenso(true);
+    alturaJanela(510);
+    PassaParaCampo(edt_Amountof1);
+}
+
 void TfrmReciboConsulta::btn_AmountOfOkClick()
 {
+    confirmaExtenso();
     alturaJanela(447);
     mostraPainelExtenso(false);
     PassaParaCampo(edt_ReciboRecebemosde);
@@ -1305,6 +1346,8 @@ bool TfrmReciboConsulta::teclaPressionada(QWidget *w, QKeyEvent *k)
         return false;
     }
     if (w == edt_Amountof2 && enter) {
+        // Enter through both lines confirms their words, as OK does.
+        confirmaExtenso();
         btn_AmountOfOk->setFocus();
         return true;
     }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class ClientDataSet;
 class MoneyEdit;
@@ -210,6 +211,13 @@ private:
     void sincronizaGrade();
     void preparaProximo();
     void mostraPainelExtenso(bool mostra);
+    // The words lines in view, the focus in the first with its words selected.
+    void pedeExtenso();
+    // The amount the value input holds, in cents; none when it holds no amount.
+    std::optional<qint64> valorEditado() const;
+    // The words lines now count as written for the value's amount.
+    void confirmaExtenso();
+    bool extensoDoValor() const;
     bool teclaPressionada(QWidget *w, QKeyEvent *k);
     bool teclaSolta(QWidget *w, QKeyEvent *k);
     void navegaSetas(QWidget *w, QKeyEvent *k);
@@ -223,9 +231,13 @@ private:
     bool m_mostrado = false;
     bool m_fechado = false;
     bool m_sincronizando = false;
-    // The value was typed in and not left since: its words are still to ask for.
-    bool m_valorPorDeixar = false;
-    bool m_preparandoProximo = false;
+    // The amount the words lines were written for: typed into, confirmed
+    // with OK (or Enter through them), or the stored words of the receipt
+    // being edited. None while they hold words written for no amount of
+    // this receipt (the last receipt's, or from before the value changed).
+    std::optional<qint64> m_extensoDoValor;
+    // The editor moves the focus by itself: the value left then asks for no words.
+    bool m_saidaSemExtenso = false;
     QList<QWidget *> m_entradas;
 };
 

@@ -50,6 +50,10 @@ private slots:
     void chamadasDeOutrasJanelas();
     void cadastroDeUsuarios();
     void trocarSenhaPeloMenu();
+    void senhaEmBrancoNaTrocaObrigatoria_data();
+    void senhaEmBrancoNaTrocaObrigatoria();
+    void senhaEmBrancoNoCadastroENaTroca();
+    void senhaEmBrancoArmazenadaPedeOutra();
 };
 
 namespace {
@@ -57,6 +61,61 @@ namespace {
 QString reservaArmazenada(ProgramaPrincipal &p)
 {
     return p.m.armazenado(QStringLiteral("RESERVA")).toString();
+}
+
+// Answers the change-of-password windows as they come up, through the
+// window itself: each new password typed in both fields (with the current
+// one when the window asks for it), then OK; Cancel when the answers are
+// over and the window is still there. Keeps the notice each window showed.
+struct RespostasTroca
+{
+    QString atual;
+    QStringList novas;
+    QStringList avisos;
+    int cliques = 0;
+    QObject contexto;
+    int esperas = 0;
+
+    void aguarda() { QTimer::singleShot(20, &contexto, [this] { responde(); }); }
+    void responde()
+    {
+        auto *j = qobject_cast<TfrmTrocarSenha *>(QApplication::activeModalWidget());
+        if (!j) {
+            if (++esperas < 250)
+                aguarda();
+            return;
+        }
+        if (cliques == 0)
+            avisos << (j->lbl_Aviso->isVisibleTo(j) ? j->lbl_Aviso->text() : QString());
+        if (novas.isEmpty()) {
+            j->btn_Cancelar->click();
+            return;
+        }
+        if (j->edt_SenhaAtual->isVisibleTo(j))
+            j->edt_SenhaAtual->setText(atual);
+        const QString nova = novas.takeFirst();
+        j->edt_NovaSenha->setText(nova);
+        j->edt_ConfirmaSenha->setText(nova);
+        ++cliques;
+        QTest::mouseClick(j->btn_OK, Qt::LeftButton);
+        if (j->isVisible())
+            aguarda();
+        else
+            cliques = 0;
+    }
+};
+
+// Logs in with the fixture's pairs; the forced change goes through its
+// real window.
+void loginComJanelaDeTroca(ProgramaPrincipal &p)
+{
+    DefineRoteiroLogin({[&p]() -> std::optional<QPair<QString, QString>> {
+                            ++p.loginsPedidos;
+                            if (p.pares.isEmpty())
+                                return std::nullopt;
+                            return p.pares.takeFirst();
+                        },
+                        {}});
 }
 
 } // namespace
@@ -925,6 +984,134 @@ void TestFrmPrincipal::trocarSenhaPeloMenu()
     ControleUsuarios c(p.m.dm->database(), ProgramaPrincipal::Admin, ProgramaPrincipal::Inicial);
     QVERIFY(c.autentica(QStringLiteral("leo"), QStringLiteral("nova")));
     QVERIFY(!c.autentica(QStringLiteral("leo"), QStringLiteral("velha")));
+}
+
+void TestFrmPrincipal::senhaEmBrancoNaTrocaObrigatoria_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("recusa");
+    QTest::newRow("P") << "P" << "A Senha Não Pode Ficar em Branco";
+    QTest::newRow("I") << "I" << "The Password Cannot Be Blank";
+    QTest::newRow("E") << "E" << "La Contraseña No Puede Quedar en Blanco";
+    QTest::newRow("F") << "F" << "Le Mot de Passe Ne Peut Pas Être Vide";
+    QTest::newRow("T") << "T" << "La Password Non Può Essere Vuota";
+}
+
+// The administrator's first login: both new-password fields left empty, or
+// spaces, and OK are refused in the user's language, the window stays; the
+// initial password still opens the account, a blank one never does.
+void TestFrmPrincipal::senhaEmBrancoNaTrocaObrigatoria()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, recusa);
+    ProgramaPrincipal p;
+    QVERIFY(p.prepara(QStringLiteral("update PARAMETROS set IDIOMA = ?, RESERVA = '6' || substring(RESERVA from 2)"),
+                      {idioma}));
+    loginComJanelaDeTroca(p);
+    p.pares = {{ProgramaPrincipal::Admin, ProgramaPrincipal::Inicial}};
+    RespostasTroca r;
+    r.novas = {QString(), QStringLiteral("  ")};
+    r.aguarda();
+    QVERIFY(!p.inicia());  // the change cancelled after the refusals
+    QCOMPARE(p.caixa.textos(), (QStringList{recusa, recusa}));
+    QVERIFY(r.novas.isEmpty());
+    ControleUsuarios c(p.m.dm->database(), ProgramaPrincipal::Admin, ProgramaPrincipal::Inicial);
+    QVERIFY(!c.autentica(ProgramaPrincipal::Admin, QString()));
+    QVERIFY(!c.autentica(ProgramaPrincipal::Admin, QStringLiteral("  ")));
+    QVERIFY(c.autentica(ProgramaPrincipal::Admin, ProgramaPrincipal::Inicial));
+
+    // the next start: a blank password does not log in, the initial one
+    // asks again, and a real one is taken
+    p.caixa.limpa();
+    p.pares = {{ProgramaPrincipal::Admin, QString()}, {ProgramaPrincipal::Admin, ProgramaPrincipal::Inicial}};
+    RespostasTroca r2;
+    r2.novas = {QString(), QStringLiteral("escolhida")};
+    r2.aguarda();
+    QVERIFY(p.inicia());
+    QCOMPARE(p.caixa.textos().size(), 2);
+    QCOMPARE(p.caixa.textos().at(1), recusa);
+    ControleUsuarios depois(p.m.dm->database(), ProgramaPrincipal::Admin, ProgramaPrincipal::Inicial);
+    QVERIFY(depois.autentica(ProgramaPrincipal::Admin, QStringLiteral("escolhida")));
+}
+
+// A new user with no password, or spaces, and Change Password to a blank
+// one: refused in the user's language, nothing stored.
+void TestFrmPrincipal::senhaEmBrancoNoCadastroENaTroca()
+{
+    const QString recusa = QStringLiteral("Le Mot de Passe Ne Peut Pas Être Vide");
+    ProgramaPrincipal p;
+    QVERIFY(p.prepara(QStringLiteral("update PARAMETROS set IDIOMA = 'F', RESERVA = '6' || substring(RESERVA from 2)")));
+    p.roteiriza();
+    p.pares = {{ProgramaPrincipal::Admin, ProgramaPrincipal::Inicial}};
+    p.novasSenhas = {QStringLiteral("adm-nova")};
+    TfrmPrincipal *w = p.inicia();
+    QVERIFY(w);
+    const QStringList usuariosAntes = p.conteudo(QStringLiteral("UCTABUSERS"));
+    QStringList passos;
+    QTimer::singleShot(0, w, [&] {
+        auto *j = qobject_cast<TfrmCadastroUsuarios *>(QApplication::activeModalWidget());
+        if (!j) {
+            passos << QStringLiteral("no window");
+            return;
+        }
+        for (const QString &senha : {QString(), QStringLiteral("   ")}) {
+            j->btn_NovoClick();
+            j->edt_Login->setText(QStringLiteral("paula"));
+            j->edt_Senha->setText(senha);
+            passos << QStringLiteral("grava %1").arg(j->btn_GravarClick());
+        }
+        j->btn_Sair->click();
+    });
+    w->item(QStringLiteral("CadastroDeUsuarios"))->trigger();
+    QCOMPARE(passos, (QStringList{"grava 0", "grava 0"}));
+    QCOMPARE(p.caixa.textos(), (QStringList{recusa, recusa}));
+    QCOMPARE(p.conteudo(QStringLiteral("UCTABUSERS")), usuariosAntes);
+
+    p.caixa.limpa();
+    RespostasTroca r;
+    r.atual = QStringLiteral("adm-nova");
+    r.novas = {QString(), QStringLiteral(" ")};
+    r.aguarda();
+    w->item(QStringLiteral("TrocarSenha"))->trigger();
+    QVERIFY(r.novas.isEmpty());
+    QCOMPARE(p.caixa.textos(), (QStringList{recusa, recusa}));
+    QCOMPARE(p.conteudo(QStringLiteral("UCTABUSERS")), usuariosAntes);
+}
+
+// A user whose stored password is blank (stored before blank ones were
+// refused) logs in with it and is asked for a new one, as the
+// administrator with the initial password is; a blank one is refused there
+// too.
+void TestFrmPrincipal::senhaEmBrancoArmazenadaPedeOutra()
+{
+    ProgramaPrincipal p;
+    QVERIFY(p.prepara(QStringLiteral("update PARAMETROS set IDIOMA = 'I', RESERVA = '6' || substring(RESERVA from 2)")));
+    {
+        ControleUsuarios c(p.m.dm->database(), ProgramaPrincipal::Admin, ProgramaPrincipal::Inicial);
+        QVERIFY(c.preparaTabelas());
+        Usuario u;
+        u.nome = QStringLiteral("Leo");
+        u.login = QStringLiteral("leo");
+        QVERIFY(c.inclui(u, QStringLiteral("provisoria"), {QStringLiteral("Contas1")}));
+    }
+    QVERIFY(p.m.executa(QStringLiteral("update UCTABUSERS set UCPASSWORD = ? where UCLOGIN = 'leo'"),
+                        {SenhaHash::gera(QString())}));
+    loginComJanelaDeTroca(p);
+    p.pares = {{QStringLiteral("leo"), QString()}};
+    RespostasTroca r;
+    r.novas = {QString(), QStringLiteral("leo-nova")};
+    r.aguarda();
+    TfrmPrincipal *w = p.inicia();
+    QVERIFY(w);
+    QVERIFY(r.novas.isEmpty());
+    QCOMPARE(r.avisos, QStringList{QStringLiteral("The Password Cannot Be Blank")});
+    QCOMPARE(p.caixa.textos(), QStringList{QStringLiteral("The Password Cannot Be Blank")});
+    QVERIFY(w->Painel1->text().endsWith(QLatin1String("Leo")));
+    ControleUsuarios c(p.m.dm->database(), ProgramaPrincipal::Admin, ProgramaPrincipal::Inicial);
+    QVERIFY(!c.autentica(QStringLiteral("leo"), QString()));
+    const auto leo = c.autentica(QStringLiteral("leo"), QStringLiteral("leo-nova"));
+    QVERIFY(leo);
+    QVERIFY(!c.precisaTrocarSenha(*leo, QStringLiteral("leo-nova")));
 }
 
 QTEST_MAIN(TestFrmPrincipal)

@@ -22,6 +22,8 @@ private slots:
     void loginEsenha();
     void administradorPorPrivilegio();
     void trocaObrigatoriaDaSenhaInicial();
+    void senhaEmBrancoRecusada_data();
+    void senhaEmBrancoRecusada();
     void senhaDeInstalacaoAntigaReiniciada();
     void loginUnico();
     void usuariosEDireitos();
@@ -63,7 +65,8 @@ void TestUsuarios::hashNaoGuardaASenha()
     QVERIFY(SenhaHash::confere(QStringLiteral("segredo"), b));
     QVERIFY(!SenhaHash::confere(QStringLiteral("Segredo"), a));
     QVERIFY(!SenhaHash::confere(QString(), a));
-    // an empty password is a password like any other (no minimum length)
+    // the hash takes an empty password too (storing a blank one is refused
+    // by the login layer, not here)
     const QString vazia = SenhaHash::gera(QString());
     QVERIFY(SenhaHash::confere(QString(), vazia));
     QVERIFY(!SenhaHash::confere(QStringLiteral(" "), vazia));
@@ -203,6 +206,63 @@ void TestUsuarios::trocaObrigatoriaDaSenhaInicial()
     u.login = QStringLiteral("maria");
     QVERIFY(c.inclui(u, Inicial, {}));
     QVERIFY(!c.precisaTrocarSenha(*c.autentica(QStringLiteral("maria"), Inicial), Inicial));
+}
+
+void TestUsuarios::senhaEmBrancoRecusada_data()
+{
+    QTest::addColumn<QString>("branca");
+    QTest::newRow("vazia") << QString();
+    QTest::newRow("espacos") << QStringLiteral("   ");
+}
+
+// A blank password is never stored: not as the administrator's new one,
+// nor a new user's, nor by a change; what was stored stays. A user whose
+// stored password is blank (stored before these checks) is asked for a new
+// one at login.
+void TestUsuarios::senhaEmBrancoRecusada()
+{
+    QFETCH(QString, branca);
+    ModuloDados m;
+    QVERIFY(m.cria());
+    ControleUsuarios c(m.dm->database(), Admin, Inicial);
+    QVERIFY(c.preparaTabelas());
+    const auto adm = c.autentica(Admin, Inicial);
+    QVERIFY(adm);
+    const QString hashAdm = senhaArmazenada(m, Admin);
+    QVERIFY(!c.trocaSenha(adm->id, Inicial, branca));
+    QCOMPARE(c.ultimoErro(), QStringLiteral("UCPASSWORD"));
+    QCOMPARE(senhaArmazenada(m, Admin), hashAdm);
+    QVERIFY(c.precisaTrocarSenha(*c.autentica(Admin, Inicial), Inicial));
+
+    Usuario novo;
+    novo.login = QStringLiteral("ana");
+    QVERIFY(!c.inclui(novo, branca, {QStringLiteral("Contas1")}));
+    QCOMPARE(c.ultimoErro(), QStringLiteral("UCPASSWORD"));
+    QCOMPARE(conta(m, QStringLiteral("select count(*) from UCTABUSERS")), 1);
+    QCOMPARE(conta(m, QStringLiteral("select count(*) from UCTABRIGHTS")), 0);
+
+    QVERIFY(c.inclui(novo, QStringLiteral("a1"), {}));
+    const QString hashAna = senhaArmazenada(m, QStringLiteral("ana"));
+    QVERIFY(!c.trocaSenha(novo.id, QStringLiteral("a1"), branca));
+    QCOMPARE(c.ultimoErro(), QStringLiteral("UCPASSWORD"));
+    // in the users window an empty password keeps the stored one; spaces
+    // are no password
+    novo.nome = QStringLiteral("Ana");
+    QCOMPARE(c.altera(novo, branca, {}), branca.isEmpty());
+    if (!branca.isEmpty())
+        QCOMPARE(c.ultimoErro(), QStringLiteral("UCPASSWORD"));
+    QCOMPARE(senhaArmazenada(m, QStringLiteral("ana")), hashAna);
+    QVERIFY(c.autentica(QStringLiteral("ana"), QStringLiteral("a1")));
+
+    // stored blank before: it still opens the account, and must be changed
+    QVERIFY(m.executa(QStringLiteral("update UCTABUSERS set UCPASSWORD = ? where UCLOGIN = 'ana'"),
+                      {SenhaHash::gera(branca)}));
+    const auto ana = c.autentica(QStringLiteral("ana"), branca);
+    QVERIFY(ana);
+    QVERIFY(c.precisaTrocarSenha(*ana, branca));
+    QVERIFY(!c.trocaSenha(ana->id, branca, branca));
+    QVERIFY(c.trocaSenha(ana->id, branca, QStringLiteral("a2")));
+    QVERIFY(!c.precisaTrocarSenha(*c.autentica(QStringLiteral("ana"), QStringLiteral("a2")), QStringLiteral("a2")));
 }
 
 // Tables of an older installation, whose passwords we cannot read: nobody

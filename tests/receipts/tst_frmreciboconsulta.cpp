@@ -65,6 +65,60 @@ QStringList textos(const CaixaMensagemRoteirizada &caixa)
     return caixa.textos();
 }
 
+// The editor typed into as a user types: Save clicked with the mouse (the
+// button takes no focus), a value typed over what its input holds.
+struct Digitacao
+{
+    TfrmReciboConsulta *f;
+    static QWidget *foco() { return QApplication::focusWidget(); }
+    static void digita(const QString &texto) { QTest::keyClicks(foco(), texto); }
+    void grava() const { QTest::mouseClick(f->sbt_ReciboGravar, Qt::LeftButton); }
+    void cancela() const { QTest::mouseClick(f->sbt_ReciboCancelar, Qt::LeftButton); }
+    void valor(const QString &texto) const
+    {
+        f->edt_ReciboValor->setFocus(Qt::MouseFocusReason);
+        f->edt_ReciboValor->selectAll();
+        digita(texto);
+    }
+    // Payer, purpose, city and issuer filled, the print question answered no.
+    void preenche(const QString &texto) const
+    {
+        for (QLineEdit *e : {f->edt_ReciboRecebemosde, f->edt_ReciboReferentea, f->edt_ReciboCidade,
+                             f->edt_ReciboEmitente})
+            e->setText(texto);
+        f->cbo_ImprimeSimNao->setFocus();
+        QTest::keyClick(f->cbo_ImprimeSimNao, Qt::Key_N);
+    }
+    // The words lines in view and asking: the focus in the first, its
+    // words selected whole.
+    bool pedeExtenso(const QString &proposto) const
+    {
+        return f->edt_Amountof1->isVisible() && foco() == f->edt_Amountof1 && f->edt_Amountof1->text() == proposto
+               && f->edt_Amountof1->selectedText() == proposto;
+    }
+    // None of the words panel's parts in view.
+    QStringList extensoVisto() const
+    {
+        QStringList vistos;
+        for (QWidget *w : std::initializer_list<QWidget *>{f->lbl_Amountof, f->lbl_ToBePrint, f->edt_Amountof1,
+                                                            f->edt_Amountof2, f->btn_AmountOfOk})
+            if (w->isVisible())
+                vistos << w->objectName();
+        return vistos;
+    }
+};
+
+// The stored receipts as "VALUE|WORDS OF THE FIRST LINE", by number.
+QStringList valoresEExtensos(ReciboTeste &t)
+{
+    QStringList r;
+    for (const QString &l : t.armazenados()) {
+        const QStringList c = l.split(QLatin1Char('|'));
+        r << QStringList{c.at(2), c.at(8)}.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
 } // namespace
 
 class TstFrmReciboConsulta : public QObject
@@ -88,6 +142,12 @@ private slots:
     void digitadoSubstituiOProposto();
     void gravarNoValorPedeOExtenso_data();
     void gravarNoValorPedeOExtenso();
+    void gravarSoComExtensoDoValor_data();
+    void gravarSoComExtensoDoValor();
+    void valorRedigitadoGravaDeUmaVez_data();
+    void valorRedigitadoGravaDeUmaVez();
+    void extensoSaiComOEditor_data();
+    void extensoSaiComOEditor();
     void imprimeEExcluiSelecionados();
 };
 
@@ -763,6 +823,149 @@ void TstFrmReciboConsulta::gravarNoValorPedeOExtenso()
     digita(QStringLiteral("16032024"));
     QCOMPARE(foco(), j->dtp_ReciboData);
     QCOMPARE(j->dtp_ReciboData->date(), QDate(2024, 3, 16));
+    QVERIFY(caixa.textos().isEmpty());
+}
+
+void TstFrmReciboConsulta::gravarSoComExtensoDoValor_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<bool>("tab");
+    QTest::addColumn<QString>("extenso1");
+    QTest::addColumn<QString>("extenso2");
+    QTest::newRow("English, double click") << "I" << false << "ONE HUNDRED TEN" << "TWO HUNDRED FIFTY";
+    QTest::newRow("English, after Tab") << "I" << true << "ONE HUNDRED TEN" << "TWO HUNDRED FIFTY";
+    QTest::newRow("French, double click") << "F" << false << "CENT DIX" << "DEUX CENT CINQUANTE";
+    QTest::newRow("French, after Tab") << "F" << true << "CENT DIX" << "DEUX CENT CINQUANTE";
+}
+
+// Two new receipts, each with a value typed and Save clicked twice, straight
+// from the value or after Tab showed the words lines, untouched: neither
+// click stores the words the lines held (none for the first receipt, the
+// first's for the second); each receipt is stored with the words typed for
+// it.
+void TstFrmReciboConsulta::gravarSoComExtensoDoValor()
+{
+    QFETCH(QString, idioma);
+    QFETCH(bool, tab);
+    QFETCH(QString, extenso1);
+    QFETCH(QString, extenso2);
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = idioma;
+    Janela j;
+    const Digitacao d{j.f};
+    j->sbt_ReciboIncluir->click();
+    const struct { const char *valor; QString proposto, extenso; } recibos[] = {
+        {"110,00", QString(), extenso1}, {"250,00", extenso1, extenso2}};
+    QStringList esperados;
+    for (const auto &r : recibos) {
+        QCOMPARE(d.foco(), j->dtp_ReciboData);
+        d.preenche(QStringLiteral("X"));
+        d.valor(QLatin1String(r.valor));
+        if (tab) {
+            QTest::keyClick(d.foco(), Qt::Key_Tab);
+            QVERIFY(d.pedeExtenso(r.proposto));
+        }
+        d.grava();
+        d.grava();
+        QCOMPARE(valoresEExtensos(t), esperados);
+        QCOMPARE(j->edt_ReciboValor->text(), QLatin1String(r.valor));
+        QVERIFY2(d.pedeExtenso(r.proposto), qPrintable(j->edt_Amountof1->text()));
+        d.digita(r.extenso);
+        d.grava();
+        esperados << QStringLiteral("%1|%2").arg(QString::fromLatin1(r.valor).replace(QLatin1Char(','), QLatin1Char('.')),
+                                                 r.extenso);
+        QCOMPARE(valoresEExtensos(t), esperados);
+    }
+    QVERIFY(caixa.textos().isEmpty());
+}
+
+void TstFrmReciboConsulta::valorRedigitadoGravaDeUmaVez_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("extenso");
+    QTest::newRow("English") << "I" << "ONE HUNDRED TEN";
+    QTest::newRow("French") << "F" << "CENT DIX";
+}
+
+// An edited receipt whose value is typed again unchanged keeps its stored
+// words for it: one Save stores, and the editor closes with no words lines
+// in view.
+void TstFrmReciboConsulta::valorRedigitadoGravaDeUmaVez()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, extenso);
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    QVERIFY(t.recibo(1, QDate(2026, 1, 1), "110.00", "ANA", "LUZ", "RIO", "JOSE", QString(), QByteArray(), extenso));
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = idioma;
+    Janela j;
+    const Digitacao d{j.f};
+    j->sbt_ReciboEditar->click();
+    j->edt_ReciboRecebemosde->setText(QStringLiteral("BIA"));
+    d.valor(QStringLiteral("110,00"));
+    d.grava();
+    QVERIFY(j->ModoRecibo.isEmpty());
+    QCOMPARE(t.armazenados().first().section(QLatin1Char('|'), 3, 3), QStringLiteral("BIA"));
+    QCOMPARE(valoresEExtensos(t), QStringList{QStringLiteral("110.00|%1").arg(extenso)});
+    QCOMPARE(j->height(), 447);
+    QCOMPARE(d.extensoVisto(), QStringList());
+    QVERIFY(caixa.textos().isEmpty());
+}
+
+void TstFrmReciboConsulta::extensoSaiComOEditor_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<bool>("grava");
+    QTest::addColumn<QString>("extenso10");
+    QTest::addColumn<QString>("extenso20");
+    QTest::newRow("English, saved") << "I" << true << "TEN" << "TWENTY";
+    QTest::newRow("English, cancelled") << "I" << false << "TEN" << "TWENTY";
+    QTest::newRow("French, saved") << "F" << true << "DIX" << "VINGT";
+    QTest::newRow("French, cancelled") << "F" << false << "DIX" << "VINGT";
+}
+
+// An edit closed by Save or Cancel while the focus is in its value: the
+// words lines do not come up under the closed editor, take no keys, and
+// the next new receipt proposes the words stored, not keys typed since.
+void TstFrmReciboConsulta::extensoSaiComOEditor()
+{
+    QFETCH(QString, idioma);
+    QFETCH(bool, grava);
+    QFETCH(QString, extenso10);
+    QFETCH(QString, extenso20);
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    QVERIFY(t.recibo(1, QDate(2026, 1, 1), "10.00", "ANA", "LUZ", "RIO", "JOSE", QString(), QByteArray(), extenso10));
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = idioma;
+    Janela j;
+    const Digitacao d{j.f};
+    j->sbt_ReciboEditar->click();
+    d.valor(QStringLiteral("20,00"));
+    if (grava) {
+        QTest::keyClick(d.foco(), Qt::Key_Tab);
+        QVERIFY(d.pedeExtenso(extenso10));
+        d.digita(extenso20);
+        j->edt_ReciboValor->setFocus(Qt::MouseFocusReason);
+        d.grava();
+    } else {
+        QCOMPARE(d.foco(), j->edt_ReciboValor);
+        d.cancela();
+    }
+    const QString esperado = grava ? extenso20 : extenso10;
+    QCOMPARE(valoresEExtensos(t), QStringList{(grava ? QStringLiteral("20.00|") : QStringLiteral("10.00|")) + esperado});
+    QVERIFY(j->ModoRecibo.isEmpty());
+    QCOMPARE(j->height(), 447);
+    QCOMPARE(d.extensoVisto(), QStringList());
+    QCOMPARE(d.foco(), j->dbg_ReciboConsulta);
+    d.digita(QStringLiteral("ABC"));
+    j->sbt_ReciboIncluir->click();
+    d.valor(QStringLiteral("30,00"));
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    QVERIFY2(d.pedeExtenso(esperado), qPrintable(j->edt_Amountof1->text()));
     QVERIFY(caixa.textos().isEmpty());
 }
 
