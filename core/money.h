@@ -22,10 +22,16 @@ public:
     // "###,###,##0.00" (thousands points) or "#########0.00" (none).
     enum Format { Grouped, Plain };
 
+    // The largest amount the database's amount columns keep exactly
+    // (NUMERIC of 14 digits, two of them decimals): 999.999.999.999,99.
+    static constexpr qint64 MaxStoredCents = 99'999'999'999'999;
+
     constexpr Money() = default;
     static constexpr Money fromCents(qint64 cents) { return Money(cents); }
     constexpr qint64 cents() const { return m_cents; }
     constexpr bool isZero() const { return m_cents == 0; }
+    // Whether an amount column keeps this amount as it is.
+    constexpr bool fitsColumn() const { return m_cents >= -MaxStoredCents && m_cents <= MaxStoredCents; }
 
     // Reads what a money edit holds: an optional leading minus, digits with
     // optional thousands points between them, at most one comma and at most

@@ -40,14 +40,37 @@ public:
                && anterior.at(anterior.size() - 1 - fim) == novo.at(novo.size() - 1 - fim))
             ++fim;
         const QStringView inserido = QStringView(novo).mid(inicio, novo.size() - inicio - fim);
-        if (!inserido.contains(u'.'))
-            return true;
         // A point comes in only with a whole, well grouped amount.
         static const QRegularExpression agrupado(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})*(,[0-9]*)?$"));
-        return agrupado.match(novo).hasMatch();
+        if (inserido.contains(u'.') && !agrupado.match(novo).hasMatch())
+            return false;
+        // No amount above what the database's amount columns keep: a digit
+        // past it is refused, and so is a longer amount pasted, whole.
+        return !acimaDoMaior(novo);
     }
 
 private:
+    // The whole units of a money edit's text as digits, without thousands
+    // points or leading zeros. The decimals past the second are cut when
+    // the field is read, so the units alone say whether the amount is
+    // above the largest.
+    static QString unidades(const QString &texto)
+    {
+        QString u = texto.left(texto.indexOf(u',') < 0 ? texto.size() : texto.indexOf(u','));
+        u.remove(u'.');
+        qsizetype zeros = 0;
+        while (zeros < u.size() && u.at(zeros) == u'0')
+            ++zeros;
+        return u.mid(zeros);
+    }
+
+    static bool acimaDoMaior(const QString &texto)
+    {
+        static const QString maiores = QString::number(Money::MaxStoredCents / 100);
+        const QString u = unidades(texto);
+        return u.size() != maiores.size() ? u.size() > maiores.size() : u > maiores;
+    }
+
     MoneyEdit *m_edit;
 };
 

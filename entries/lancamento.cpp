@@ -217,6 +217,14 @@ bool Grava(TdmPrincipal *dm, const Gravacao &g, const QString &idioma, QString *
         return false;
     if (g.parcelas.isEmpty())
         return true;
+    // An amount its column cannot keep would be stored as another one.
+    for (const auto &[coluna, valor] : {std::pair{"MOV_VALPRE", g.valorPrevisto}, {"MOV_VALREA", g.valorRealizado}}) {
+        if (!valor.fitsColumn()) {
+            *erro = QStringLiteral("%1 > %2").arg(QLatin1String(coluna),
+                                                  Money::fromCents(Money::MaxStoredCents).toString());
+            return false;
+        }
+    }
 
     Parametros parametros(dm);
     qint64 numero = parametros.seqMovimento();

@@ -114,7 +114,9 @@ QString RotuloDescricao(const QString &descricao, const QString &idioma);
 // stored when any write fails: the transaction is rolled back, the list
 // and the settings row are read again, and the database's text comes back
 // in erro. An alter of an entry the list does not hold (none, or not the
-// one numbered sequencia) writes nothing and fails with an empty erro.
+// one numbered sequencia) writes nothing and fails with an empty erro; an
+// amount above what its column keeps (Money::fitsColumn) writes nothing and
+// fails with the column in erro.
 struct Gravacao
 {
     Modo modo = Modo::Inclusao;

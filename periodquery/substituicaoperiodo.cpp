@@ -242,6 +242,17 @@ bool Grava(TdmPrincipal *dm, const ClientDataSet *listagem, const QList<Mudanca>
         deixados->clear();
     if (mudancas.isEmpty())
         return true;
+    // An amount its column cannot keep would be stored as another one.
+    for (const Mudanca &m : mudancas) {
+        if (m.coluna != Coluna::ValorPrevisto && m.coluna != Coluna::ValorRealizado)
+            continue;
+        const std::optional<Money> valor = Money::fromSqlValue(m.valor);
+        if (!valor || !valor->fitsColumn()) {
+            *erro = QStringLiteral("%1 > %2").arg(NomeColuna(m.coluna),
+                                                  Money::fromCents(Money::MaxStoredCents).toString());
+            return false;
+        }
+    }
     const QHash<qint64, int> posicoes = GravacaoConferida::Posicoes(listagem);
     QList<qint64> alteradas;
     TransactionGuard transacao(dm->connectionName());

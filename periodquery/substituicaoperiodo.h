@@ -100,7 +100,9 @@ int Ocorrencias(const QString &fonte, const QString &texto);
 // it is and its number goes into deixados; one that is no longer the entry
 // read (renumbered, changed, deleted) stops the run: nothing of the plan
 // stays and erro asks for the query again. False with the database's text
-// in erro when anything was refused; nothing of the plan stays then.
+// in erro when anything was refused; nothing of the plan stays then. An
+// amount above what its column keeps (Money::fitsColumn) writes nothing of
+// the plan and names the column in erro.
 bool Grava(TdmPrincipal *dm, const ClientDataSet *listagem, const QList<Mudanca> &mudancas, const QString &idioma,
            QString *erro, QList<qint64> *deixados = nullptr);
 

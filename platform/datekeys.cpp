@@ -69,12 +69,25 @@ DateKeyReader::Outcome DateKeyReader::digit(int value)
     if (!m_reading || value < 0 || value > 9)
         return Outcome::NotMine;
     Outcome outcome = m_now.digit(value);
-    if (m_fromDay) {
-        // A digit the part clicked refuses (15 as a month, a fifth of the
-        // year) begins no date from there: the keys are day, month and year,
-        // as long as the reading from the day takes it and still waits for
-        // digits of its year. A reading from the day that cannot take a
-        // further digit is no whole date any more.
+    if (m_fromDay && m_now.first == Year) {
+        // Digits typed into the year clicked are a whole date only once they
+        // spell one: a day and a month of two digits each and the year's
+        // four. Until then the year keeps its first four digits and drops
+        // the others (20245 keeps 2024, 2024555 is no 20/02/4555).
+        const bool taken = m_fromDay->digit(value) == Outcome::Taken;
+        if (taken && m_fromDay->complete(Year) && m_fromDay->eightDigits()) {
+            outcome = readFromDay();
+            // The keys are the eight digits, the last one added below.
+            m_keys = m_now.digits(Day) + m_now.digits(Month) + m_now.digits(Year).chopped(1);
+        } else if (!taken || m_fromDay->complete(Year)) {
+            m_fromDay.reset();
+        }
+    } else if (m_fromDay) {
+        // A digit the month clicked refuses (15 as a month) begins no date
+        // from there: the keys are day, month and year, as long as the
+        // reading from the day takes it and still waits for digits of its
+        // year. A reading from the day that cannot take a further digit is
+        // no whole date any more.
         const bool wholeYet = m_fromDay->digit(value) == Outcome::Taken && !m_fromDay->complete(Year);
         if (wholeYet && outcome == Outcome::Refused)
             outcome = readFromDay();
@@ -130,6 +143,10 @@ DateKeyReader::Outcome DateKeyReader::backspace()
 {
     if (!m_reading)
         return Outcome::NotMine;
+    // Digits past the year's four that the year clicked dropped: the keys
+    // no longer match what the field holds, and are no whole date.
+    if (m_fromDay && m_now.first == Year && m_fromDay->digitCount() > m_now.digits(Year).size())
+        m_fromDay.reset();
     const Outcome outcome = m_now.backspace();
     if (outcome == Outcome::Taken) {
         if (m_fromDay)
@@ -178,6 +195,17 @@ bool DateKeyReader::Reading::complete(Part p) const
     if (typedDigits.isEmpty())
         return false;
     return ended[p] || typedDigits.size() >= 2 || typedDigits.at(0).digitValue() >= firstDigitAlone(p);
+}
+
+qsizetype DateKeyReader::Reading::digitCount() const
+{
+    return digits(Day).size() + digits(Month).size() + digits(Year).size();
+}
+
+bool DateKeyReader::Reading::eightDigits() const
+{
+    return digits(Day).size() == 2 && digits(Month).size() == 2 && digits(Year).size() == 4 && !ended[Day]
+           && !ended[Month] && !ended[Year];
 }
 
 bool DateKeyReader::Reading::endsMonth() const

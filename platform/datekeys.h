@@ -18,12 +18,15 @@
 // further; Tab on the year leaves the field.
 //
 // From the month or the year part, keys that spell a whole date are read
-// as day, month and year all the same, from the key that shows it: a digit
-// that can be no part of the month or year clicked (15 as a month, a fifth
-// digit of the year) while the same keys read from the day still wait for
-// their year's digits, or a separator or Tab that ends a day and a month
+// as day, month and year all the same, from the key that shows it: from the
+// month, a digit that can be no part of the month clicked (15 as a month)
+// while the same keys read from the day still wait for their year's digits;
+// from the year, the eighth digit of a date typed as eight digits
+// (15032024); from either, a separator or Tab that ends a day and a month
 // typed before it (5/3/ ...). Until then the keys keep their reading from
-// the part clicked (03/2024 from the month, 2024 from the year).
+// the part clicked (03/2024 from the month, 2024 from the year): the year
+// clicked keeps the first four digits typed and drops the ones after them
+// (20245 and 2024555 keep 2024) until the eighth.
 //
 // Keys that hold a second separator, with one or two digits before the
 // first and between the two, are a whole date typed with separators
@@ -90,6 +93,10 @@ private:
         bool complete(Part p) const;
         // Whether a separator or Tab now would end the month typed.
         bool endsMonth() const;
+        qsizetype digitCount() const;
+        // Whether the date was typed as eight digits, ddMMyyyy, with no
+        // separator or Tab.
+        bool eightDigits() const;
         Outcome digit(int value);
         Outcome separator();
         Outcome tab();

@@ -93,7 +93,10 @@ void TfrmDadosRecibo::monta()
     edt_ValorRecibo = new MoneyEdit(this);
     edt_ValorRecibo->setObjectName(QStringLiteral("edt_ValorRecibo"));
     edt_ValorRecibo->setNormalizaAoSair(false);
-    edt_ValorRecibo->setMaxLength(14);
+    // Twelve characters typed (the key filter below); the amount shown
+    // once left is grouped and may be longer: room for the largest one
+    // stored, "999.999.999.999,99", so that it is never cut.
+    edt_ValorRecibo->setMaxLength(int(Money::fromCents(Money::MaxStoredCents).toString().size()));
     edt_ValorRecibo->setFont(fonte(15, true, true));
     edt_ValorRecibo->setGeometry(568, 48, 180, 28);
 

@@ -111,7 +111,7 @@ Verificacao Verifica(const Dados &dados, const QString &idioma);
 // The amount of the value input (points dropped); none when it is no amount.
 std::optional<Money> ValorDigitado(const QString &texto);
 // The largest amount the column holds, in cents.
-inline constexpr qint64 MaximoCentavos = 99999999999999LL;
+inline constexpr qint64 MaximoCentavos = Money::MaxStoredCents;
 // Whether an amount may be stored: there is one, it is not 0 and it fits
 // the column.
 bool ValorAceito(const std::optional<Money> &valor);

@@ -59,8 +59,8 @@ class TstAberturaLancamentos : public QObject
     Q_OBJECT
 
 private slots:
-    // The date typed after a click on the day, or on the month of another
-    // date, is the one stored.
+    // The date typed after a click on the day, the month or the year of
+    // another date is the one stored.
     void dataDigitadaComBarras_data()
     {
         QTest::addColumn<QDate>("antes");
@@ -71,6 +71,8 @@ private slots:
         QTest::newRow("month clicked") << QDate(2025, 12, 31) << 4 << "15/03/2024" << QDate(2024, 3, 15);
         // Typed month first: read part by part between the slashes.
         QTest::newRow("day clicked, month first") << QDate(2026, 12, 15) << 1 << "12/31/2025" << QDate(2025, 3, 12);
+        // From the year, the digits past its four are dropped.
+        QTest::newRow("year clicked, fifth digit") << QDate(2026, 12, 15) << 8 << "20245" << QDate(2024, 12, 15);
     }
 
     void dataDigitadaComBarras()

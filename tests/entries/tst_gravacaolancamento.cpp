@@ -95,6 +95,46 @@ private slots:
         QCOMPARE(t.contadorArmazenado(), qint64(503));
     }
 
+    // The largest amount the columns keep is stored exactly; one cent more,
+    // in either value, stores nothing and names the column.
+    void valorAlemDaColuna_data()
+    {
+        QTest::addColumn<qint64>("previsto");
+        QTest::addColumn<qint64>("realizado");
+        QTest::addColumn<QString>("erro");
+        const qint64 maior = Money::MaxStoredCents;
+        QTest::newRow("the largest") << maior << -maior << "";
+        QTest::newRow("planned a cent more") << maior + 1 << qint64(7) << "MOV_VALPRE > 999.999.999.999,99";
+        QTest::newRow("realised a cent more") << qint64(7) << maior + 1 << "MOV_VALREA > 999.999.999.999,99";
+        QTest::newRow("realised below the lowest") << qint64(7) << -maior - 1 << "MOV_VALREA > 999.999.999.999,99";
+        QTest::newRow("seventeen digits") << qint64(1234567890123456700) << qint64(7) << "MOV_VALPRE > 999.999.999.999,99";
+    }
+
+    void valorAlemDaColuna()
+    {
+        QFETCH(qint64, previsto);
+        QFETCH(qint64, realizado);
+        QFETCH(QString, erro);
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.contador(40));
+        QVERIFY(abreLista(t));
+        Gravacao g = inclusao(1, false);
+        g.valorPrevisto = Money::fromCents(previsto);
+        g.valorRealizado = Money::fromCents(realizado);
+        QString recusa;
+        QCOMPARE(Grava(t.m.dm.get(), g, QStringLiteral("P"), &recusa), erro.isEmpty());
+        QCOMPARE(recusa, erro);
+        if (erro.isEmpty()) {
+            QCOMPARE(t.armazenados(), QStringList{"41|31/01/2024|31/01/2024|ALUGUEL|999999999999.99|-999999999999.99"
+                                                  "|D|N|PAGAR ÀS TRÊS, AÇÃO|0.00"});
+        } else {
+            QVERIFY(t.armazenados().isEmpty());
+            QCOMPARE(t.contadorArmazenado(), qint64(40));
+            QCOMPARE(t.m.dm->cds_MovimentoCadastra->changeCount(), 0);
+        }
+    }
+
     void alteracaoMudaSoALinhaAtual()
     {
         LancamentoTeste t;

@@ -75,6 +75,15 @@ private slots:
         QTest::newRow("month, month and year whole") << dec26 << M << "032024" << QDate(2024, 3, 15) << Y;
         QTest::newRow("year, year") << dec26 << Y << "2024" << QDate(2024, 12, 15) << Y;
         QTest::newRow("month, fifth year digit refused") << oct << M << "12/20245" << QDate(2024, 12, 1) << Y;
+        // From the year, the digits past its four are dropped until eight
+        // digits spell a whole date.
+        QTest::newRow("year, fifth digit dropped") << dec26 << Y << "20245" << QDate(2024, 12, 15) << Y;
+        QTest::newRow("year, three digits past it dropped") << dec26 << Y << "2024555" << QDate(2024, 12, 15) << Y;
+        QTest::newRow("year, eight digits over December") << dec26 << Y << "15032024" << QDate(2024, 3, 15) << Y;
+        QTest::newRow("year, five nines") << dec26 << Y << "99999" << QDate(9999, 12, 15) << Y;
+        QTest::newRow("year, separator then a fifth digit") << dec26 << Y << "2024/5" << QDate(2024, 12, 15) << Y;
+        QTest::newRow("year, backspace after a digit dropped") << dec26 << Y << "20245\b3" << QDate(2023, 12, 15) << Y;
+        QTest::newRow("year, eight digits after a backspace") << dec26 << Y << "1503\b32024" << QDate(2024, 3, 15) << Y;
         // A whole date typed with separators is read part by part between
         // them, whatever part was clicked: a digit a part cannot take is
         // dropped there, never carried into the year.

@@ -66,6 +66,13 @@ private slots:
         // Only the parts from the one clicked.
         QTest::newRow("month clicked, month and year") << dec26 << 4 << "03/2024" << QDate(2024, 3, 15) << true << false;
         QTest::newRow("year clicked, year") << dec26 << 8 << "2024" << QDate(2024, 12, 15) << true << false;
+        // From the year, the digits past its four are dropped until eight
+        // digits spell a whole date.
+        QTest::newRow("year clicked, fifth digit dropped") << dec26 << 8 << "20245" << QDate(2024, 12, 15) << true << false;
+        QTest::newRow("year clicked, three digits past it dropped") << dec26 << 8 << "2024555" << QDate(2024, 12, 15) << true << false;
+        QTest::newRow("year clicked, eight digits over December") << dec26 << 8 << "15032024" << QDate(2024, 3, 15) << true << false;
+        QTest::newRow("year clicked, five nines") << dec26 << 8 << "99999" << QDate(9999, 12, 15) << true << false;
+        QTest::newRow("year clicked, digit dropped, tab") << dec26 << 8 << "20245\t" << QDate(2024, 12, 15) << true << true;
         QTest::newRow("month clicked, month and year, tab") << dec26 << 4 << "03\t2024\t" << QDate(2024, 3, 15) << true << true;
         QTest::newRow("backspace") << oct << 1 << "15/03/2025\b4" << QDate(2024, 3, 15) << true << false;
         // The day typed is kept whatever month or year was on show.
@@ -133,6 +140,8 @@ private slots:
         QTest::newRow("month clicked, a day") << QDate(2025, 12, 31) << 4 << "15" << "15/12/2025" << QDate(2025, 12, 15) << "12";
         QTest::newRow("month clicked, half a year") << QDate(2025, 12, 31) << 4 << "15/03/20" << "15/03/20" << QDate(2020, 3, 15) << "";
         QTest::newRow("year clicked, day and month") << QDate(2025, 12, 31) << 8 << "5/3/" << "05/03/2025" << QDate(2025, 3, 5) << "2025";
+        QTest::newRow("year clicked, digits past the year") << QDate(2026, 12, 15) << 8 << "2024555" << "15/12/2024" << QDate(2024, 12, 15) << "2024";
+        QTest::newRow("year clicked, half an eight-digit date") << QDate(2026, 12, 15) << 8 << "250320" << "15/12/2503" << QDate(2503, 12, 15) << "2503";
     }
 
     void shownWhileTyped()

@@ -70,6 +70,12 @@ void TestMoneyEdit::digitacao_data()
     QTest::newRow("blank refused") << "" << "1 2" << "12";
     QTest::newRow("typing into a grouped amount") << "1.234,50" << "9" << "1.234,509";
     QTest::newRow("point refused in a grouped amount") << "1234" << "." << "1234";
+    // No amount above 999.999.999.999,99, what the amount columns keep.
+    QTest::newRow("the largest amount") << "" << "999999999999,99" << "999999999999,99";
+    QTest::newRow("thirteenth integer digit refused") << "" << "9999999999999,99" << "999999999999,99";
+    QTest::newRow("thirteenth digit into a grouped amount refused") << "999.999.999.999" << "9" << "999.999.999.999";
+    QTest::newRow("decimals after twelve integer digits") << "999999999999" << ",999" << "999999999999,999";
+    QTest::newRow("leading zeros count for nothing") << "0" << "999999999999" << "0999999999999";
 }
 
 void TestMoneyEdit::digitacao()
@@ -107,6 +113,12 @@ void TestMoneyEdit::colar_data()
     QTest::newRow("leading blank refused") << "" << -1 << " 12" << "";
     QTest::newRow("currency refused") << "" << -1 << "R$ 5,00" << "";
     QTest::newRow("other digits refused") << "" << -1 << QString::fromUtf8("١٢") << "";
+    QTest::newRow("the largest amount grouped") << "" << -1 << "999.999.999.999,99" << "999.999.999.999,99";
+    QTest::newRow("seventeen digits refused whole") << "" << -1 << "12345678901234567" << "";
+    QTest::newRow("seventeen digits over all refused") << "0,00" << -2 << "12345678901234567" << "0,00";
+    QTest::newRow("twenty digits and decimals refused") << "" << -1 << "98765432109876543,21" << "";
+    QTest::newRow("digits that make thirteen refused") << "123" << -1 << "4567890123" << "123";
+    QTest::newRow("thirteen grouped refused") << "" << -1 << "1.000.000.000.000,00" << "";
 }
 
 void TestMoneyEdit::colar()

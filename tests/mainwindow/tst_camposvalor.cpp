@@ -1,23 +1,29 @@
 // Every money field of the windows, typed in as people type: a comma over
 // the selected amount the field opens with, the keypad's decimal key, and
-// an amount of ten digits, whole in sight once the field is left.
+// an amount of ten digits, whole in sight once the field is left; and the
+// largest amount the amount columns keep, stored exactly by each window's
+// own save, with no digit past it and no longer amount pasted taken.
 
 #include "principalfixture.h"
 
 #include "core/fontejanela.h"
 #include "core/moneyedit.h"
+#include "core/previarelatorio.h"
 #include "entries/frmindicadatamovimentodataefetivacaoduplicar.h"
 #include "entries/frmmovimentocadastra.h"
 #include "periodquery/frmmovimentoconsultaperiodo.h"
+#include "receipts/frmdadosrecibo.h"
 #include "receipts/frmreciboconsulta.h"
 #include "tests/support/mostradointeiro.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QToolButton>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -29,6 +35,52 @@ struct Janela
     std::function<QWidget *(QWidget *principal)> abre;
     QStringList campos;
 };
+
+// The period query over the current month, its query run.
+TfrmMovimentoConsultaPeriodo *consultaExecutada(QWidget *principal)
+{
+    TfrmMovimentoConsultaPeriodo *c = CriaMovimentoConsultaPeriodo(principal);
+    c->show();
+    QCoreApplication::processEvents();
+    c->bbt_MovimentoConsultarClick();
+    return c;
+}
+
+// The quick receipt over the entry the period query's listing stands on;
+// the period query goes with it.
+QWidget *reciboRapido(QWidget *principal)
+{
+    TfrmMovimentoConsultaPeriodo *c = consultaExecutada(principal);
+    auto *d = new TfrmDadosRecibo(&c->consulta(), c);
+    QObject::connect(d, &QObject::destroyed, c, &QObject::deleteLater);
+    d->show();
+    return d;
+}
+
+// The amount a save stored, as the database's decimal text; the newest
+// entry's when no entry number is given.
+QString armazenado(ProgramaPrincipal &p, const QString &coluna, const QString &tabela = QStringLiteral("MOVIMENTO"),
+                   int sequencia = 0)
+{
+    QSqlQuery q(p.m.outra());
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    const QString chave = tabela == QLatin1String("RECIBO") ? QStringLiteral("REC_SEQUEN") : QStringLiteral("MOV_SEQUE");
+    const QString qual = sequencia > 0 ? QString::number(sequencia)
+                                       : QStringLiteral("(select max(%1) from %2)").arg(chave, tabela);
+    if (!q.exec(QStringLiteral("select %1 from %2 where %3 = %4").arg(coluna, tabela, chave, qual)) || !q.next())
+        return QStringLiteral("nothing stored");
+    return Money::fromSqlValue(q.value(0)).value_or(Money::fromCents(-1)).toDecimalText();
+}
+
+int linhas(ProgramaPrincipal &p, const QString &tabela)
+{
+    QSqlQuery q(p.m.outra());
+    return q.exec(QStringLiteral("select count(*) from %1").arg(tabela)) && q.next() ? q.value(0).toInt() : -1;
+}
+
+// The entry the book starts with, listed by the period query of the
+// current month.
+constexpr int EntradaInicial = 1;
 
 const QList<Janela> &janelas()
 {
@@ -79,6 +131,7 @@ const QList<Janela> &janelas()
              return r;
          },
          {"edt_ReciboValor"}},
+        {"quick receipt", reciboRapido, {"edt_ValorRecibo"}},
     };
     return lista;
 }
@@ -110,6 +163,8 @@ private slots:
     void digitacao_data();
     void digitacao();
     void reciboGravaODigitado();
+    void maiorValor_data();
+    void maiorValor();
 
 private:
     std::unique_ptr<ProgramaPrincipal> m_programa;
@@ -121,7 +176,20 @@ void TestCamposValor::initTestCase()
     DefineFonteJanelas();
     m_programa = std::make_unique<ProgramaPrincipal>();
     QVERIFY(m_programa->prepara());
+    // A category, a subcategory and one entry of today, which the period
+    // query of the current month lists.
+    const QDate hoje = Principal::Agora().date();
+    QVERIFY(m_programa->m.executa(QStringLiteral("insert into CATEGORIA (CAT_CODIGO, CAT_NOME) values (7, 'ALUGUEL')")));
+    QVERIFY(m_programa->m.executa(QStringLiteral("insert into SUBCATEGORIA (SUB_CODIGO, SUB_NOME) values (3, 'CASA')")));
+    QVERIFY(m_programa->m.executa(
+        QStringLiteral("insert into MOVIMENTO (MOV_SEQUE, MOV_CODCON, MOV_DATMOV, MOV_DATEFE, MOV_CODCAT, MOV_SUBCAT, "
+                       "MOV_DESMOV, MOV_VALPRE, MOV_VALREA, MOV_DEBCRE, MOV_BAIXADO) "
+                       "values (?, 1, ?, ?, 7, 3, 'ALUGUEL', 10, 10, 'C', 'N')"),
+        {EntradaInicial, hoje, hoje}));
+    QVERIFY(m_programa->m.executa(QStringLiteral("update PARAMETROS set SEQ_MOVIMENTO = ?"), {EntradaInicial}));
     QVERIFY(m_programa->inicia());
+    // The quick receipt previews nothing here.
+    DefineVisualizacaoRelatorio([](Report &, QWidget *) {});
 }
 
 void TestCamposValor::digitacao_data()
@@ -181,7 +249,9 @@ void TestCamposValor::digitacao()
 // 0.75, not 75.
 void TestCamposValor::reciboGravaODigitado()
 {
-    const Aberta aberta{janelas().constLast().abre(m_programa->janela)};
+    const auto receipts = std::find_if(janelas().cbegin(), janelas().cend(),
+                                       [](const Janela &j) { return QLatin1String(j.nome) == QLatin1String("receipts"); });
+    const Aberta aberta{receipts->abre(m_programa->janela)};
     auto *r = qobject_cast<TfrmReciboConsulta *>(aberta.w);
     QVERIFY(r);
     QApplication::setActiveWindow(r);
@@ -202,6 +272,148 @@ void TestCamposValor::reciboGravaODigitado()
     QVERIFY(q.next());
     QCOMPARE(Money::fromSqlValue(q.value(0)).value_or(Money()).toDecimalText(), QStringLiteral("0.75"));
     QVERIFY(!q.next());
+}
+
+// Each money field that feeds a stored amount takes 999.999.999.999,99,
+// the largest amount the amount columns keep, and the window's own save
+// stores it exactly; a thirteenth integer digit is refused as a second
+// comma is, and a longer amount pasted is refused whole.
+void TestCamposValor::maiorValor_data()
+{
+    QTest::addColumn<int>("janela");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("coluna"); // what the save stores it in; empty: the field stores nothing
+    QTest::addColumn<QString>("decimais"); // typed after the twelve digits
+    QTest::addColumn<QString>("gravado");
+    for (int j = 0; j < janelas().size(); ++j)
+        for (const QString &campo : janelas().at(j).campos) {
+            QString coluna;
+            if (campo.contains(QLatin1String("Previsto")))
+                coluna = QStringLiteral("MOV_VALPRE");
+            else if (campo.contains(QLatin1String("Realizado")))
+                coluna = QStringLiteral("MOV_VALREA");
+            else if (campo.contains(QLatin1String("Recibo")))
+                coluna = QStringLiteral("REC_VALOR");
+            else if (campo == QLatin1String("edt_ValorSubstituirPor"))
+                coluna = QStringLiteral("listed");
+            // The quick receipt takes twelve characters typed.
+            const bool doze = campo == QLatin1String("edt_ValorRecibo");
+            QTest::addRow("%s %s", janelas().at(j).nome, qPrintable(campo))
+                << j << campo << coluna << (doze ? "" : ",99") << (doze ? "999999999999.00" : "999999999999.99");
+        }
+}
+
+void TestCamposValor::maiorValor()
+{
+    QFETCH(int, janela);
+    QFETCH(QString, campo);
+    QFETCH(QString, coluna);
+    QFETCH(QString, decimais);
+    QFETCH(QString, gravado);
+
+    ProgramaPrincipal &p = *m_programa;
+    // The entry replaced holds its first amounts again.
+    QVERIFY(p.m.executa(QStringLiteral("update MOVIMENTO set MOV_VALPRE = 10, MOV_VALREA = 10 where MOV_SEQUE = ?"),
+                        {EntradaInicial}));
+    const Aberta aberta{janelas().at(janela).abre(p.janela)};
+    QWidget *w = aberta.w;
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *e = w->findChild<MoneyEdit *>(campo);
+    QVERIFY(e);
+    QVERIFY(e->isVisible());
+    e->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(e->hasFocus());
+    e->setText(QStringLiteral("0,00"));
+    e->selectAll();
+    QTest::keyClicks(e, QStringLiteral("9999999999999"));
+    QCOMPARE(e->text(), QStringLiteral("999999999999"));
+    // Seventeen digits pasted over it all: refused whole.
+    QApplication::clipboard()->setText(QStringLiteral("12345678901234567"));
+    e->selectAll();
+    QTest::keySequence(e, QKeySequence::Paste);
+    QCOMPARE(e->text(), QStringLiteral("999999999999"));
+    e->end(false);
+    QTest::keySequence(e, QKeySequence::Paste);
+    QCOMPARE(e->text(), QStringLiteral("999999999999"));
+    QTest::keyClicks(e, decimais);
+    QCOMPARE(e->text(), QStringLiteral("999999999999") + decimais);
+    QCOMPARE(e->valor().value_or(Money()).toDecimalText(), gravado);
+    if (coluna.isEmpty())
+        return;
+
+    // The window's own save.
+    p.caixa.limpa();
+    p.m.mensagens.clear();
+    const QString nome = QString::fromLatin1(janelas().at(janela).nome);
+    const QString tabela = coluna == QLatin1String("REC_VALOR") ? QStringLiteral("RECIBO") : QStringLiteral("MOVIMENTO");
+    const int antes = linhas(p, tabela);
+    QString armazenou;
+    if (nome == QLatin1String("entry form")) {
+        auto *f = qobject_cast<TfrmMovimentoCadastra *>(w);
+        f->edt_MovimentoSubCategoria->setText(QStringLiteral("3"));
+        f->edt_MovimentoCategoria->setText(QStringLiteral("7"));
+        f->edt_MovimentoDescricao->setText(QStringLiteral("LIMITE"));
+        f->edt_MovimentoDescricao->setFocus();
+        QTRY_VERIFY(f->edt_MovimentoDescricao->hasFocus());
+        QTest::keyClick(f->edt_MovimentoDescricao, Qt::Key_F3);
+        armazenou = armazenado(p, coluna);
+    } else if (nome == QLatin1String("period query editor")) {
+        auto *c = qobject_cast<TfrmMovimentoConsultaPeriodo *>(w);
+        c->edt_ContaCodigo->setText(QStringLiteral("1"));
+        c->edt_MovimentoSubCategoria->setText(QStringLiteral("3"));
+        c->edt_MovimentoCategoria->setText(QStringLiteral("7"));
+        c->edt_MovimentoDescricao->setText(QStringLiteral("LIMITE"));
+        c->MovimentoDEBITO();
+        c->BaixadoNAO();
+        c->edt_MovimentoDescricao->setFocus();
+        QVERIFY(c->sbt_MovimentoGravarClick());
+        armazenou = armazenado(p, coluna);
+    } else if (nome == QLatin1String("replace panel")) {
+        auto *c = qobject_cast<TfrmMovimentoConsultaPeriodo *>(w);
+        c->findChild<QLineEdit *>(QStringLiteral("edt_ValorSubstituir"))->clear();
+        p.caixa.responde(7);  // No to both values
+        c->findChild<QToolButton *>(QStringLiteral("sbt_MovimentoSubstituir"))->click();
+        armazenou = armazenado(p, c->rb_ValorPrevisto->isChecked() ? QStringLiteral("MOV_VALPRE")
+                                                                  : QStringLiteral("MOV_VALREA"),
+                             QStringLiteral("MOVIMENTO"), EntradaInicial);
+    } else if (nome == QLatin1String("duplicate dialog")) {
+        // The period query's duplicate of the entry it stands on, with what
+        // the dialog holds when confirmed.
+        auto *d = qobject_cast<TfrmIndicaDataMovimentoDataEfetivacaoDuplicar *>(w);
+        d->sbt_ConfirmaDatasClick();
+        const Duplicacao::Escolha escolha = d->escolha();
+        QVERIFY(escolha.confirmada);
+        TfrmMovimentoConsultaPeriodo::DefineEscolhaDuplicacao(
+            [escolha](TfrmMovimentoConsultaPeriodo &, const std::optional<Money> &, const std::optional<Money> &) {
+                return escolha;
+            });
+        const Aberta consulta{consultaExecutada(p.janela)};
+        qobject_cast<TfrmMovimentoConsultaPeriodo *>(consulta.w.data())->sbt_MovimentoDuplicaClick();
+        TfrmMovimentoConsultaPeriodo::DefineEscolhaDuplicacao({});
+        armazenou = armazenado(p, coluna);
+    } else if (nome == QLatin1String("receipts")) {
+        auto *r = qobject_cast<TfrmReciboConsulta *>(w);
+        for (QLineEdit *t : {r->edt_ReciboRecebemosde, r->edt_ReciboReferentea, r->edt_ReciboCidade, r->edt_ReciboEmitente})
+            t->setText(QStringLiteral("X"));
+        r->cbo_ImprimeSimNao->setEditText(QStringLiteral("NÃO"));
+        QVERIFY(r->sbt_ReciboGravarClick());
+        armazenou = armazenado(p, coluna, QStringLiteral("RECIBO"));
+    } else if (nome == QLatin1String("quick receipt")) {
+        auto *d = qobject_cast<TfrmDadosRecibo *>(w);
+        d->edt_ReferenteA->setFocus();
+        QTRY_VERIFY(!e->hasFocus());
+        // No words are written for an amount this large: the user types them.
+        d->edt_ValorExtenso1->setText(QStringLiteral("X"));
+        QVERIFY(d->sbt_ReciboImprimirClick());
+        armazenou = armazenado(p, coluna, QStringLiteral("RECIBO"));
+    } else {
+        QFAIL("no save for this window");
+    }
+    QVERIFY2(p.m.mensagens.isEmpty(), qPrintable(p.m.mensagens.isEmpty() ? QString() : p.m.mensagens.first().texto));
+    // A new row for every save but the replace, which changes the listed ones.
+    QCOMPARE(linhas(p, tabela), nome == QLatin1String("replace panel") ? antes : antes + 1);
+    QCOMPARE(armazenou, gravado);
 }
 
 QTEST_MAIN(TestCamposValor)

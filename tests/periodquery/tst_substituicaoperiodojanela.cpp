@@ -35,6 +35,7 @@ private slots:
     void perguntas_data();
     void perguntas();
     void recusada();
+    void valorAlemDaColuna();
     void datasAntesDoPeriodo_data();
     void datasAntesDoPeriodo();
     void listagemVazia();
@@ -371,6 +372,38 @@ void TstSubstituicaoPeriodoJanela::recusada()
     QStringList depois = antes;
     depois[4].replace(QLatin1String("MERCADO"), QLatin1String("FEIRA"));
     QCOMPARE(t.armazenados(), depois);
+}
+
+// A replace-by amount the columns cannot keep, come past the field's keys,
+// stores nothing and the user is told; the largest one is stored exactly.
+void TstSubstituicaoPeriodoJanela::valorAlemDaColuna()
+{
+    Painel t;
+    QVERIFY(t.abre());
+    const QStringList antes = t.coluna(QStringLiteral("MOV_VALREA"));
+    t.escolhe(QStringLiteral("rb_ValorSubstituir"));
+    t.preenche({"edt_ValorSubstituir=", "edt_ValorSubstituirPor=12345678901234567"});
+    t.caixa.limpa();
+    t.caixa.responde(7);  // No to both values
+    t.m.mensagens.clear();
+    t.executa();
+    QCOMPARE(t.coluna(QStringLiteral("MOV_VALREA")), antes);
+    QCOMPARE(t.m.mensagens.size(), 1);
+    QVERIFY2(t.m.mensagens.first().texto.endsWith(QLatin1String("MOV_VALREA > 999.999.999.999,99")),
+             qPrintable(t.m.mensagens.first().texto));
+    QCOMPARE(t.textos().last(), QStringLiteral("Feita(s) 0 Substituição(ões)"));
+    QCOMPARE(t.listagem()->changeCount(), 0);
+
+    t.preenche({"edt_ValorSubstituir=", "edt_ValorSubstituirPor=999.999.999.999,99"});
+    t.caixa.limpa();
+    t.caixa.responde(7);
+    t.m.mensagens.clear();
+    t.executa();
+    QVERIFY(t.m.mensagens.isEmpty());
+    QCOMPARE(t.textos().last(), QStringLiteral("Feita(s) 4 Substituição(ões)"));
+    QCOMPARE(t.coluna(QStringLiteral("MOV_VALREA")),
+             (QStringList{"1:100.00", "2:25.00", "3:999999999999.99", "4:999999999999.99", "5:999999999999.99",
+                          "6:999999999999.99", "7:15.00", "8:1.00"}));
 }
 
 // --- dates moved before the period, a listing left empty ------------------------------------------------------
