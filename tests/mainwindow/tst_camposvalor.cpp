@@ -149,6 +149,19 @@ struct Aberta
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The window active and its money field shown with the focus, reached
+    // as Tab reaches it; null when any of it fails.
+    MoneyEdit *focaCampo(const QString &campo) const
+    {
+        QApplication::setActiveWindow(w);
+        if (!QTest::qWaitForWindowActive(w))
+            return nullptr;
+        auto *e = w->findChild<MoneyEdit *>(campo);
+        if (!e || !e->isVisible())
+            return nullptr;
+        e->setFocus(Qt::TabFocusReason);
+        return QTest::qWaitFor([e] { return e->hasFocus(); }) ? e : nullptr;
+    }
 };
 
 } // namespace
@@ -222,14 +235,8 @@ void TestCamposValor::digitacao()
     QFETCH(qint64, centavos);
 
     const Aberta aberta{janelas().at(janela).abre(m_programa->janela)};
-    QWidget *w = aberta.w;
-    QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
-    auto *e = w->findChild<MoneyEdit *>(campo);
-    QVERIFY(e);
-    QVERIFY(e->isVisible());
-    e->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(e->hasFocus());
+    MoneyEdit *e = aberta.focaCampo(campo);
+    QVERIFY2(e, qPrintable(campo));
     e->setText(inicial);
     e->selectAll();
     const QStringList partes = teclas.split(u'#');
@@ -317,13 +324,8 @@ void TestCamposValor::maiorValor()
                         {EntradaInicial}));
     const Aberta aberta{janelas().at(janela).abre(p.janela)};
     QWidget *w = aberta.w;
-    QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
-    auto *e = w->findChild<MoneyEdit *>(campo);
-    QVERIFY(e);
-    QVERIFY(e->isVisible());
-    e->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(e->hasFocus());
+    MoneyEdit *e = aberta.focaCampo(campo);
+    QVERIFY2(e, qPrintable(campo));
     e->setText(QStringLiteral("0,00"));
     e->selectAll();
     QTest::keyClicks(e, QStringLiteral("9999999999999"));

@@ -58,6 +58,14 @@ void preencheInclusao(TfrmMovimentoConsultaPeriodo *j, const QDate &data, const 
     j->BaixadoNAO();
 }
 
+// The window active, so that the focus moves as the user's keys move it.
+bool ativa(QWidget *janela)
+{
+    QApplication::setActiveWindow(janela);
+    janela->activateWindow();
+    return QTest::qWaitForWindowActive(janela);
+}
+
 QStringList descricoesAposOito(EdicaoTeste &t)
 {
     QStringList r;
@@ -460,9 +468,7 @@ void TstEdicaoPeriodo::enterPercorreOsCampos()
     EdicaoTeste t;
     QVERIFY(t.prepara());
     TfrmMovimentoConsultaPeriodo *j = t.j;
-    QApplication::setActiveWindow(j);
-    j->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(j));
+    QVERIFY(ativa(j));
     QVERIFY(t.vaiPara(4));
     if (modo == QLatin1String("I"))
         j->sbt_MovimentoIncluirClick();
@@ -497,9 +503,7 @@ void TstEdicaoPeriodo::realizadoDigitadoFica()
     EdicaoTeste t;
     QVERIFY(t.prepara());
     TfrmMovimentoConsultaPeriodo *j = t.j;
-    QApplication::setActiveWindow(j);
-    j->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(j));
+    QVERIFY(ativa(j));
     const auto digita = [](QWidget *campo, const QString &teclas) {
         campo->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(campo, teclas);
