@@ -103,11 +103,10 @@ DateKeyReader::Outcome DateKeyReader::separator()
 {
     if (!m_reading)
         return Outcome::NotMine;
-    if (readBetweenSeparators()) {
-        m_keys += QLatin1Char('/');
-        return Outcome::Taken;
-    }
+    const bool betweenSeparators = readBetweenSeparators();
     m_keys += QLatin1Char('/');
+    if (betweenSeparators)
+        return Outcome::Taken;
     if (m_fromDay) {
         // A separator after a day and a month; or one after digits of the
         // year clicked, where it ends nothing: the digits before it were a

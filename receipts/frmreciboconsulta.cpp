@@ -1009,18 +1009,10 @@ void TfrmReciboConsulta::edt_ReciboValorExit()
     if (IdiomaAtual == QLatin1String("P") || TeclaNavegacao == QLatin1String("LEFT") || ModoRecibo.isEmpty()
         || m_saidaSemExtenso)
         return;
-    mostraPainelExtenso(true);
-    alturaJanela(510);
-    const std::optional<Money> valor = Recibo::ValorDigitado(edt_ReciboValor->text());
-    const qint64 atual = vazio() ? 0 : m_recibos->asScaled(QStringLiteral("REC_VALOR"));
     // The lines keep the words they hold, to be taken again with OK; words
     // typed replace them.
-    if (!valor || valor->cents() != atual)
-        PassaParaCampo(edt_Amountof1);
-    else if (!(edt_Amountof1->text() + edt_Amountof2->text()).isEmpty())
-        btn_AmountOfOk->setFocus();
-    else
-        PassaParaCampo(edt_Amountof1);
+    const qint64 atual = vazio() ? 0 : m_recibos->asScaled(QStringLiteral("REC_VALOR"));
+    pedeExtenso(valorEditado() == atual && !(edt_Amountof1->text() + edt_Amountof2->text()).isEmpty());
 }
 
 std::optional<qint64> TfrmReciboConsulta::valorEditado() const
@@ -1039,11 +1031,14 @@ bool TfrmReciboConsulta::extensoDoValor() const
     return m_extensoDoValor && m_extensoDoValor == valorEditado();
 }
 
-void TfrmReciboConsulta::pedeExtenso()
+void TfrmReciboConsulta::pedeExtenso(bool focaOk)
 {
     mostraPainelExtenso(true);
     alturaJanela(510);
-    PassaParaCampo(edt_Amountof1);
+    if (focaOk)
+        btn_AmountOfOk->setFocus();
+    else
+        PassaParaCampo(edt_Amountof1);
 }
 
 void TfrmReciboConsulta::btn_AmountOfOkClick()

@@ -211,8 +211,9 @@ private:
     void sincronizaGrade();
     void preparaProximo();
     void mostraPainelExtenso(bool mostra);
-    // The words lines in view, the focus in the first with its words selected.
-    void pedeExtenso();
+    // The words lines in view, the focus in the first with its words
+    // selected, or on OK to take them again as they stand.
+    void pedeExtenso(bool focaOk = false);
     // The amount the value input holds, in cents; none when it holds no amount.
     std::optional<qint64> valorEditado() const;
     // The words lines now count as written for the value's amount.

@@ -60,6 +60,18 @@ struct ProgramaPrincipal
         return m.reinicia();
     }
 
+    // A user of the login tables (made when missing) with those rights.
+    bool incluiUsuario(const QString &nome, const QString &login, const QString &senha, const QStringList &direitos)
+    {
+        ControleUsuarios c(m.dm->database(), Admin, Inicial);
+        if (!c.preparaTabelas())
+            return false;
+        Usuario u;
+        u.nome = nome;
+        u.login = login;
+        return c.inclui(u, senha, direitos);
+    }
+
     // One start of the program: the data module, the window, its create
     // handler and its first show. Null when the create handler ended the
     // program (cancelled login).

@@ -385,16 +385,9 @@ void TestFrmPrincipal::direitos()
     ProgramaPrincipal p;
     QVERIFY(p.prepara(QStringLiteral("update PARAMETROS set RESERVA = '6' || substring(RESERVA from 2), "
                                      "CORRIGE_SEQUENCIAL = 'S'")));
-    {
-        ControleUsuarios c(p.m.dm->database(), ProgramaPrincipal::Admin, ProgramaPrincipal::Inicial);
-        QVERIFY(c.preparaTabelas());
-        Usuario u;
-        u.nome = QStringLiteral("Carla");
-        u.login = QStringLiteral("carla");
-        QVERIFY(c.inclui(u, QStringLiteral("c1"),
-                         {QStringLiteral("Contas1"), QStringLiteral("MovimentopPerodo1"),
-                          QStringLiteral("TrocarSenha"), QStringLiteral("ManualdeInstrucoes1")}));
-    }
+    QVERIFY(p.incluiUsuario(QStringLiteral("Carla"), QStringLiteral("carla"), QStringLiteral("c1"),
+                            {QStringLiteral("Contas1"), QStringLiteral("MovimentopPerodo1"),
+                             QStringLiteral("TrocarSenha"), QStringLiteral("ManualdeInstrucoes1")}));
     p.roteiriza();
     p.pares = {{QStringLiteral("carla"), QStringLiteral("c1")}};
     TfrmPrincipal *w = p.inicia();
@@ -524,14 +517,7 @@ void TestFrmPrincipal::janelaDeLoginReal()
 {
     ProgramaPrincipal p;
     QVERIFY(p.prepara(QStringLiteral("update PARAMETROS set RESERVA = '6' || substring(RESERVA from 2)")));
-    {
-        ControleUsuarios c(p.m.dm->database(), ProgramaPrincipal::Admin, ProgramaPrincipal::Inicial);
-        QVERIFY(c.preparaTabelas());
-        Usuario u;
-        u.nome = QStringLiteral("Rui");
-        u.login = QStringLiteral("rui");
-        QVERIFY(c.inclui(u, QStringLiteral("r"), {QStringLiteral("Contas1")}));
-    }
+    QVERIFY(p.incluiUsuario(QStringLiteral("Rui"), QStringLiteral("rui"), QStringLiteral("r"), {QStringLiteral("Contas1")}));
     int tentativas = 0;
     bool ficouAberta = false;
     std::function<void()> digita = [&] {
@@ -949,13 +935,7 @@ void TestFrmPrincipal::trocarSenhaPeloMenu()
 {
     ProgramaPrincipal p;
     QVERIFY(p.prepara(QStringLiteral("update PARAMETROS set RESERVA = '6' || substring(RESERVA from 2)")));
-    {
-        ControleUsuarios c(p.m.dm->database(), ProgramaPrincipal::Admin, ProgramaPrincipal::Inicial);
-        QVERIFY(c.preparaTabelas());
-        Usuario u;
-        u.login = QStringLiteral("leo");
-        QVERIFY(c.inclui(u, QStringLiteral("velha"), {QStringLiteral("TrocarSenha")}));
-    }
+    QVERIFY(p.incluiUsuario(QString(), QStringLiteral("leo"), QStringLiteral("velha"), {QStringLiteral("TrocarSenha")}));
     p.roteiriza();
     p.pares = {{QStringLiteral("leo"), QStringLiteral("velha")}};
     TfrmPrincipal *w = p.inicia();
@@ -1086,14 +1066,8 @@ void TestFrmPrincipal::senhaEmBrancoArmazenadaPedeOutra()
 {
     ProgramaPrincipal p;
     QVERIFY(p.prepara(QStringLiteral("update PARAMETROS set IDIOMA = 'I', RESERVA = '6' || substring(RESERVA from 2)")));
-    {
-        ControleUsuarios c(p.m.dm->database(), ProgramaPrincipal::Admin, ProgramaPrincipal::Inicial);
-        QVERIFY(c.preparaTabelas());
-        Usuario u;
-        u.nome = QStringLiteral("Leo");
-        u.login = QStringLiteral("leo");
-        QVERIFY(c.inclui(u, QStringLiteral("provisoria"), {QStringLiteral("Contas1")}));
-    }
+    QVERIFY(p.incluiUsuario(QStringLiteral("Leo"), QStringLiteral("leo"), QStringLiteral("provisoria"),
+                            {QStringLiteral("Contas1")}));
     QVERIFY(p.m.executa(QStringLiteral("update UCTABUSERS set UCPASSWORD = ? where UCLOGIN = 'leo'"),
                         {SenhaHash::gera(QString())}));
     loginComJanelaDeTroca(p);
