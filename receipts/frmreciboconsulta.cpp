@@ -242,6 +242,10 @@ void TfrmReciboConsulta::montaGrade()
     dbg_ReciboConsulta->setGeometry(2, TopoGrade, LarguraJanela - 4, AlturaGrade);
     for (int c = 0; c < Recibo::Colunas; ++c)
         dbg_ReciboConsulta->setColumnWidth(c, LargurasColunas[c]);
+    // An amount longer than the column's room shows whole, the payer's name
+    // giving up the room it takes.
+    ColunaCabeValor(dbg_ReciboConsulta, int(Recibo::Campos().indexOf(QStringLiteral("REC_VALOR"))), MaiorValor());
+    ColunasEmVista(dbg_ReciboConsulta, int(Recibo::Campos().indexOf(QStringLiteral("REC_RECEBEMOS"))));
     dbg_ReciboConsulta->setItemDelegateForColumn(1, new DelegadoImagem(dbg_ReciboConsulta));
     dbg_ReciboConsulta->installEventFilter(this);
 

@@ -14,6 +14,7 @@
 #include "platform/clientdataset.h"
 #include "platform/report/report.h"
 #include "receipts/frmreciboconsulta.h"
+#include "receipts/recibo.h"
 #include "receipts/relrecibo.h"
 
 #include <QAbstractItemModelTester>
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -131,6 +133,7 @@ private slots:
     void textosEmIngles_data();
     void textosEmIngles();
     void ordenacaoPorTitulos();
+    void valorInteiroNaGrade();
     void gravacaoVerificaEmOrdemEImprime();
     void gravacaoRecusadaNaoImprime();
     void maiusculasVenhaDeOndeVier();
@@ -280,6 +283,32 @@ void TstFrmReciboConsulta::ordenacaoPorTitulos()
     QCOMPARE(j.numerosNaGrade(), (QList<qint64>{3, 2, 1}));
     QCOMPARE(j->dbg_ReciboConsulta->toolTip(), QStringLiteral("Ordem Decrescente de Número do Recibo"));
     QVERIFY(j->OrdemRecibo.isEmpty());
+}
+
+// The largest amount a receipt holds shows whole in its column, and every
+// column stays in sight, the payer's name giving up the room.
+void TstFrmReciboConsulta::valorInteiroNaGrade()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    QVERIFY(t.recibo(1, QDate(2026, 1, 1), QStringLiteral("250.00"), QStringLiteral("ANA")));
+    QVERIFY(t.recibo(2, QDate(2026, 1, 2), QStringLiteral("999999999999.99"), QStringLiteral("BIA")));
+    Janela j;
+    QTableView *g = j->dbg_ReciboConsulta;
+    const int coluna = int(Recibo::Campos().indexOf(QStringLiteral("REC_VALOR")));
+    QString maior;
+    for (int l = 0; l < g->model()->rowCount(); ++l)
+        if (g->model()->index(l, coluna).data().toString().size() > maior.size())
+            maior = g->model()->index(l, coluna).data().toString();
+    QCOMPARE(maior, QStringLiteral("999.999.999.999,99"));
+    QCoreApplication::processEvents();
+    const QVariant f = g->model()->index(0, coluna).data(Qt::FontRole);
+    const QFont fonte = f.isValid() ? qvariant_cast<QFont>(f).resolve(g->font()) : g->font();
+    const int margem = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    QVERIFY2(QFontMetricsF(fonte).horizontalAdvance(maior) + 2 * margem + 1 <= g->columnWidth(coluna),
+             qPrintable(QString::number(g->columnWidth(coluna))));
+    const int ultima = Recibo::Colunas - 1;
+    QVERIFY(g->columnViewportPosition(ultima) + g->columnWidth(ultima) <= g->viewport()->width());
 }
 
 void TstFrmReciboConsulta::gravacaoVerificaEmOrdemEImprime()
