@@ -44,16 +44,22 @@ public:
         static const QRegularExpression agrupado(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})*(,[0-9]*)?$"));
         if (inserido.contains(u'.') && !agrupado.match(novo).hasMatch())
             return false;
-        // No amount above what the database's amount columns keep: a digit
-        // past it is refused, and so is a longer amount pasted, whole.
-        return !acimaDoMaior(novo);
+        // No amount above what the database's amount columns keep, and no
+        // cent past the second: a digit past either is refused, and so is
+        // a longer amount pasted, whole.
+        return !acimaDoMaior(novo) && decimais(novo) <= 2;
     }
 
 private:
+    static qsizetype decimais(const QString &texto)
+    {
+        const qsizetype virgula = texto.indexOf(u',');
+        return virgula < 0 ? 0 : texto.size() - virgula - 1;
+    }
+
     // The whole units of a money edit's text as digits, without thousands
-    // points or leading zeros. The decimals past the second are cut when
-    // the field is read, so the units alone say whether the amount is
-    // above the largest.
+    // points or leading zeros. With two decimals at most, the units alone
+    // say whether the amount is above the largest.
     static QString unidades(const QString &texto)
     {
         QString u = texto.left(texto.indexOf(u',') < 0 ? texto.size() : texto.indexOf(u','));

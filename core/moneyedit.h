@@ -13,14 +13,14 @@
 // gives it); a paste or a drop is taken whole when the text stays an amount
 // and refused whole otherwise (letters, a minus, a second comma, a stray
 // point). No amount above 999.999.999.999,99, the largest the database's
-// amount columns keep (Money::MaxStoredCents), comes in: a digit past it
-// is refused as a second comma is, and a longer amount pasted is refused
-// whole. Leaving it normalises the text to two decimals (FormataValorEdit)
-// unless the window turns that off to do it itself. Text set from code is
-// shown as given, so an amount with thousands points ("1.234,50") can be
-// edited. Away from the focus the whole amount shows: drawn smaller when the
-// field's width cannot hold it in the window's font, which comes back when
-// the field is typed in.
+// amount columns keep (Money::MaxStoredCents), and no third decimal: a
+// digit past either is refused as a second comma is, and a longer amount
+// pasted is refused whole. Leaving it normalises the text to two decimals
+// (FormataValorEdit) unless the window turns that off to do it itself.
+// Text set from code is shown as given, so an amount with thousands points
+// ("1.234,50") can be edited. Away from the focus the whole amount shows:
+// drawn smaller when the field's width cannot hold it in the window's font,
+// which comes back when the field is typed in.
 class MoneyEdit : public QLineEdit
 {
     Q_OBJECT

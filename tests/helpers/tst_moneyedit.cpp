@@ -68,13 +68,17 @@ void TestMoneyEdit::digitacao_data()
     QTest::newRow("letters, minus and points refused") << "" << "1a2-3.4" << "1234";
     QTest::newRow("second comma refused") << "," << "," << ",";
     QTest::newRow("blank refused") << "" << "1 2" << "12";
-    QTest::newRow("typing into a grouped amount") << "1.234,50" << "9" << "1.234,509";
+    QTest::newRow("typing into a grouped amount") << "1.234,5" << "9" << "1.234,59";
     QTest::newRow("point refused in a grouped amount") << "1234" << "." << "1234";
     // No amount above 999.999.999.999,99, what the amount columns keep.
     QTest::newRow("the largest amount") << "" << "999999999999,99" << "999999999999,99";
     QTest::newRow("thirteenth integer digit refused") << "" << "9999999999999,99" << "999999999999,99";
     QTest::newRow("thirteenth digit into a grouped amount refused") << "999.999.999.999" << "9" << "999.999.999.999";
-    QTest::newRow("decimals after twelve integer digits") << "999999999999" << ",999" << "999999999999,999";
+    QTest::newRow("decimals after twelve integer digits") << "999999999999" << ",999" << "999999999999,99";
+    // No third decimal: it is refused, not cut without a word when left.
+    QTest::newRow("third decimal refused") << "" << "1,995" << "1,99";
+    QTest::newRow("third decimal into a grouped amount refused") << "1.234,50" << "9" << "1.234,50";
+    QTest::newRow("third decimal of the largest refused") << "" << "999999999999,999" << "999999999999,99";
     QTest::newRow("leading zeros count for nothing") << "0" << "999999999999" << "0999999999999";
 }
 
@@ -119,6 +123,9 @@ void TestMoneyEdit::colar_data()
     QTest::newRow("twenty digits and decimals refused") << "" << -1 << "98765432109876543,21" << "";
     QTest::newRow("digits that make thirteen refused") << "123" << -1 << "4567890123" << "123";
     QTest::newRow("thirteen grouped refused") << "" << -1 << "1.000.000.000.000,00" << "";
+    QTest::newRow("three decimals refused whole") << "" << -1 << "1,995" << "";
+    QTest::newRow("three decimals over all refused") << "0,00" << -2 << "1.234,567" << "0,00";
+    QTest::newRow("decimals that make three refused") << "12,5" << -1 << "55" << "12,5";
 }
 
 void TestMoneyEdit::colar()
@@ -197,7 +204,7 @@ void TestMoneyEdit::virgulaSobreSelecao_data()
     QTest::newRow("over the selected comma and decimals") << "12,50" << 2 << 3 << ",7" << "12,7" << "12,70";
     QTest::newRow("over a grouped amount's comma") << "1.234,56" << 5 << 2 << ",9" << "1.234,96" << "1.234,96";
     QTest::newRow("refused while a comma stays") << "12,50" << 0 << 2 << ",7" << "7,50" << "7,50";
-    QTest::newRow("refused past the comma, no selection") << "0,00" << -1 << 0 << ",7" << "0,007" << "0,00";
+    QTest::newRow("refused past the comma, no selection") << "0,00" << -1 << 0 << ",7" << "0,00" << "0,00";
 }
 
 void TestMoneyEdit::virgulaSobreSelecao()
@@ -235,7 +242,7 @@ void TestMoneyEdit::decimalDoTeclado_data()
     QTest::newRow("keypad point") << "" << false << '.' << true << "1234,56";
     QTest::newRow("keypad comma") << "" << false << ',' << true << "1234,56";
     QTest::newRow("keypad point over a selected 0,00") << "0,00" << true << '.' << true << "1234,56";
-    QTest::newRow("keypad point after a comma refused") << "9," << false << '.' << true << "9,123456";
+    QTest::newRow("keypad point after a comma refused") << "9," << false << '.' << true << "9,12";
     QTest::newRow("main keyboard point refused") << "" << false << '.' << false << "123456";
 }
 

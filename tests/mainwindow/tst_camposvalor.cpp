@@ -223,6 +223,9 @@ void TestCamposValor::digitacao_data()
             linha("keypad decimal") << "0,00" << "1234#56" << qint64(123456);
             linha("ten digits") << "0,00" << "999999999,99" << qint64(99999999999);
             linha("eight digits") << "0,00" << "12345960" << qint64(1234596000);
+            // No third decimal comes in: 1,995 is not taken as 1,99 in silence.
+            linha("third decimal refused") << "0,00" << "1,995" << qint64(199);
+            linha("third decimal refused, then a digit") << "0,00" << "2,0051" << qint64(200);
         }
 }
 
@@ -283,8 +286,8 @@ void TestCamposValor::reciboGravaODigitado()
 
 // Each money field that feeds a stored amount takes 999.999.999.999,99,
 // the largest amount the amount columns keep, and the window's own save
-// stores it exactly; a thirteenth integer digit is refused as a second
-// comma is, and a longer amount pasted is refused whole.
+// stores it exactly; a thirteenth integer digit and a third decimal are
+// refused as a second comma is, and a longer amount pasted is refused whole.
 void TestCamposValor::maiorValor_data()
 {
     QTest::addColumn<int>("janela");
@@ -340,6 +343,14 @@ void TestCamposValor::maiorValor()
     QCOMPARE(e->text(), QStringLiteral("999999999999"));
     QTest::keyClicks(e, decimais);
     QCOMPARE(e->text(), QStringLiteral("999999999999") + decimais);
+    // No third decimal either, typed or pasted.
+    QTest::keyClick(e, Qt::Key_9);
+    QCOMPARE(e->text(), QStringLiteral("999999999999") + decimais);
+    QApplication::clipboard()->setText(QStringLiteral("1,995"));
+    e->selectAll();
+    QTest::keySequence(e, QKeySequence::Paste);
+    QCOMPARE(e->text(), QStringLiteral("999999999999") + decimais);
+    e->end(false);
     QCOMPARE(e->valor().value_or(Money()).toDecimalText(), gravado);
     if (coluna.isEmpty())
         return;
