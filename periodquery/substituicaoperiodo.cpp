@@ -194,20 +194,27 @@ Plano Planeja(const QList<Linha> &linhas, const Pedido &pedido, const QDate &ini
 
         case Opcao::Descricao: {
             const QString atual = l.descricao.trimmed();
+            // A description that would not fit its column stays as it was,
+            // uncounted, rather than lose its end.
+            const auto descricao = [&](const QString &novo) {
+                p.alterou = true;
+                if (novo.size() <= TamanhoDescricao)
+                    conta(l, Coluna::Descricao, novo);
+            };
             if (s == FormaPrefixo) {
-                conta(l, Coluna::Descricao, (r + QLatin1Char(' ') + atual).left(TamanhoDescricao));
+                descricao(r + QLatin1Char(' ') + atual);
             } else if (s == FormaSufixo) {
-                conta(l, Coluna::Descricao, (atual + QLatin1Char(' ') + r).left(TamanhoDescricao));
+                descricao(atual + QLatin1Char(' ') + r);
             } else if (s.isEmpty()) {
                 p.alterou = true;
                 if (atual != r)
-                    conta(l, Coluna::Descricao, r.left(TamanhoDescricao));
+                    descricao(r);
             } else if (l.descricao.contains(s, Qt::CaseSensitive)) {
                 p.alterou = true;
                 // A description that would go blank stays as it was.
                 const QString novo = trocaTodas(l.descricao, s, r).trimmed();
                 if (!novo.isEmpty())
-                    conta(l, Coluna::Descricao, novo.left(TamanhoDescricao));
+                    descricao(novo);
             }
             break;
         }

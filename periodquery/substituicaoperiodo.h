@@ -29,7 +29,9 @@ enum class Coluna { Descricao, Observacao, ValorPrevisto, ValorRealizado, Conta,
                     DataMovimento, DataEfetivacao, DebitoCredito };
 QString NomeColuna(Coluna coluna);
 
-// The widths the description and the observation are cut to.
+// The widths of the description and observation columns. A description
+// the replace would make longer stays as it was and is not counted; an
+// observation is cut to its width.
 constexpr int TamanhoDescricao = 100;
 constexpr int TamanhoObservacao = 370;
 

@@ -16,7 +16,7 @@ class TstSubstituicaoPeriodo : public QObject
 private slots:
     void planeja_data();
     void planeja();
-    void cortaNasLarguras();
+    void larguras();
     void colunasFixas();
 };
 
@@ -211,13 +211,33 @@ void TstSubstituicaoPeriodo::planeja()
     QCOMPARE(p.alterou, alterou);
 }
 
-void TstSubstituicaoPeriodo::cortaNasLarguras()
+void TstSubstituicaoPeriodo::larguras()
 {
-    // 98 characters and a suffix: cut to the column's 100.
-    const QString longa(98, QLatin1Char('A'));
-    Plano p = Planeja({linha(1, "C", longa)}, pedido(Opcao::Descricao, "...*", "XYZ"));
-    QCOMPARE(p.mudancas.size(), 1);
-    QCOMPARE(p.mudancas[0].valor.toString(), longa + QStringLiteral(" X"));
+    // A description the replace would make longer than its column's 100
+    // characters keeps every character and is not counted, in each form;
+    // a short one beside it is replaced. Exactly 100 is taken.
+    const QString escolar = QString(79, QLatin1Char('M')) + QStringLiteral(" MATERIAL ESCOLAR MAT");
+    QCOMPARE(escolar.size(), TamanhoDescricao);
+    const QList<Linha> linhas = {linha(1, "C", escolar), linha(2, "D", QStringLiteral("MATERIAL ESCOLAR"))};
+    struct Forma
+    {
+        Pedido pedido;
+        QString curta;
+    };
+    const Forma formas[] = {
+        {pedido(Opcao::Descricao, "ESCOLAR", "ESCOLARES"), "MATERIAL ESCOLARES"},
+        {pedido(Opcao::Descricao, "*...", "NOVO"), "NOVO MATERIAL ESCOLAR"},
+        {pedido(Opcao::Descricao, "...*", "X"), "MATERIAL ESCOLAR X"},
+        {pedido(Opcao::Descricao, "", QString(101, QLatin1Char('Z'))), QString()},
+    };
+    for (const Forma &f : formas) {
+        const Plano p = Planeja(linhas, f.pedido);
+        QCOMPARE(mostra(p), f.curta.isNull() ? QStringList{} : QStringList{"2 MOV_DESMOV=" + f.curta});
+        QCOMPARE(p.contagem, f.curta.isNull() ? 0 : 1);
+    }
+    const QString noventaEOito(98, QLatin1Char('A'));
+    Plano p = Planeja({linha(1, "C", noventaEOito)}, pedido(Opcao::Descricao, "...*", "X"));
+    QCOMPARE(mostra(p), QStringList{"1 MOV_DESMOV=" + noventaEOito + " X"});
 
     // An observation near its 370: one occurrence grown, cut, counted once.
     const QString obs = QString(368, QLatin1Char('B')) + QStringLiteral("A");

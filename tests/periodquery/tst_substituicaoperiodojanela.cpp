@@ -36,6 +36,7 @@ private slots:
     void perguntas();
     void recusada();
     void valorAlemDaColuna();
+    void descricaoQueNaoCabe();
     void datasAntesDoPeriodo_data();
     void datasAntesDoPeriodo();
     void listagemVazia();
@@ -404,6 +405,31 @@ void TstSubstituicaoPeriodoJanela::valorAlemDaColuna()
     QCOMPARE(t.coluna(QStringLiteral("MOV_VALREA")),
              (QStringList{"1:100.00", "2:25.00", "3:999999999999.99", "4:999999999999.99", "5:999999999999.99",
                           "6:999999999999.99", "7:15.00", "8:1.00"}));
+}
+
+// A description the replace would grow past its column's 100 characters
+// keeps every character and is not counted; a short one in the same
+// listing is replaced.
+void TstSubstituicaoPeriodoJanela::descricaoQueNaoCabe()
+{
+    const QString longa = QString(79, QLatin1Char('M')) + QStringLiteral(" MATERIAL ESCOLAR MAT");
+    QCOMPARE(longa.size(), 100);
+    Painel t;
+    QVERIFY(t.abre(QStringLiteral("I"), [&t, &longa] {
+        return t.m.executa(QStringLiteral("update MOVIMENTO set MOV_DESMOV = ? where MOV_SEQUE = 3"), {longa})
+               && t.m.executa(QStringLiteral("update MOVIMENTO set MOV_DESMOV = 'MATERIAL ESCOLAR' where MOV_SEQUE = 4"));
+    }));
+    QStringList esperado = t.coluna(QStringLiteral("MOV_DESMOV"));
+    esperado[3] = QStringLiteral("4:MATERIAL ESCOLARES");
+    t.escolhe(QStringLiteral("rb_DescricaoSubstituir"));
+    t.preenche({"edt_DescricaoSubstituir=ESCOLAR", "edt_DescricaoSubstituirPor=ESCOLARES"});
+    t.caixa.limpa();
+    t.m.mensagens.clear();
+    t.executa();
+    QVERIFY(t.m.mensagens.isEmpty());
+    QCOMPARE(t.textos().last(), QStringLiteral("1 Replacements Were Made"));
+    QCOMPARE(t.coluna(QStringLiteral("MOV_DESMOV")), esperado);
+    QCOMPARE(t.coluna(QStringLiteral("MOV_DESMOV")).at(2), QStringLiteral("3:") + longa);
 }
 
 // --- dates moved before the period, a listing left empty ------------------------------------------------------
