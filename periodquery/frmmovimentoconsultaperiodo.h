@@ -428,6 +428,7 @@ private:
     QList<QWidget *> m_camposEditor;
     // A new entry's realised value typed in since the editor filled it.
     DigitacaoCampo *m_realizadoDigitado = nullptr;
+    DigitacaoCampo *m_efetivacaoDigitada = nullptr;
     void ligaAcoes();
     void ligaBusca();
     void escolheOpcaoBusca(QRadioButton *radio);

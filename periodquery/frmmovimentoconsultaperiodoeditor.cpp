@@ -243,6 +243,7 @@ private:
                 return true;
             }
             if (nome == QLatin1String("dtp_EfetivacaoData") && k->key() == Qt::Key_F4) {
+                // The user's own choice of the date: kept as typed.
                 j->dtp_EfetivacaoData->setDate(j->dtp_MovimentoData->date());
                 if (j->ModoLancamentoPeriodo == QLatin1String("I"))
                     PassaParaCampo(j->edt_MovimentoParcelas);
@@ -369,6 +370,7 @@ void TfrmMovimentoConsultaPeriodo::ligaEditor()
     dtp_MovimentoData = findChild<QDateEdit *>(QStringLiteral("dtp_MovimentoData"));
     dtp_EfetivacaoData = findChild<QDateEdit *>(QStringLiteral("dtp_EfetivacaoData"));
     m_realizadoDigitado = new DigitacaoCampo(edt_MovimentoValorRealizado);
+    m_efetivacaoDigitada = new DigitacaoCampo(dtp_EfetivacaoData);
 
     // Code fields take digits only.
     const auto digitos = [this](QLineEdit *e) {
@@ -527,6 +529,7 @@ void TfrmMovimentoConsultaPeriodo::EscondeMostraParcelas(const QString &layout)
         edt_ContaCodigo->setText(c.conta);
         dtp_MovimentoData->setDate(c.dataMovimento);
         dtp_EfetivacaoData->setDate(c.dataEfetivacao.isValid() ? c.dataEfetivacao : c.dataMovimento);
+        m_efetivacaoDigitada->preenchido();
         edt_MovimentoSubCategoria->setText(c.subCategoria);
         edt_MovimentoCategoria->setText(c.categoria);
         edt_MovimentoDescricao->setText(c.descricao);
@@ -542,6 +545,7 @@ void TfrmMovimentoConsultaPeriodo::EscondeMostraParcelas(const QString &layout)
         const QDate hoje = Principal::Agora().date();
         dtp_MovimentoData->setDate(hoje);
         dtp_EfetivacaoData->setDate(hoje);
+        m_efetivacaoDigitada->preenchido();
         edt_MovimentoParcelas->setText(QStringLiteral("1"));
         for (QLineEdit *e : {edt_MovimentoSubCategoria, edt_MovimentoCategoria, edt_MovimentoDescricao})
             e->clear();
@@ -859,9 +863,13 @@ void TfrmMovimentoConsultaPeriodo::dtp_MovimentoDataExit()
         if (!aviso.isNull())
             CaixaMensagem(Texto(EditorPeriodoTexts::TituloAvisoPeriodo, idiomaDaJanela()), quebrasDeLinha(aviso), 64);
     }
-    if (ModoLancamentoPeriodo == QLatin1String("I") && LancamentoGravado == 0
-        && dtp_EfetivacaoData->date() < dtp_MovimentoData->date())
+    // Until this adding stores an entry, an effective date the user has not
+    // typed moves up to a later movement date; a typed one stays.
+    if (ModoLancamentoPeriodo == QLatin1String("I") && LancamentoGravado == 0 && !m_efetivacaoDigitada->digitado()
+        && dtp_EfetivacaoData->date() < dtp_MovimentoData->date()) {
         dtp_EfetivacaoData->setDate(dtp_MovimentoData->date());
+        m_efetivacaoDigitada->preenchido();
+    }
 }
 
 void TfrmMovimentoConsultaPeriodo::dtp_EfetivacaoDataExit()

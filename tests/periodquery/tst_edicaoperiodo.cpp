@@ -1,7 +1,10 @@
 #include "tests/periodquery/edicaoteste.h"
 
 #include "core/caixamensagem.h"
+#include "core/coredicao.h"
 #include "core/instalacao.h"
+#include "core/principal.h"
+#include "platform/datetypedwhole.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -37,6 +40,7 @@ private slots:
     void enterPercorreOsCampos_data();
     void enterPercorreOsCampos();
     void realizadoDigitadoFica();
+    void efetivacaoDigitadaFica();
 };
 
 namespace {
@@ -545,6 +549,75 @@ void TstEdicaoPeriodo::realizadoDigitadoFica()
     QTest::keyClick(j->edt_MovimentoValorRealizado, Qt::Key_F3);
     QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
     QCOMPARE(realizado(10), QStringLiteral("12.50 12.50"));
+}
+
+// A new entry's effective date typed before its movement date stays when
+// the movement date is left, and is stored so; one the program set moves up
+// to a later movement date, as before.
+void TstEdicaoPeriodo::efetivacaoDigitadaFica()
+{
+    CaixaMensagemRoteirizada caixa;
+    DateTypedWhole datas;
+    qApp->installEventFilter(&datas);
+    EdicaoTeste t;
+    QVERIFY(t.prepara());
+    // The book's today, inside the period queried.
+    const QDate hoje = Principal::Agora().date();
+    QCOMPARE(hoje, QDate(2024, 3, 12));
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    QVERIFY(ativa(j));
+    const auto digita = [](QWidget *campo, const QString &teclas) {
+        PassaParaCampo(campo);
+        QTest::keyClicks(campo, teclas);
+    };
+    const auto efetivacao = [&t](int seq) {
+        QSqlQuery q(t.m.outra());
+        if (!q.exec(QStringLiteral("select MOV_DATMOV, MOV_DATEFE from MOVIMENTO where MOV_SEQUE = %1").arg(seq))
+            || !q.next())
+            return QStringLiteral("none");
+        return q.value(0).toDate().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ')
+               + q.value(1).toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    };
+    const auto preenche = [&j](const QString &descricao) {
+        j->edt_MovimentoSubCategoria->setText(QStringLiteral("3"));
+        j->edt_MovimentoCategoria->setText(QStringLiteral("7"));
+        j->edt_MovimentoDescricao->setText(descricao);
+        j->edt_MovimentoValorPrevisto->setText(QStringLiteral("10"));
+        j->MovimentoDEBITO();
+        j->BaixadoNAO();
+    };
+
+    // Typed: 05/03 then the movement date 20/03.
+    j->sbt_MovimentoIncluirClick();
+    QCOMPARE(j->dtp_EfetivacaoData->date(), hoje);
+    digita(j->dtp_EfetivacaoData, QStringLiteral("05032024"));
+    digita(j->dtp_MovimentoData, QStringLiteral("20032024"));
+    PassaParaCampo(j->edt_MovimentoParcelas);
+    QCOMPARE(j->dtp_MovimentoData->date(), QDate(2024, 3, 20));
+    QCOMPARE(j->dtp_EfetivacaoData->date(), QDate(2024, 3, 5));
+    // Entered and left again, the typed one still stays.
+    PassaParaCampo(j->dtp_MovimentoData);
+    PassaParaCampo(j->edt_MovimentoParcelas);
+    QCOMPARE(j->dtp_EfetivacaoData->date(), QDate(2024, 3, 5));
+    preenche(QStringLiteral("DIGITADA"));
+    QVERIFY(j->sbt_MovimentoGravarClick());
+    QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
+    QCOMPARE(efetivacao(9), QStringLiteral("20/03/2024 05/03/2024"));
+
+    // Not typed: today's effective date moves up to the movement date.
+    j->sbt_MovimentoIncluirClick();
+    QCOMPARE(j->dtp_EfetivacaoData->date(), hoje);
+    digita(j->dtp_MovimentoData, QStringLiteral("20032024"));
+    PassaParaCampo(j->edt_MovimentoParcelas);
+    QCOMPARE(j->dtp_EfetivacaoData->date(), QDate(2024, 3, 20));
+    // Moved by the program, it follows a later movement date again.
+    digita(j->dtp_MovimentoData, QStringLiteral("25032024"));
+    PassaParaCampo(j->edt_MovimentoParcelas);
+    QCOMPARE(j->dtp_EfetivacaoData->date(), QDate(2024, 3, 25));
+    preenche(QStringLiteral("MOVIDA"));
+    QVERIFY(j->sbt_MovimentoGravarClick());
+    QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
+    QCOMPARE(efetivacao(10), QStringLiteral("25/03/2024 25/03/2024"));
 }
 
 QTEST_MAIN(TstEdicaoPeriodo)
