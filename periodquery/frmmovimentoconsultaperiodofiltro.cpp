@@ -671,6 +671,8 @@ void TfrmMovimentoConsultaPeriodo::btn_MaisClick(bool menos)
                c.ValorAcumulado < 0 ? ModeloListagemPeriodo::CorDebito : ModeloListagemPeriodo::CorDestaque);
     lbl_Valor->setPalette(p);
     lbl_Valor->setText(TextoValor(c.ValorAcumulado).trimmed());
+    // A total too long for the label is drawn smaller, whole.
+    ajustaFonte(lbl_Valor);
     // 6.
     rt_Demonstrativo->moveCursor(QTextCursor::End);
     rt_Demonstrativo->ensureCursorVisible();
@@ -687,6 +689,7 @@ void TfrmMovimentoConsultaPeriodo::btn_LimparClick()
     lbl_Valor->setPalette(p);
     if (const Componente *comp = componente(QStringLiteral("lbl_Valor")))
         lbl_Valor->setText(texto(comp->legenda, idiomaDaJanela()));
+    ajustaFonte(lbl_Valor);
     rt_Demonstrativo->clear();
 }
 

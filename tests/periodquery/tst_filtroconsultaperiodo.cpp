@@ -49,6 +49,7 @@ private slots:
     void botoesDaFaixa();
     void fixaEAtiva();
     void maisMenos();
+    void maisMenosInteiro();
     void teclas_data();
     void teclas();
     void setas_data();
@@ -643,6 +644,44 @@ void TstFiltroConsultaPeriodo::maisMenos()
     QVERIFY(!j->gb_MaisMenos->isVisible());
     QVERIFY(j->btn_Filtro->font().bold() && j->btn_Filtro->font().italic());
     QVERIFY(!j->btn_MaisMenos->font().bold());
+}
+
+// The tally's total is drawn whole in its label, up to the totals the
+// amount columns give: a smaller size where the design's 30 pixels cannot
+// hold it, the design's size again for a short one.
+void TstFiltroConsultaPeriodo::maisMenosInteiro()
+{
+    Janela t;
+    QVERIFY(t.abre());
+    QVERIFY(t.m.executa(QStringLiteral("update MOVIMENTO set MOV_VALPRE = 999999999999.99, "
+                                       "MOV_VALREA = 999999999999.99 where MOV_SEQUE = 3")));
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    QVERIFY(t.consulta());
+    j->btn_MaisMenosClick();
+    QLabel *total = j->lbl_Valor;
+    const auto inteiro = [total] {
+        return QFontMetrics(total->font()).horizontalAdvance(total->text()) <= total->contentsRect().width();
+    };
+    t.ficaEm(3);
+    t.clica(QStringLiteral("btn_Mais"));
+    t.clica(QStringLiteral("btn_Mais"));
+    QVERIFY(j->rt_Demonstrativo->toPlainText().endsWith(QLatin1String("1.999.999.999.999,98")));
+    QCOMPARE(total->text(), QStringLiteral("1.999.999.999.999,98"));
+    QVERIFY2(inteiro(), qPrintable(QString::number(total->font().pixelSize())));
+    QVERIFY(total->font().pixelSize() < 30);
+    QVERIFY(total->font().bold());
+    // Down below zero, the minus shown too.
+    for (int i = 0; i < 4; ++i)
+        t.clica(QStringLiteral("btn_Menos"));
+    QCOMPARE(total->text(), QStringLiteral("-1.999.999.999.999,98"));
+    QVERIFY2(inteiro(), qPrintable(QString::number(total->font().pixelSize())));
+    // Cleared, and a short total: the design's size.
+    t.clica(QStringLiteral("btn_Limpar"));
+    QCOMPARE(total->font().pixelSize(), 30);
+    t.ficaEm(4);
+    t.clica(QStringLiteral("btn_Mais"));
+    QCOMPARE(total->text(), QStringLiteral("40,00"));
+    QCOMPARE(total->font().pixelSize(), 30);
 }
 
 // --- keys ------------------------------------------------------------------------------------------------
