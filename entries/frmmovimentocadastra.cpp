@@ -1199,8 +1199,10 @@ TfrmMovimentoCadastra::ResultadoGravacao TfrmMovimentoCadastra::sbt_MovimentoGra
     }
     LimpaCampos();
     // The editor's field the focus stays in (F3 pressed there) was reset
-    // for the next entry: the next key typed replaces it.
-    if (QWidget *foco = QApplication::focusWidget(); foco && campoEditor(foco))
+    // for the next entry: the next key typed replaces it. The window's own
+    // focus field, since a box shown by the save may have left the window
+    // inactive: the selection then holds until it is active again.
+    if (QWidget *foco = window()->focusWidget(); foco && campoEditor(foco))
         SelecionaTextoDoCampo(foco);
     if (modo != Lancamento::Modo::Inclusao)
         StatusBotoes(QStringLiteral("1"));

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -1042,6 +1043,75 @@ private slots:
         QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
         QCOMPARE(gravados(15), QStringList{"15/05/2026 15/05/2026 3 12.50 12.50"});
         qApp->removeEventFilter(&datas);
+    }
+
+    // A box shown by a save takes the window's activation, as a real box
+    // does under a window manager; the window gets it back only after the
+    // save. The field the focus stays in is selected all the same, so the
+    // first key typed once the window is active again replaces it.
+    void primeiraTeclaAposCaixaQueAtiva()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.abreCadastros());
+        QVERIFY(t.contador(10));
+        Janela j;
+        QApplication::setActiveWindow(j.f);
+        QVERIFY(QTest::qWaitForWindowActive(j.f));
+        j.carrega(QStringLiteral("5"));
+        QStringList caixas;
+        DefineRoteiroCaixaMensagem([&caixas](const ChamadaCaixaMensagem &c) {
+            caixas << c.texto;
+            QWidget caixa;
+            caixa.show();
+            QApplication::setActiveWindow(&caixa);
+            if (!QTest::qWaitForWindowActive(&caixa))
+                caixas << QStringLiteral("not active");
+            caixa.close();
+            return 7; // No to the instalment numbers
+        });
+        const auto semRoteiro = qScopeGuard([] { DefineRoteiroCaixaMensagem({}); });
+        const auto digita = [](QWidget *campo, const QString &teclas) {
+            PassaParaCampo(campo);
+            QTest::keyClicks(campo, teclas);
+        };
+        const auto volta = [&j] {
+            QApplication::setActiveWindow(j.f);
+            return QTest::qWaitForWindowActive(j.f);
+        };
+        const auto parcelas = [&t] {
+            QSqlQuery q(t.m.outra());
+            return q.exec(QStringLiteral("select count(*) from MOVIMENTO")) && q.next() ? q.value(0).toInt() : -1;
+        };
+        j->sbt_MovimentoIncluirClick();
+        const int antes = parcelas();
+
+        // F3 in the instalments: "2" stored twice, "3" then typed gives 3.
+        digita(j->edt_MovimentoSubCategoria, QStringLiteral("3"));
+        digita(j->edt_MovimentoCategoria, QStringLiteral("7"));
+        digita(j->edt_MovimentoDescricao, QStringLiteral("CAIXA ATIVA"));
+        digita(j->edt_MovimentoParceLas, QStringLiteral("2"));
+        QTest::keyClick(j->edt_MovimentoParceLas, Qt::Key_F3);
+        QCOMPARE(caixas.size(), 1);
+        QCOMPARE(parcelas(), antes + 2);
+        QVERIFY(volta());
+        QCOMPARE(QApplication::focusWidget(), j->edt_MovimentoParceLas);
+        QTest::keyClicks(j->edt_MovimentoParceLas, QStringLiteral("3"));
+        QCOMPARE(j->edt_MovimentoParceLas->text(), QStringLiteral("3"));
+
+        // F3 in the realised value: "37" then typed gives 37.
+        digita(j->edt_MovimentoSubCategoria, QStringLiteral("3"));
+        digita(j->edt_MovimentoCategoria, QStringLiteral("7"));
+        digita(j->edt_MovimentoDescricao, QStringLiteral("NO REALIZADO"));
+        PassaParaCampo(j->edt_MovimentoValorRealizado);
+        QTest::keyClick(j->edt_MovimentoValorRealizado, Qt::Key_F3);
+        QCOMPARE(caixas.size(), 2);
+        QCOMPARE(parcelas(), antes + 5);
+        QVERIFY(volta());
+        QCOMPARE(QApplication::focusWidget(), j->edt_MovimentoValorRealizado);
+        QTest::keyClicks(j->edt_MovimentoValorRealizado, QStringLiteral("37"));
+        QCOMPARE(j->edt_MovimentoValorRealizado->text(), QStringLiteral("37"));
+        QCOMPARE(caixas.filter(QStringLiteral("not active")), QStringList());
     }
 
     // Amounts past nine digits (the entry holds twelve), debits and
