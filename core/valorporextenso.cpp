@@ -55,6 +55,18 @@ QString ExtensoCentena(const QString &tresDigitos)
     return r;
 }
 
+bool ForaDoExtenso(Money valor)
+{
+    return valor.cents() < 0 || valor.cents() > MaiorValor;
+}
+
+QString AvisoForaDoExtenso()
+{
+    return QStringLiteral("O valor está fora do intervalo permitido.\n"
+                          "O número deve ser maior ou igual a zero e menor que 999.999,99.")
+           + QStringLiteral(" Se não for corrigido o número não será escrito por extenso.");
+}
+
 QString ValorPorExtenso(Money valor)
 {
     const qint64 centavos = valor.cents();

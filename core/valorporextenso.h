@@ -10,6 +10,14 @@
 // 999.999,99 give the empty text.
 QString ValorPorExtenso(Money valor);
 
+// Whether the amount lies outside 0 to 999.999,99, so that ValorPorExtenso
+// writes nothing for it.
+bool ForaDoExtenso(Money valor);
+
+// The warning for such an amount, shown where a Portuguese user leaves an
+// amount whose words the program writes.
+QString AvisoForaDoExtenso();
+
 // The words of one group of three digits ("000" to "999"); empty for "000".
 QString ExtensoCentena(const QString &tresDigitos);
 

@@ -74,6 +74,7 @@ SaidaValor SaiValor(const QString &texto, const QString &idioma)
         valor = m.toString(Money::Grouped);
         const QString palavras = ValorPorExtenso(m).trimmed().toUpper();
         s.temExtenso = true;
+        s.foraDoExtenso = ForaDoExtenso(m);
         s.extenso1 = palavras.left(67);
         s.extenso2 = palavras.mid(67, 67);
     }

@@ -54,6 +54,7 @@ struct SaidaValor
     QString valor;
     bool temExtenso = false; // Portuguese: the words lines below replace the typed ones
     QString extenso1, extenso2;
+    bool foraDoExtenso = false; // Portuguese: an amount no words are written for
 };
 SaidaValor SaiValor(const QString &texto, const QString &idioma);
 

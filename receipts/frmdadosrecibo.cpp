@@ -13,6 +13,7 @@
 #include "core/previarelatorio.h"
 #include "core/principal.h"
 #include "core/tiposmensagem.h"
+#include "core/valorporextenso.h"
 #include "periodquery/consultaperiodo.h"
 #include "platform/clientdataset.h"
 #include "receipts/dadosrecibo.h"
@@ -281,6 +282,12 @@ void TfrmDadosRecibo::edt_ValorReciboExit()
     }
     edt_ValorRecibo->setText(s.valor);
     sbt_ReciboImprimir->setEnabled(true);
+    // Told once the focus has moved on, so that the field it went to is
+    // entered as always.
+    if (s.foraDoExtenso)
+        QTimer::singleShot(0, this, [] {
+            CaixaMensagem(TituloMensagem(IdiomaAtual), AvisoForaDoExtenso(), TipoInformacao);
+        });
 }
 
 bool TfrmDadosRecibo::sbt_ReciboImprimirClick()

@@ -14,6 +14,7 @@
 #include "core/principal.h"
 #include "core/tiposmensagem.h"
 #include "core/titulogrid.h"
+#include "core/valorporextenso.h"
 #include "platform/clientdataset.h"
 #include "platform/report/reportprinter.h"
 #include "core/previarelatorio.h"
@@ -45,6 +46,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 QPointer<TfrmReciboConsulta> frmReciboConsulta;
@@ -362,9 +364,10 @@ void TfrmReciboConsulta::montaEditor()
     btn_AmountOfOk->setObjectName(QStringLiteral("btn_AmountOfOk"));
     btn_AmountOfOk->setGeometry(798, y + 8, 50, 26);
     connect(btn_AmountOfOk, &QPushButton::clicked, this, &TfrmReciboConsulta::btn_AmountOfOkClick);
-    // Words typed into either line are written for the value they stand under.
+    // Words typed into either line are written for the value they stand
+    // under, once the lines differ from what the program showed.
     for (QLineEdit *linha : {edt_Amountof1, edt_Amountof2})
-        connect(linha, &QLineEdit::textEdited, this, &TfrmReciboConsulta::confirmaExtenso);
+        connect(linha, &QLineEdit::textEdited, this, &TfrmReciboConsulta::extensoEditado);
     mostraPainelExtenso(false);
 
     m_entradas = {dtp_ReciboData, edt_ReciboValor, edt_ReciboRecebemosde, edt_ReciboReferentea,
@@ -942,6 +945,10 @@ bool TfrmReciboConsulta::sbt_ReciboGravarClick()
         pedeExtenso();
         return false;
     }
+    // A Portuguese amount saved straight from the value was not left: its
+    // words are checked here.
+    if (IdiomaAtual == QLatin1String("P") && focusWidget() == edt_ReciboValor)
+        avisaForaDoExtenso();
     // From here the save moves the focus itself (to a field a check names,
     // the copies, the next receipt): the value left asks for no words.
     const QScopedValueRollback<bool> gravando(m_saidaSemExtenso, true);
@@ -1001,7 +1008,7 @@ bool TfrmReciboConsulta::sbt_ReciboGravarClick()
     return true;
 }
 
-void TfrmReciboConsulta::edt_ReciboValorExit()
+void TfrmReciboConsulta::edt_ReciboValorExit(Qt::FocusReason motivo)
 {
     if (!edt_ReciboValor->text().isEmpty())
         edt_ReciboValor->setText(FormataValorEdit(edt_ReciboValor->text()));
@@ -1010,13 +1017,36 @@ void TfrmReciboConsulta::edt_ReciboValorExit()
     // before, even should the value come back to it.
     if (m_extensoDoValor && m_extensoDoValor != valorEditado())
         m_extensoDoValor.reset();
-    if (IdiomaAtual == QLatin1String("P") || TeclaNavegacao == QLatin1String("LEFT") || ModoRecibo.isEmpty()
-        || m_saidaSemExtenso)
+    if (ModoRecibo.isEmpty() || m_saidaSemExtenso)
+        return;
+    // In Portuguese the save writes the words itself, for amounts up to
+    // 999.999,99; the user is told of a larger one once the focus has
+    // moved on, so that the field it went to is entered as always.
+    if (IdiomaAtual == QLatin1String("P")) {
+        QTimer::singleShot(0, this, [this] { avisaForaDoExtenso(); });
+        return;
+    }
+    if (TeclaNavegacao == QLatin1String("LEFT"))
         return;
     // The lines keep the words they hold, to be taken again with OK; words
     // typed replace them.
+    // Left by a click on another field, the keys that follow go there.
     const qint64 atual = vazio() ? 0 : m_recibos->asScaled(QStringLiteral("REC_VALOR"));
-    pedeExtenso(valorEditado() == atual && !(edt_Amountof1->text() + edt_Amountof2->text()).isEmpty());
+    if (motivo == Qt::MouseFocusReason)
+        pedeExtenso(FocoExtenso::Fica);
+    else if (valorEditado() == atual && !(edt_Amountof1->text() + edt_Amountof2->text()).isEmpty())
+        pedeExtenso(FocoExtenso::Ok);
+    else
+        pedeExtenso();
+}
+
+void TfrmReciboConsulta::avisaForaDoExtenso()
+{
+    if (ModoRecibo.isEmpty())
+        return;
+    const std::optional<Money> valor = Recibo::ValorDigitado(edt_ReciboValor->text());
+    if (valor && Recibo::ValorAceito(valor) && ForaDoExtenso(*valor))
+        mensagem(AvisoForaDoExtenso());
 }
 
 std::optional<qint64> TfrmReciboConsulta::valorEditado() const
@@ -1030,18 +1060,27 @@ void TfrmReciboConsulta::confirmaExtenso()
     m_extensoDoValor = valorEditado();
 }
 
+void TfrmReciboConsulta::extensoEditado()
+{
+    const bool mudou = edt_Amountof1->text() != m_extensoMostrado1 || edt_Amountof2->text() != m_extensoMostrado2;
+    m_extensoDoValor = mudou ? valorEditado() : m_extensoAoMostrar;
+}
+
 bool TfrmReciboConsulta::extensoDoValor() const
 {
     return m_extensoDoValor && m_extensoDoValor == valorEditado();
 }
 
-void TfrmReciboConsulta::pedeExtenso(bool focaOk)
+void TfrmReciboConsulta::pedeExtenso(FocoExtenso foco)
 {
     mostraPainelExtenso(true);
     alturaJanela(510);
-    if (focaOk)
+    m_extensoMostrado1 = edt_Amountof1->text();
+    m_extensoMostrado2 = edt_Amountof2->text();
+    m_extensoAoMostrar = m_extensoDoValor;
+    if (foco == FocoExtenso::Ok)
         btn_AmountOfOk->setFocus();
-    else
+    else if (foco == FocoExtenso::PrimeiraLinha)
         PassaParaCampo(edt_Amountof1);
 }
 
@@ -1242,7 +1281,7 @@ bool TfrmReciboConsulta::eventFilter(QObject *objeto, QEvent *evento)
         const bool saiu = motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
         VoltaCorEdit(w);
         if (saiu && w == edt_ReciboValor)
-            edt_ReciboValorExit();
+            edt_ReciboValorExit(motivo);
         else if (saiu && w == edt_ReciboPesquisaPorValorInicial)
             saiValorPesquisa(true);
         else if (saiu && w == edt_ReciboPesquisaPorValorFinal)

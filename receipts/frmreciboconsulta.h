@@ -166,7 +166,9 @@ public:
     // After the images of a receipt changed: the receipts read again in the
     // same order, the receipt recSequen current and selected.
     void RelerNoRecibo(qint64 recSequen);
-    void edt_ReciboValorExit();
+    // motivo: how the value was left; a click on another field keeps the
+    // focus there.
+    void edt_ReciboValorExit(Qt::FocusReason motivo = Qt::OtherFocusReason);
     void btn_AmountOfOkClick();
     void sbt_ReciboSairClick();
     // The listing panel's two opening buttons: "I" the printed listing,
@@ -212,12 +214,20 @@ private:
     void preparaProximo();
     void mostraPainelExtenso(bool mostra);
     // The words lines in view, the focus in the first with its words
-    // selected, or on OK to take them again as they stand.
-    void pedeExtenso(bool focaOk = false);
+    // selected, on OK to take them again as they stand, or left where the
+    // user clicked. What the lines hold then is what the program showed.
+    enum class FocoExtenso { PrimeiraLinha, Ok, Fica };
+    void pedeExtenso(FocoExtenso foco = FocoExtenso::PrimeiraLinha);
     // The amount the value input holds, in cents; none when it holds no amount.
     std::optional<qint64> valorEditado() const;
+    // Portuguese: tells of an amount past the words the program writes.
+    void avisaForaDoExtenso();
     // The words lines now count as written for the value's amount.
     void confirmaExtenso();
+    // A key in the words lines: written for the value's amount when the
+    // lines no longer hold what the program showed; back to what they
+    // counted as then when they do again.
+    void extensoEditado();
     bool extensoDoValor() const;
     bool teclaPressionada(QWidget *w, QKeyEvent *k);
     bool teclaSolta(QWidget *w, QKeyEvent *k);
@@ -232,11 +242,15 @@ private:
     bool m_mostrado = false;
     bool m_fechado = false;
     bool m_sincronizando = false;
-    // The amount the words lines were written for: typed into, confirmed
-    // with OK (or Enter through them), or the stored words of the receipt
-    // being edited. None while they hold words written for no amount of
+    // The amount the words lines were written for: changed by keys from
+    // what the program showed, confirmed with OK (or Enter through them),
+    // or the stored words of the receipt being edited. A key typed and
+    // erased writes nothing. None while they hold words written for no amount of
     // this receipt (the last receipt's, or from before the value changed).
     std::optional<qint64> m_extensoDoValor;
+    // The lines as the program last showed them, and what they counted as then.
+    QString m_extensoMostrado1, m_extensoMostrado2;
+    std::optional<qint64> m_extensoAoMostrar;
     // The editor moves the focus by itself: the value left then asks for no words.
     bool m_saidaSemExtenso = false;
     QList<QWidget *> m_entradas;

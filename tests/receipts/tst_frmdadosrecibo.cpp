@@ -64,6 +64,7 @@ private slots:
     void abrePorIdioma_data();
     void abrePorIdioma();
     void cliqueESaidaDoValor();
+    void valorForaDoExtensoAvisado();
     void imprimeDuasVezes();
     void verificacaoFocaOCampo();
     void gravacaoRecusadaNaoPrevia();
@@ -148,6 +149,37 @@ void TstFrmDadosRecibo::cliqueESaidaDoValor()
     j->edt_ValorRecibo->clear();
     QTest::keyClicks(j->edt_ValorRecibo, QStringLiteral("12,3,4"));
     QCOMPARE(j->edt_ValorRecibo->text(), QStringLiteral("12,34"));
+}
+
+// Portuguese: an amount past 999.999,99 gets no words, and the user is
+// told when the value is left; one within the range gets its words.
+void TstFrmDadosRecibo::valorForaDoExtensoAvisado()
+{
+    DadosReciboTeste t;
+    QVERIFY(t.criaConsulta());
+    CaixaMensagemRoteirizada caixa;
+    Janela j(&t.consulta);
+    caixa.limpa();
+    const auto sai = [&j](const QString &valor) {
+        j->edt_ValorRecibo->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), j->edt_ValorRecibo);
+        j->edt_ValorRecibo->clear();
+        QTest::keyClicks(j->edt_ValorRecibo, valor);
+        QTest::keyClick(j->edt_ValorRecibo, Qt::Key_Return);
+    };
+    sai(QStringLiteral("1000000"));
+    QTRY_COMPARE(caixa.textos(),
+             QStringList{QStringLiteral("O valor está fora do intervalo permitido.\nO número deve ser maior ou igual a "
+                                        "zero e menor que 999.999,99. Se não for corrigido o número não será "
+                                        "escrito por extenso.")});
+    QVERIFY(j->edt_ValorExtenso1->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), j->edt_RecebemosDe);
+    caixa.limpa();
+    sai(QStringLiteral("999999,99"));
+    QCoreApplication::processEvents();
+    QVERIFY(caixa.textos().isEmpty());
+    QVERIFY2(j->edt_ValorExtenso1->text().startsWith(QLatin1String("NOVECENTOS E NOVENTA E NOVE MIL")),
+             qPrintable(j->edt_ValorExtenso1->text()));
 }
 
 void TstFrmDadosRecibo::imprimeDuasVezes()

@@ -151,6 +151,11 @@ private slots:
     void valorRedigitadoGravaDeUmaVez();
     void extensoSaiComOEditor_data();
     void extensoSaiComOEditor();
+    void teclaApagadaNaoEscreveExtenso_data();
+    void teclaApagadaNaoEscreveExtenso();
+    void cliqueEmOutroCampoLevaAsTeclas_data();
+    void cliqueEmOutroCampoLevaAsTeclas();
+    void valorForaDoExtensoAvisado();
     void imprimeEExcluiSelecionados();
 };
 
@@ -996,6 +1001,178 @@ void TstFrmReciboConsulta::extensoSaiComOEditor()
     QTest::keyClick(d.foco(), Qt::Key_Tab);
     QVERIFY2(d.pedeExtenso(esperado), qPrintable(j->edt_Amountof1->text()));
     QVERIFY(caixa.textos().isEmpty());
+}
+
+void TstFrmReciboConsulta::teclaApagadaNaoEscreveExtenso_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<bool>("edita");    // the stored receipt edited, its value changed; else a new receipt
+    QTest::addColumn<bool>("segunda");  // the key typed in the second line, after a click; else End in the first
+    QTest::addColumn<QString>("antes");     // the stored receipt: value and words
+    QTest::addColumn<QString>("extAntes");
+    QTest::addColumn<QString>("valor");     // the amount typed, and the words then written for it
+    QTest::addColumn<QString>("extenso");
+    QTest::newRow("Italian, new, second line") << "T" << false << true << "250.00" << "DUECENTOCINQUANTA DOLLARI"
+                                               << "60,00" << "SESSANTA DOLLARI";
+    QTest::newRow("French, new, first line") << "F" << false << false << "250.00" << "DEUX CENT CINQUANTE DOLLARS"
+                                             << "75,00" << "SOIXANTE-QUINZE DOLLARS";
+    QTest::newRow("English, edited") << "I" << true << false << "95.00" << "NINETY-FIVE DOLLARS" << "99,00"
+                                     << "NINETY-NINE DOLLARS";
+}
+
+// A key typed into the words lines and erased leaves them as the program
+// showed them: not written for the amount, so Save stores nothing and asks
+// for them; words then typed are stored.
+void TstFrmReciboConsulta::teclaApagadaNaoEscreveExtenso()
+{
+    QFETCH(QString, idioma);
+    QFETCH(bool, edita);
+    QFETCH(bool, segunda);
+    QFETCH(QString, antes);
+    QFETCH(QString, extAntes);
+    QFETCH(QString, valor);
+    QFETCH(QString, extenso);
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    QVERIFY(t.recibo(1, QDate(2026, 1, 1), antes, "ANA", "LUZ", "RIO", "JOSE", QString(), QByteArray(), extAntes));
+    QVERIFY(t.contador(1));
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = idioma;
+    Janela j;
+    const Digitacao d{j.f};
+    if (edita) {
+        j->sbt_ReciboEditar->click();
+    } else {
+        // The stored receipt's words come into the lines, as after saving it.
+        j->sbt_ReciboEditar->click();
+        d.cancela();
+        j->sbt_ReciboIncluir->click();
+        d.preenche(QStringLiteral("X"));
+    }
+    d.valor(valor);
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    QVERIFY(d.pedeExtenso(extAntes));
+    QLineEdit *linha = j->edt_Amountof1;
+    if (segunda) {
+        linha = j->edt_Amountof2;
+        QTest::mouseClick(linha, Qt::LeftButton);
+        QCOMPARE(d.foco(), linha);
+    } else {
+        QTest::keyClick(linha, Qt::Key_End);
+    }
+    QTest::keyClick(linha, Qt::Key_X);
+    QTest::keyClick(linha, Qt::Key_Backspace);
+    QCOMPARE(j->edt_Amountof1->text(), extAntes);
+    d.grava();
+    QCOMPARE(valoresEExtensos(t), QStringList{antes + QLatin1Char('|') + extAntes});
+    QVERIFY2(d.pedeExtenso(extAntes), qPrintable(d.foco() ? d.foco()->objectName() : QString()));
+    d.digita(extenso);
+    d.grava();
+    const QString gravado = QString(valor).replace(QLatin1Char(','), QLatin1Char('.')) + QLatin1Char('|') + extenso;
+    const QStringList esperados =
+        edita ? QStringList{gravado} : QStringList{antes + QLatin1Char('|') + extAntes, gravado};
+    QVERIFY2(caixa.textos().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
+    QVERIFY(t.m.mensagens.isEmpty());
+    QCOMPARE(valoresEExtensos(t), esperados);
+}
+
+void TstFrmReciboConsulta::cliqueEmOutroCampoLevaAsTeclas_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("referente");
+    QTest::addColumn<QString>("extenso");
+    QTest::newRow("Spanish") << "E" << "300,00" << "XYZPOR" << "TRESCIENTOS DOLARES";
+    QTest::newRow("Italian") << "T" << "250,00" << "AFFITTO" << "DUECENTOCINQUANTA DOLLARI";
+}
+
+// The value left by a click on another field of the editor: the words
+// lines come into view, and the keys typed next go into the field clicked,
+// not into the words. Save then asks for the words, and stores them.
+void TstFrmReciboConsulta::cliqueEmOutroCampoLevaAsTeclas()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, valor);
+    QFETCH(QString, referente);
+    QFETCH(QString, extenso);
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = idioma;
+    Janela j;
+    const Digitacao d{j.f};
+    j->sbt_ReciboIncluir->click();
+    for (QLineEdit *e : {j->edt_ReciboRecebemosde, j->edt_ReciboCidade, j->edt_ReciboEmitente})
+        e->setText(QStringLiteral("X"));
+    j->edt_ReciboReferentea->clear();
+    d.valor(valor);
+    QTest::mouseClick(j->edt_ReciboReferentea, Qt::LeftButton);
+    QCOMPARE(d.foco(), j->edt_ReciboReferentea);
+    QVERIFY(j->edt_Amountof1->isVisible());
+    d.digita(referente);
+    QCOMPARE(j->edt_ReciboReferentea->text(), referente);
+    QVERIFY(j->edt_Amountof1->text().isEmpty());
+    QCOMPARE(d.foco(), j->edt_ReciboReferentea);
+    d.preenche(QStringLiteral("X"));
+    j->edt_ReciboReferentea->setText(referente);
+    d.grava();
+    QCOMPARE(valoresEExtensos(t), QStringList());
+    QVERIFY(d.pedeExtenso(QString()));
+    d.digita(extenso);
+    d.grava();
+    QCOMPARE(valoresEExtensos(t),
+             QStringList{QString(valor).replace(QLatin1Char(','), QLatin1Char('.')) + QLatin1Char('|') + extenso});
+    QCOMPARE(t.armazenados().first().section(QLatin1Char('|'), 4, 4), referente);
+    QVERIFY(caixa.textos().isEmpty());
+}
+
+// Portuguese: the words are written by the program up to 999.999,99. An
+// amount past that is stored with no words, and the user is told when the
+// value is left, or at Save when it is saved straight from the value; one
+// within it is stored with its words and no warning.
+void TstFrmReciboConsulta::valorForaDoExtensoAvisado()
+{
+    const QString aviso = QStringLiteral("O valor está fora do intervalo permitido.\nO número deve ser maior ou igual a "
+                                         "zero e menor que 999.999,99. Se não for corrigido o número não será escrito "
+                                         "por extenso.");
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = QStringLiteral("P");
+    Janela j;
+    const Digitacao d{j.f};
+    j->sbt_ReciboIncluir->click();
+    d.preenche(QStringLiteral("X"));
+    d.valor(QStringLiteral("1000000"));
+    QVERIFY(caixa.textos().isEmpty());
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    // Told once the focus is in the next field, entered as Tab enters it.
+    QTRY_COMPARE(caixa.textos(), QStringList{aviso});
+    QCOMPARE(d.foco(), j->edt_ReciboRecebemosde);
+    QCOMPARE(j->edt_ReciboRecebemosde->selectedText(), QStringLiteral("X"));
+    d.grava();
+    QCOMPARE(caixa.textos(), QStringList{aviso});
+    QCOMPARE(valoresEExtensos(t), QStringList{QStringLiteral("1000000.00|")});
+
+    // Within the range: its words, no warning.
+    caixa.limpa();
+    d.preenche(QStringLiteral("X"));
+    d.valor(QStringLiteral("999999,99"));
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    d.grava();
+    QCOMPARE(caixa.textos(), QStringList());
+    const QString palavras = Recibo::ExtensoArmazenado(Money::fromCents(99999999)).first;
+    QVERIFY(palavras.startsWith(QLatin1String("Novecentos e Noventa e Nove Mil")));
+    QCOMPARE(valoresEExtensos(t).at(1).section(QLatin1Char('|'), 1).toUpper(), palavras.toUpper());
+
+    // Saved straight from the value: told once, at Save.
+    d.preenche(QStringLiteral("X"));
+    d.valor(QStringLiteral("987654321999,99"));
+    d.grava();
+    QCOMPARE(caixa.textos(), QStringList{aviso});
+    QCOMPARE(valoresEExtensos(t).size(), 3);
+    QCOMPARE(valoresEExtensos(t).at(2), QStringLiteral("987654321999.99|"));
 }
 
 QTEST_MAIN(TstFrmReciboConsulta)
