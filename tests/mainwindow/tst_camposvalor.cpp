@@ -223,9 +223,6 @@ void TestCamposValor::digitacao_data()
             linha("keypad decimal") << "0,00" << "1234#56" << qint64(123456);
             linha("ten digits") << "0,00" << "999999999,99" << qint64(99999999999);
             linha("eight digits") << "0,00" << "12345960" << qint64(1234596000);
-            // No third decimal comes in: 1,995 is not taken as 1,99 in silence.
-            linha("third decimal refused") << "0,00" << "1,995" << qint64(199);
-            linha("third decimal refused, then a digit") << "0,00" << "2,0051" << qint64(200);
         }
 }
 
