@@ -1029,8 +1029,8 @@ void TfrmReciboConsulta::edt_ReciboValorExit(Qt::FocusReason motivo)
     if (TeclaNavegacao == QLatin1String("LEFT"))
         return;
     // The lines keep the words they hold, to be taken again with OK; words
-    // typed replace them.
-    // Left by a click on another field, the keys that follow go there.
+    // typed replace them. Left by a click on another field, the lines come
+    // into view and the keys that follow go into the field clicked.
     const qint64 atual = vazio() ? 0 : m_recibos->asScaled(QStringLiteral("REC_VALOR"));
     if (motivo == Qt::MouseFocusReason)
         pedeExtenso(FocoExtenso::Fica);
