@@ -888,8 +888,7 @@ void TfrmMovimentoCadastra::Observacao()
     edt_MovimentoDescricao->setText(m_lista->asString(QStringLiteral("MOV_DESMOV")));
     edt_MovimentoValorPrevisto->setText(Money::fromCents(m_lista->asScaled(QStringLiteral("MOV_VALPRE"))).toString(Money::Plain));
     edt_MovimentoValorRealizado->setText(Money::fromCents(m_lista->asScaled(QStringLiteral("MOV_VALREA"))).toString(Money::Plain));
-    m_realizadoDigitado->preenchido();
-    m_efetivacaoDigitada->preenchido();
+    seguemAsCopias();
     edt_MovimentoParceLas->setText(QStringLiteral("1"));
     const QString observacao = m_lista->asString(QStringLiteral("MOV_OBSERVACAO"));
     rt_Observacao->setPlainText(observacao);
@@ -952,10 +951,7 @@ void TfrmMovimentoCadastra::LimpaCampos()
     rt_Observacao->clear();
     edt_MovimentoValorPrevisto->setText(QStringLiteral("0,00"));
     edt_MovimentoValorRealizado->setText(QStringLiteral("0,00"));
-    // The next entry's realised value and effective date follow the planned
-    // value and the movement date again until typed in.
-    m_realizadoDigitado->preenchido();
-    m_efetivacaoDigitada->preenchido();
+    seguemAsCopias();
     edt_MovimentoParceLas->setVisible(true);
     if (f.caractere(Filtros::VoltarConfiguracaoDebCred) == u'S')
         cbo_MovimentoDebCre->setEditText(Lancamento::DebitoCreditoPadrao(f, IdiomaAtual));
@@ -1003,8 +999,7 @@ void TfrmMovimentoCadastra::sbt_MovimentoIncluirClick()
     edt_MovimentoSubCategoria->setText(QStringLiteral("0"));
     edt_MovimentoValorPrevisto->setText(QStringLiteral("0,00"));
     edt_MovimentoValorRealizado->setText(QStringLiteral("0,00"));
-    m_realizadoDigitado->preenchido();
-    m_efetivacaoDigitada->preenchido();
+    seguemAsCopias();
     const Filtros f = filtros();
     cbo_MovimentoDebCre->setEditText(Lancamento::DebitoCreditoPadrao(f, IdiomaAtual));
     cbo_BaixadoSimNao->setEditText(Lancamento::BaixadoPadrao(f, IdiomaAtual));
@@ -1086,6 +1081,12 @@ void TfrmMovimentoCadastra::sbt_CategoriaPesquisaClick()
     OrigemPesquisa = QStringLiteral("O");
     ExibePesquisa(this, edt_MovimentoCategoria, dmPrincipal->cds_Pesquisa, QStringLiteral("Pesquisa Categorias"),
                   QStringLiteral("2"));
+}
+
+void TfrmMovimentoCadastra::seguemAsCopias()
+{
+    m_realizadoDigitado->preenchido();
+    m_efetivacaoDigitada->preenchido();
 }
 
 void TfrmMovimentoCadastra::sbt_RepeteValorPrevistoClick()

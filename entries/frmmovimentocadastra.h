@@ -272,6 +272,9 @@ private:
     // and effective date then keep what was typed.
     DigitacaoCampo *m_realizadoDigitado = nullptr;
     DigitacaoCampo *m_efetivacaoDigitada = nullptr;
+    // The program filled the editor: the realised value and the effective
+    // date follow the planned value and the movement date again until typed in.
+    void seguemAsCopias();
 };
 
 // The entry form while it is open; null otherwise.

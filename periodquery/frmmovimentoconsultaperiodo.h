@@ -426,7 +426,8 @@ private:
     void ligaEditor();
     // The editor's fields in the order Enter walks them.
     QList<QWidget *> m_camposEditor;
-    // A new entry's realised value typed in since the editor filled it.
+    // A new entry's realised value and effective date typed in since the
+    // editor filled them.
     DigitacaoCampo *m_realizadoDigitado = nullptr;
     DigitacaoCampo *m_efetivacaoDigitada = nullptr;
     void ligaAcoes();

@@ -14,7 +14,6 @@
 #include "core/principal.h"
 #include "core/tiposmensagem.h"
 #include "core/titulogrid.h"
-#include "core/valorporextenso.h"
 #include "platform/clientdataset.h"
 #include "platform/report/reportprinter.h"
 #include "core/previarelatorio.h"
@@ -945,9 +944,9 @@ bool TfrmReciboConsulta::sbt_ReciboGravarClick()
         pedeExtenso();
         return false;
     }
-    // A Portuguese amount saved straight from the value was not left: its
-    // words are checked here.
-    if (IdiomaAtual == QLatin1String("P") && focusWidget() == edt_ReciboValor)
+    // An amount saved straight from the value was not left: whether its
+    // words are written is told here.
+    if (focusWidget() == edt_ReciboValor)
         avisaForaDoExtenso();
     // From here the save moves the focus itself (to a field a check names,
     // the copies, the next receipt): the value left asks for no words.
@@ -1044,9 +1043,8 @@ void TfrmReciboConsulta::avisaForaDoExtenso()
 {
     if (ModoRecibo.isEmpty())
         return;
-    const std::optional<Money> valor = Recibo::ValorDigitado(edt_ReciboValor->text());
-    if (valor && Recibo::ValorAceito(valor) && ForaDoExtenso(*valor))
-        mensagem(AvisoForaDoExtenso());
+    if (const QString aviso = Recibo::AvisoSemExtenso(edt_ReciboValor->text(), IdiomaAtual); !aviso.isEmpty())
+        mensagem(aviso);
 }
 
 std::optional<qint64> TfrmReciboConsulta::valorEditado() const

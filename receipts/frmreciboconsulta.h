@@ -220,7 +220,8 @@ private:
     void pedeExtenso(FocoExtenso foco = FocoExtenso::PrimeiraLinha);
     // The amount the value input holds, in cents; none when it holds no amount.
     std::optional<qint64> valorEditado() const;
-    // Portuguese: tells of an amount past the words the program writes.
+    // Portuguese: tells of an amount past the words the program writes
+    // (Recibo::AvisoSemExtenso).
     void avisaForaDoExtenso();
     // The words lines now count as written for the value's amount.
     void confirmaExtenso();
@@ -245,8 +246,9 @@ private:
     // The amount the words lines were written for: changed by keys from
     // what the program showed, confirmed with OK (or Enter through them),
     // or the stored words of the receipt being edited. A key typed and
-    // erased writes nothing. None while they hold words written for no amount of
-    // this receipt (the last receipt's, or from before the value changed).
+    // erased writes nothing. None while they hold words written for no
+    // amount of this receipt (the last receipt's, or from before the value
+    // changed).
     std::optional<qint64> m_extensoDoValor;
     // The lines as the program last showed them, and what they counted as then.
     QString m_extensoMostrado1, m_extensoMostrado2;

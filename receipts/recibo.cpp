@@ -247,6 +247,14 @@ QPair<QString, QString> ExtensoArmazenado(Money valor)
     return {palavras.left(80), palavras.mid(80, 136)};
 }
 
+QString AvisoSemExtenso(const QString &valorDigitado, const QString &idioma)
+{
+    if (idioma != QLatin1String("P"))
+        return QString();
+    const std::optional<Money> valor = ValorDigitado(valorDigitado);
+    return ValorAceito(valor) && ForaDoExtenso(*valor) ? AvisoForaDoExtenso() : QString();
+}
+
 bool RespostaSim(const QString &texto)
 {
     static const QStringList sim = {QStringLiteral("SIM"), QStringLiteral("YES"), QStringLiteral("SÍ"),

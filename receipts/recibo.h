@@ -119,6 +119,10 @@ bool ValorAceito(const std::optional<Money> &valor);
 // The amount in Portuguese words as stored: characters 1 to 80 and the 136
 // from character 81.
 QPair<QString, QString> ExtensoArmazenado(Money valor);
+// Portuguese: the warning for an amount that may be stored but whose words
+// are not written (past 999.999,99); empty for any other amount, and in
+// the other languages, where the user writes the words.
+QString AvisoSemExtenso(const QString &valorDigitado, const QString &idioma);
 
 // Whether a text is the print question's yes word in a language
 // ("SIM", "YES", "SÍ", "OUI", "SÌ" are all taken).

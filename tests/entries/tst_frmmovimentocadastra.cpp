@@ -108,6 +108,21 @@ QKeyEvent enter()
     return QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
 }
 
+// Keys typed into a field reached as Tab reaches it.
+void digita(QWidget *campo, const QString &teclas)
+{
+    PassaParaCampo(campo);
+    QTest::keyClicks(campo, teclas);
+}
+
+// A new entry's subcategory 3, category 7 and description, typed.
+void digitaCodigosEDescricao(TfrmMovimentoCadastra *f, const QString &descricao)
+{
+    digita(f->edt_MovimentoSubCategoria, QStringLiteral("3"));
+    digita(f->edt_MovimentoCategoria, QStringLiteral("7"));
+    digita(f->edt_MovimentoDescricao, descricao);
+}
+
 } // namespace
 
 class TestFrmMovimentoCadastra : public QObject
@@ -932,10 +947,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(j.f));
         j.carrega(QStringLiteral("5"));
         QCOMPARE(ExisteSubcategoriaZero, QStringLiteral("S"));
-        const auto digita = [](QWidget *campo, const QString &teclas) {
-            PassaParaCampo(campo);
-            QTest::keyClicks(campo, teclas);
-        };
         const auto f3 = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3); };
         const auto gravados = [&t](int apos) {
             QStringList r;
@@ -980,9 +991,7 @@ private slots:
 
         // F3 in the instalments: the entry is stored, the instalments go
         // back to "1" selected, and "2" typed for the next entry gives 2.
-        digita(j->edt_MovimentoSubCategoria, QStringLiteral("3"));
-        digita(j->edt_MovimentoCategoria, QStringLiteral("7"));
-        digita(j->edt_MovimentoDescricao, QStringLiteral("F3 NAS PARCELAS"));
+        digitaCodigosEDescricao(j.f, QStringLiteral("F3 NAS PARCELAS"));
         j->edt_MovimentoParceLas->setFocus(Qt::TabFocusReason);
         caixa.limpa();
         f3();
@@ -996,9 +1005,7 @@ private slots:
 
         // The realised value typed stays when the planned value is entered
         // and left again, unchanged.
-        digita(j->edt_MovimentoSubCategoria, QStringLiteral("3"));
-        digita(j->edt_MovimentoCategoria, QStringLiteral("7"));
-        digita(j->edt_MovimentoDescricao, QStringLiteral("VALORES"));
+        digitaCodigosEDescricao(j.f, QStringLiteral("VALORES"));
         digita(j->edt_MovimentoValorPrevisto, QStringLiteral("80"));
         digita(j->edt_MovimentoValorRealizado, QStringLiteral("75"));
         j->edt_MovimentoValorPrevisto->setFocus(Qt::TabFocusReason);
@@ -1021,9 +1028,7 @@ private slots:
         digita(j->dtp_MovimentoData, QStringLiteral("03112026"));
         j->edt_MovimentoParceLas->setFocus(Qt::TabFocusReason);
         QCOMPARE(j->dtp_EfetivacaoData->date(), QDate(2026, 11, 20));
-        digita(j->edt_MovimentoSubCategoria, QStringLiteral("3"));
-        digita(j->edt_MovimentoCategoria, QStringLiteral("7"));
-        digita(j->edt_MovimentoDescricao, QStringLiteral("DATAS"));
+        digitaCodigosEDescricao(j.f, QStringLiteral("DATAS"));
         f3();
         QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
         QCOMPARE(gravados(14), QStringList{"03/11/2026 20/11/2026 3 0.00 0.00"});
@@ -1033,9 +1038,7 @@ private slots:
         digita(j->dtp_MovimentoData, QStringLiteral("15052026"));
         j->edt_MovimentoParceLas->setFocus(Qt::TabFocusReason);
         QCOMPARE(j->dtp_EfetivacaoData->date(), QDate(2026, 5, 15));
-        digita(j->edt_MovimentoSubCategoria, QStringLiteral("3"));
-        digita(j->edt_MovimentoCategoria, QStringLiteral("7"));
-        digita(j->edt_MovimentoDescricao, QStringLiteral("COMO SEMPRE"));
+        digitaCodigosEDescricao(j.f, QStringLiteral("COMO SEMPRE"));
         digita(j->edt_MovimentoValorPrevisto, QStringLiteral("12,5"));
         j->edt_MovimentoValorRealizado->setFocus(Qt::TabFocusReason);
         QCOMPARE(j->edt_MovimentoValorRealizado->text(), QStringLiteral("12,50"));
@@ -1071,10 +1074,6 @@ private slots:
             return 7; // No to the instalment numbers
         });
         const auto semRoteiro = qScopeGuard([] { DefineRoteiroCaixaMensagem({}); });
-        const auto digita = [](QWidget *campo, const QString &teclas) {
-            PassaParaCampo(campo);
-            QTest::keyClicks(campo, teclas);
-        };
         const auto volta = [&j] {
             QApplication::setActiveWindow(j.f);
             return QTest::qWaitForWindowActive(j.f);
@@ -1087,9 +1086,7 @@ private slots:
         const int antes = parcelas();
 
         // F3 in the instalments: "2" stored twice, "3" then typed gives 3.
-        digita(j->edt_MovimentoSubCategoria, QStringLiteral("3"));
-        digita(j->edt_MovimentoCategoria, QStringLiteral("7"));
-        digita(j->edt_MovimentoDescricao, QStringLiteral("CAIXA ATIVA"));
+        digitaCodigosEDescricao(j.f, QStringLiteral("CAIXA ATIVA"));
         digita(j->edt_MovimentoParceLas, QStringLiteral("2"));
         QTest::keyClick(j->edt_MovimentoParceLas, Qt::Key_F3);
         QCOMPARE(caixas.size(), 1);
@@ -1100,9 +1097,7 @@ private slots:
         QCOMPARE(j->edt_MovimentoParceLas->text(), QStringLiteral("3"));
 
         // F3 in the realised value: "37" then typed gives 37.
-        digita(j->edt_MovimentoSubCategoria, QStringLiteral("3"));
-        digita(j->edt_MovimentoCategoria, QStringLiteral("7"));
-        digita(j->edt_MovimentoDescricao, QStringLiteral("NO REALIZADO"));
+        digitaCodigosEDescricao(j.f, QStringLiteral("NO REALIZADO"));
         PassaParaCampo(j->edt_MovimentoValorRealizado);
         QTest::keyClick(j->edt_MovimentoValorRealizado, Qt::Key_F3);
         QCOMPARE(caixas.size(), 2);

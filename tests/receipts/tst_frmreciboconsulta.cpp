@@ -121,6 +121,13 @@ QStringList valoresEExtensos(ReciboTeste &t)
     return r;
 }
 
+// A stored receipt as valoresEExtensos gives it, from the value as typed
+// ("60,00") and its words.
+QString valorEExtenso(const QString &digitado, const QString &extenso)
+{
+    return QString(digitado).replace(QLatin1Char(','), QLatin1Char('.')) + QLatin1Char('|') + extenso;
+}
+
 } // namespace
 
 class TstFrmReciboConsulta : public QObject
@@ -756,71 +763,36 @@ void TstFrmReciboConsulta::gravarNoValorPedeOExtenso()
     CaixaMensagemRoteirizada caixa;
     IdiomaAtual = idioma;
     Janela j;
-    const auto foco = [] { return QApplication::focusWidget(); };
-    const auto digita = [&foco](const QString &texto) { QTest::keyClicks(foco(), texto); };
-    const auto grava = [&] { QTest::mouseClick(j->sbt_ReciboGravar, Qt::LeftButton); };
-    const auto valores = [&t] {
-        QStringList r;
-        for (const QString &l : t.armazenados()) {
-            const QStringList c = l.split(QLatin1Char('|'));
-            r << QStringList{c.at(2), c.at(8)}.join(QLatin1Char('|'));
-        }
-        return r;
-    };
-    // A click in the value and an amount typed over what it holds.
-    const auto valor = [&](const QString &texto) {
-        j->edt_ReciboValor->setFocus(Qt::MouseFocusReason);
-        j->edt_ReciboValor->selectAll();
-        digita(texto);
-        QCOMPARE(foco(), j->edt_ReciboValor);
-    };
-    // The words lines on show, the focus in the first with its words selected whole.
-    const auto pedeExtenso = [&](const QString &proposto) {
-        QVERIFY(j->edt_Amountof1->isVisible());
-        QCOMPARE(foco(), j->edt_Amountof1);
-        QCOMPARE(j->edt_Amountof1->text(), proposto);
-        QCOMPARE(j->edt_Amountof1->selectedText(), proposto);
-    };
-    const auto naoImprime = [&] {
-        j->cbo_ImprimeSimNao->setFocus();
-        QTest::keyClick(j->cbo_ImprimeSimNao, Qt::Key_N);
-    };
+    const Digitacao d{j.f};
 
     // The first receipt, its words typed after Tab.
     j->sbt_ReciboIncluir->click();
-    for (QLineEdit *e : {j->edt_ReciboRecebemosde, j->edt_ReciboReferentea, j->edt_ReciboCidade, j->edt_ReciboEmitente})
-        e->setText(QStringLiteral("X"));
-    naoImprime();
-    valor(QStringLiteral("110,00"));
-    QTest::keyClick(foco(), Qt::Key_Tab);
-    pedeExtenso(QString());
-    if (QTest::currentTestFailed())
-        return;
-    digita(extenso1);
-    grava();
-    QCOMPARE(valores(), QStringList{QStringLiteral("110.00|%1").arg(extenso1)});
+    d.preenche(QStringLiteral("X"));
+    d.valor(QStringLiteral("110,00"));
+    QCOMPARE(d.foco(), j->edt_ReciboValor);
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    QVERIFY(d.pedeExtenso(QString()));
+    d.digita(extenso1);
+    d.grava();
+    QCOMPARE(valoresEExtensos(t), QStringList{QStringLiteral("110.00|%1").arg(extenso1)});
 
     // A new receipt: Save from the value stores nothing, and asks for the words.
-    QCOMPARE(foco(), j->dtp_ReciboData);
-    for (QLineEdit *e : {j->edt_ReciboRecebemosde, j->edt_ReciboReferentea, j->edt_ReciboCidade, j->edt_ReciboEmitente})
-        e->setText(QStringLiteral("Y"));
-    naoImprime();
-    valor(QStringLiteral("250,00"));
-    grava();
-    QCOMPARE(valores().size(), 1);
+    QCOMPARE(d.foco(), j->dtp_ReciboData);
+    d.preenche(QStringLiteral("Y"));
+    d.valor(QStringLiteral("250,00"));
+    d.grava();
+    QCOMPARE(valoresEExtensos(t).size(), 1);
     QCOMPARE(j->edt_ReciboValor->text(), QStringLiteral("250,00"));
-    pedeExtenso(extenso1);
-    if (QTest::currentTestFailed())
-        return;
-    digita(extenso2);
-    grava();
-    QCOMPARE(valores(), (QStringList{QStringLiteral("110.00|%1").arg(extenso1),
-                                     QStringLiteral("250.00|%1").arg(extenso2)}));
+    QVERIFY(d.pedeExtenso(extenso1));
+    d.digita(extenso2);
+    d.grava();
+    QCOMPARE(valoresEExtensos(t), (QStringList{QStringLiteral("110.00|%1").arg(extenso1),
+                                               QStringLiteral("250.00|%1").arg(extenso2)}));
     // The next receipt's date takes the keys typed into it.
-    QCOMPARE(foco(), j->dtp_ReciboData);
+    QCOMPARE(d.foco(), j->dtp_ReciboData);
     QVERIFY(!j->edt_Amountof1->hasFocus());
-    digita(QStringLiteral("15032024"));
-    QCOMPARE(foco(), j->dtp_ReciboData);
+    d.digita(QStringLiteral("15032024"));
+    QCOMPARE(d.foco(), j->dtp_ReciboData);
     QCOMPARE(j->dtp_ReciboData->date(), QDate(2024, 3, 15));
     j->sbt_ReciboCancelarClick();
 
@@ -828,34 +800,30 @@ void TstFrmReciboConsulta::gravarNoValorPedeOExtenso()
     j->recibos()->first();
     QCOMPARE(j->recibos()->asString(QStringLiteral("REC_VALEX1")), extenso2);
     j->sbt_ReciboEditarClick();
-    valor(QStringLiteral("999,00"));
-    grava();
-    QCOMPARE(valores().at(1), QStringLiteral("250.00|%1").arg(extenso2));
-    pedeExtenso(extenso2);
-    if (QTest::currentTestFailed())
-        return;
-    digita(extenso3);
-    grava();
-    QCOMPARE(valores(), (QStringList{QStringLiteral("110.00|%1").arg(extenso1),
-                                     QStringLiteral("999.00|%1").arg(extenso3)}));
+    d.valor(QStringLiteral("999,00"));
+    d.grava();
+    QCOMPARE(valoresEExtensos(t).at(1), QStringLiteral("250.00|%1").arg(extenso2));
+    QVERIFY(d.pedeExtenso(extenso2));
+    d.digita(extenso3);
+    d.grava();
+    QCOMPARE(valoresEExtensos(t), (QStringList{QStringLiteral("110.00|%1").arg(extenso1),
+                                               QStringLiteral("999.00|%1").arg(extenso3)}));
 
     // A value left with its words and entered again unchanged: Save stores
     // at once, and the words lines stay shut over the next receipt's date.
     j->sbt_ReciboIncluirClick();
-    for (QLineEdit *e : {j->edt_ReciboRecebemosde, j->edt_ReciboReferentea, j->edt_ReciboCidade, j->edt_ReciboEmitente})
-        e->setText(QStringLiteral("Z"));
-    naoImprime();
-    valor(QStringLiteral("110,00"));
-    QTest::keyClick(foco(), Qt::Key_Tab);
-    QCOMPARE(foco(), j->edt_Amountof1);
-    digita(extenso1);
+    d.preenche(QStringLiteral("Z"));
+    d.valor(QStringLiteral("110,00"));
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    QCOMPARE(d.foco(), j->edt_Amountof1);
+    d.digita(extenso1);
     j->edt_ReciboValor->setFocus(Qt::MouseFocusReason);
-    grava();
-    QCOMPARE(valores().size(), 3);
-    QCOMPARE(valores().at(2), QStringLiteral("110.00|%1").arg(extenso1));
-    QCOMPARE(foco(), j->dtp_ReciboData);
-    digita(QStringLiteral("16032024"));
-    QCOMPARE(foco(), j->dtp_ReciboData);
+    d.grava();
+    QCOMPARE(valoresEExtensos(t).size(), 3);
+    QCOMPARE(valoresEExtensos(t).at(2), QStringLiteral("110.00|%1").arg(extenso1));
+    QCOMPARE(d.foco(), j->dtp_ReciboData);
+    d.digita(QStringLiteral("16032024"));
+    QCOMPARE(d.foco(), j->dtp_ReciboData);
     QCOMPARE(j->dtp_ReciboData->date(), QDate(2024, 3, 16));
     QVERIFY(caixa.textos().isEmpty());
 }
@@ -908,8 +876,7 @@ void TstFrmReciboConsulta::gravarSoComExtensoDoValor()
         QVERIFY2(d.pedeExtenso(r.proposto), qPrintable(j->edt_Amountof1->text()));
         d.digita(r.extenso);
         d.grava();
-        esperados << QStringLiteral("%1|%2").arg(QString::fromLatin1(r.valor).replace(QLatin1Char(','), QLatin1Char('.')),
-                                                 r.extenso);
+        esperados << valorEExtenso(QLatin1String(r.valor), r.extenso);
         QCOMPARE(valoresEExtensos(t), esperados);
     }
     QVERIFY(caixa.textos().isEmpty());
@@ -1068,7 +1035,7 @@ void TstFrmReciboConsulta::teclaApagadaNaoEscreveExtenso()
     QVERIFY2(d.pedeExtenso(extAntes), qPrintable(d.foco() ? d.foco()->objectName() : QString()));
     d.digita(extenso);
     d.grava();
-    const QString gravado = QString(valor).replace(QLatin1Char(','), QLatin1Char('.')) + QLatin1Char('|') + extenso;
+    const QString gravado = valorEExtenso(valor, extenso);
     const QStringList esperados =
         edita ? QStringList{gravado} : QStringList{antes + QLatin1Char('|') + extAntes, gravado};
     QVERIFY2(caixa.textos().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
@@ -1102,8 +1069,7 @@ void TstFrmReciboConsulta::cliqueEmOutroCampoLevaAsTeclas()
     Janela j;
     const Digitacao d{j.f};
     j->sbt_ReciboIncluir->click();
-    for (QLineEdit *e : {j->edt_ReciboRecebemosde, j->edt_ReciboCidade, j->edt_ReciboEmitente})
-        e->setText(QStringLiteral("X"));
+    d.preenche(QStringLiteral("X"));
     j->edt_ReciboReferentea->clear();
     d.valor(valor);
     QTest::mouseClick(j->edt_ReciboReferentea, Qt::LeftButton);
@@ -1113,15 +1079,12 @@ void TstFrmReciboConsulta::cliqueEmOutroCampoLevaAsTeclas()
     QCOMPARE(j->edt_ReciboReferentea->text(), referente);
     QVERIFY(j->edt_Amountof1->text().isEmpty());
     QCOMPARE(d.foco(), j->edt_ReciboReferentea);
-    d.preenche(QStringLiteral("X"));
-    j->edt_ReciboReferentea->setText(referente);
     d.grava();
     QCOMPARE(valoresEExtensos(t), QStringList());
     QVERIFY(d.pedeExtenso(QString()));
     d.digita(extenso);
     d.grava();
-    QCOMPARE(valoresEExtensos(t),
-             QStringList{QString(valor).replace(QLatin1Char(','), QLatin1Char('.')) + QLatin1Char('|') + extenso});
+    QCOMPARE(valoresEExtensos(t), QStringList{valorEExtenso(valor, extenso)});
     QCOMPARE(t.armazenados().first().section(QLatin1Char('|'), 4, 4), referente);
     QVERIFY(caixa.textos().isEmpty());
 }

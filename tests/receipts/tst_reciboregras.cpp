@@ -30,6 +30,8 @@ private slots:
     void linhasDoExtenso_data();
     void linhasDoExtenso();
     void extensoArmazenado();
+    void avisoSemExtenso_data();
+    void avisoSemExtenso();
 };
 
 // A run of title clicks from a freshly opened register: after each click,
@@ -299,6 +301,35 @@ void TstReciboRegras::extensoArmazenado()
     QVERIFY(linhas.second.size() <= 80);
     QVERIFY((linhas.first + linhas.second).endsWith(QLatin1String("Centavos.")));
     QVERIFY(linhas.first.startsWith(QLatin1String("Novecentos")));
+}
+
+// Only a Portuguese amount that may be stored and whose words are not
+// written is warned.
+void TstReciboRegras::avisoSemExtenso_data()
+{
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<bool>("avisa");
+    QTest::newRow("one million") << "1.000.000,00" << "P" << true;
+    QTest::newRow("the largest stored") << "999999999999,99" << "P" << true;
+    QTest::newRow("the largest with words") << "999.999,99" << "P" << false;
+    QTest::newRow("one million without points") << "1000000,00" << "P" << true;
+    QTest::newRow("zero, refused by the save") << "0,00" << "P" << false;
+    QTest::newRow("no amount") << "" << "P" << false;
+    QTest::newRow("English writes its own") << "1.000.000,00" << "I" << false;
+}
+
+void TstReciboRegras::avisoSemExtenso()
+{
+    QFETCH(QString, valor);
+    QFETCH(QString, idioma);
+    QFETCH(bool, avisa);
+    const QString aviso = Recibo::AvisoSemExtenso(valor, idioma);
+    QCOMPARE(!aviso.isEmpty(), avisa);
+    if (avisa)
+        QCOMPARE(aviso, QStringLiteral("O valor está fora do intervalo permitido.\nO número deve ser maior ou igual "
+                                       "a zero e menor que 999.999,99. Se não for corrigido o número não será "
+                                       "escrito por extenso."));
 }
 
 QTEST_GUILESS_MAIN(TstReciboRegras)
