@@ -1,10 +1,12 @@
 #include "core/moneyedit.h"
 
 #include "core/formatavalor.h"
+#include "core/globals.h"
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -111,7 +113,9 @@ void MoneyEdit::keyPressEvent(QKeyEvent *event)
     // layout; amounts here always take the comma.
     const bool decimalTeclado = (event->modifiers() & Qt::KeypadModifier)
                                 && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
-    if (!atalho && decimalTeclado) {
+    // English users type the point as their decimal mark.
+    const bool pontoIngles = IdiomaAtual == QLatin1String("I") && event->text() == QLatin1String(".");
+    if (!atalho && (decimalTeclado || pontoIngles)) {
         if (cabeVirgula()) {
             QKeyEvent virgula(event->type(), Qt::Key_Comma, event->modifiers() & ~Qt::KeypadModifier,
                               QStringLiteral(","), event->isAutoRepeat(), event->count());
@@ -137,6 +141,37 @@ void MoneyEdit::focusInEvent(QFocusEvent *event)
 {
     ajustaFonte(); // typed in the window's font
     QLineEdit::focusInEvent(event);
+    // A click into the zero amount takes it whole wherever it fell.
+    m_cliqueSelecionaTudo = event->reason() == Qt::MouseFocusReason && valorZero();
+}
+
+bool MoneyEdit::valorZero() const
+{
+    const std::optional<Money> v = valor();
+    return text().trimmed().isEmpty() || (v && v->isZero());
+}
+
+void MoneyEdit::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (m_cliqueSelecionaTudo)
+        selectAll();
+}
+
+void MoneyEdit::mouseMoveEvent(QMouseEvent *event)
+{
+    // The press that entered the zero amount keeps it whole while held.
+    if (m_cliqueSelecionaTudo && (event->buttons() & Qt::LeftButton)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void MoneyEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    m_cliqueSelecionaTudo = false;
 }
 
 void MoneyEdit::focusOutEvent(QFocusEvent *event)

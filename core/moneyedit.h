@@ -10,7 +10,8 @@
 // A money field: takes digits and one comma from the keyboard (a comma
 // typed over a selection that holds the field's comma is the decimal comma;
 // the keypad's decimal key types the comma, whatever the keyboard's layout
-// gives it); a paste or a drop is taken whole when the text stays an amount
+// gives it, and so does the point typed while the language is English);
+// a paste or a drop is taken whole when the text stays an amount
 // and refused whole otherwise (letters, a minus, a second comma, a stray
 // point). No amount above 999.999.999.999,99, the largest the database's
 // amount columns keep (Money::MaxStoredCents), and no third decimal: a
@@ -20,7 +21,9 @@
 // Text set from code is shown as given, so an amount with thousands points
 // ("1.234,50") can be edited. Away from the focus the whole amount shows:
 // drawn smaller when the field's width cannot hold it in the window's font,
-// which comes back when the field is typed in.
+// which comes back when the field is typed in. A click that enters the
+// field while it holds the zero amount (0,00, or nothing) selects it whole,
+// so the first key replaces it; another amount keeps the caret clicked.
 class MoneyEdit : public QLineEdit
 {
     Q_OBJECT
@@ -39,6 +42,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -46,6 +52,8 @@ private:
     friend class MoneyEditValidator;
     // True when a comma typed now leaves the text with one comma at most.
     bool cabeVirgula() const;
+    // The text is the zero amount or empty.
+    bool valorZero() const;
     // The room the text is drawn in, as the line edit lays it out.
     qreal larguraTexto() const;
     // The window's font while focused or when the text fits; else the
@@ -58,6 +66,7 @@ private:
     bool m_fonteDefinida = false; // set on the field itself, not inherited
     bool m_fonteReduzida = false;
     bool m_ajustandoFonte = false;
+    bool m_cliqueSelecionaTudo = false; // entered by a click on the zero amount
 };
 
 // FormataValorEdit in place, on an edit's text.

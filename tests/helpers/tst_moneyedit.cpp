@@ -1,4 +1,5 @@
 #include "core/coredicao.h"
+#include "core/globals.h"
 #include "core/moneyedit.h"
 #include "tests/support/mostradointeiro.h"
 
@@ -28,6 +29,10 @@ private slots:
     void virgulaSobreSelecao();
     void decimalDoTeclado_data();
     void decimalDoTeclado();
+    void pontoDigitado_data();
+    void pontoDigitado();
+    void cliqueNoZero_data();
+    void cliqueNoZero();
     void valorInteiroForaDoFoco_data();
     void valorInteiroForaDoFoco();
     void coresDoCampo();
@@ -54,6 +59,7 @@ void TestMoneyEdit::init()
 
 void TestMoneyEdit::cleanup()
 {
+    IdiomaAtual = QStringLiteral("P");
     delete m_janela;
     m_janela = nullptr;
 }
@@ -263,6 +269,94 @@ void TestMoneyEdit::decimalDoTeclado()
     QTest::keyClick(m_edit, decimal, teclado ? Qt::KeypadModifier : Qt::NoModifier);
     QTest::keyClicks(m_edit, QStringLiteral("56"));
     QCOMPARE(m_edit->text(), texto);
+}
+
+// In English the point typed on the main keyboard is the decimal mark,
+// under the one comma and two decimals rules; in the other languages it is
+// dropped, so 1.234,56 typed is 1234,56. A paste is taken as before.
+void TestMoneyEdit::pontoDigitado_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("inicial");
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("texto");
+
+    QTest::newRow("English: amount and cents") << "I" << "" << "60.00" << "60,00";
+    QTest::newRow("English: half") << "I" << "" << "0.5" << "0,5";
+    QTest::newRow("English: third decimal refused") << "I" << "" << "2.005" << "2,00";
+    QTest::newRow("English: point after the comma refused") << "I" << "12,5" << "." << "12,5";
+    QTest::newRow("English: second point refused") << "I" << "" << "1.2.3" << "1,23";
+    QTest::newRow("English: thousands typed as elsewhere") << "I" << "" << "1.234,56" << "1,23";
+    QTest::newRow("Portuguese: point dropped") << "P" << "" << "1.234,56" << "1234,56";
+    QTest::newRow("Portuguese: 60.00") << "P" << "" << "60.00" << "6000";
+    QTest::newRow("Spanish: point dropped") << "E" << "" << "0.5" << "05";
+    QTest::newRow("Italian: point dropped") << "T" << "" << "2.005" << "2005";
+}
+
+void TestMoneyEdit::pontoDigitado()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, inicial);
+    QFETCH(QString, teclas);
+    QFETCH(QString, texto);
+
+    IdiomaAtual = idioma;
+    m_edit->setText(inicial);
+    m_edit->end(false);
+    QTest::keyClicks(m_edit, teclas);
+    QCOMPARE(m_edit->text(), texto);
+    // A point typed over a selection that holds the comma takes its place.
+    if (idioma == QLatin1String("I")) {
+        m_edit->setText(QStringLiteral("12,50"));
+        m_edit->setSelection(2, 3);
+        QTest::keyClicks(m_edit, QStringLiteral(".7"));
+        QCOMPARE(m_edit->text(), QStringLiteral("12,7"));
+    }
+    // The program's own grouped amount is still taken whole when pasted.
+    m_edit->clear();
+    QApplication::clipboard()->setText(QStringLiteral("1.234,56"));
+    m_edit->paste();
+    QCOMPARE(m_edit->text(), QStringLiteral("1.234,56"));
+}
+
+// A click that enters the field on the zero amount selects it whole
+// wherever it falls, so the first key replaces it; another amount keeps
+// the caret where the click put it.
+void TestMoneyEdit::cliqueNoZero_data()
+{
+    QTest::addColumn<QString>("inicial");
+    QTest::addColumn<bool>("esquerda"); // the click at the text's left end; else past its right end
+    QTest::addColumn<QString>("texto");
+
+    QTest::newRow("0,00 at the left") << "0,00" << true << "10";
+    QTest::newRow("0,00 at the right") << "0,00" << false << "10";
+    QTest::newRow("0 at the right") << "0" << false << "10";
+    QTest::newRow("empty") << "" << true << "10";
+    QTest::newRow("another amount at the left") << "12,35" << true << "1012,35";
+    QTest::newRow("another amount at the right") << "12,3" << false << "12,31";
+}
+
+void TestMoneyEdit::cliqueNoZero()
+{
+    QFETCH(QString, inicial);
+    QFETCH(bool, esquerda);
+    QFETCH(QString, texto);
+
+    m_edit->setFixedWidth(120);
+    m_outro->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(m_outro->hasFocus());
+    m_edit->setText(inicial);
+    const QPoint ponto(esquerda ? 3 : m_edit->width() - 4, m_edit->height() / 2);
+    QTest::mouseClick(m_edit, Qt::LeftButton, {}, ponto);
+    QTRY_VERIFY(m_edit->hasFocus());
+    QTest::keyClicks(m_edit, QStringLiteral("10"));
+    QCOMPARE(m_edit->text(), texto);
+    // Once in the field, a click places the caret as anywhere else.
+    if (inicial == QLatin1String("0,00")) {
+        m_edit->setText(QStringLiteral("0,00"));
+        QTest::mouseClick(m_edit, Qt::LeftButton, {}, QPoint(3, m_edit->height() / 2));
+        QVERIFY(!m_edit->hasSelectedText());
+    }
 }
 
 // Away from the focus the whole amount shows, drawn smaller when the

@@ -7,6 +7,7 @@
 #include "principalfixture.h"
 
 #include "core/fontejanela.h"
+#include "core/globals.h"
 #include "core/moneyedit.h"
 #include "core/previarelatorio.h"
 #include "entries/frmindicadatamovimentodataefetivacaoduplicar.h"
@@ -19,6 +20,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QToolButton>
 #include <QTest>
@@ -132,6 +134,14 @@ const QList<Janela> &janelas()
          },
          {"edt_ReciboValor"}},
         {"quick receipt", reciboRapido, {"edt_ValorRecibo"}},
+        {"period search",
+         [](QWidget *principal) -> QWidget * {
+             TfrmMovimentoConsultaPeriodo *c = consultaExecutada(principal);
+             c->sbt_MovimentoPesquisar->click();
+             c->rb_MovimentoPesquisaPorValorClick();
+             return c;
+         },
+         {"edt_MovimentoPesquisaPorValorInicial", "edt_MovimentoPesquisaPorValorFinal"}},
     };
     return lista;
 }
@@ -176,6 +186,9 @@ private slots:
     void digitacao_data();
     void digitacao();
     void reciboGravaODigitado();
+    void inglesGravaOPonto();
+    void cliqueNoZero_data();
+    void cliqueNoZero();
     void maiorValor_data();
     void maiorValor();
 
@@ -209,13 +222,15 @@ void TestCamposValor::digitacao_data()
 {
     QTest::addColumn<int>("janela");
     QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("idioma");
     QTest::addColumn<QString>("inicial"); // selected when the keys come
     QTest::addColumn<QString>("teclas");  // "#": the keypad's decimal key
     QTest::addColumn<qint64>("centavos");
     for (int j = 0; j < janelas().size(); ++j)
         for (const QString &campo : janelas().at(j).campos) {
-            const auto linha = [&](const char *caso) -> QTestData & {
-                return QTest::addRow("%s %s: %s", janelas().at(j).nome, qPrintable(campo), caso) << j << campo;
+            const auto linha = [&](const char *caso, const char *idioma = "P") -> QTestData & {
+                return QTest::addRow("%s %s: %s", janelas().at(j).nome, qPrintable(campo), caso)
+                       << j << campo << QString::fromLatin1(idioma);
             };
             linha(",75 over a selected 0,00") << "0,00" << ",75" << qint64(75);
             linha(",75 over a selected 0,50") << "0,50" << ",75" << qint64(75);
@@ -223,6 +238,10 @@ void TestCamposValor::digitacao_data()
             linha("keypad decimal") << "0,00" << "1234#56" << qint64(123456);
             linha("ten digits") << "0,00" << "999999999,99" << qint64(99999999999);
             linha("eight digits") << "0,00" << "12345960" << qint64(1234596000);
+            // The point typed: English's decimal mark, dropped elsewhere.
+            linha("English point", "I") << "0,00" << "60.5" << qint64(6050);
+            linha("English third decimal", "I") << "0,00" << "2.005" << qint64(200);
+            linha("Portuguese point", "P") << "0,00" << "1.234,56" << qint64(123456);
         }
 }
 
@@ -230,10 +249,13 @@ void TestCamposValor::digitacao()
 {
     QFETCH(int, janela);
     QFETCH(QString, campo);
+    QFETCH(QString, idioma);
     QFETCH(QString, inicial);
     QFETCH(QString, teclas);
     QFETCH(qint64, centavos);
 
+    IdiomaAtual = idioma;
+    const auto volta = qScopeGuard([] { IdiomaAtual = QStringLiteral("P"); });
     const Aberta aberta{janelas().at(janela).abre(m_programa->janela)};
     MoneyEdit *e = aberta.focaCampo(campo);
     QVERIFY2(e, qPrintable(campo));
@@ -279,6 +301,86 @@ void TestCamposValor::reciboGravaODigitado()
     QVERIFY(q.next());
     QCOMPARE(Money::fromSqlValue(q.value(0)).value_or(Money()).toDecimalText(), QStringLiteral("0.75"));
     QVERIFY(!q.next());
+}
+
+// An English entry saved with "12.50" typed stores 12.50.
+void TestCamposValor::inglesGravaOPonto()
+{
+    ProgramaPrincipal &p = *m_programa;
+    IdiomaAtual = QStringLiteral("I");
+    const auto volta = qScopeGuard([] { IdiomaAtual = QStringLiteral("P"); });
+    const Aberta aberta{janelas().at(0).abre(p.janela)};
+    auto *f = qobject_cast<TfrmMovimentoCadastra *>(aberta.w);
+    QVERIFY(f);
+    MoneyEdit *e = aberta.focaCampo(QStringLiteral("edt_MovimentoValorPrevisto"));
+    QVERIFY(e);
+    QTest::keyClicks(e, QStringLiteral("12.50"));
+    QCOMPARE(e->text(), QStringLiteral("12,50"));
+    f->edt_MovimentoSubCategoria->setText(QStringLiteral("3"));
+    f->edt_MovimentoCategoria->setText(QStringLiteral("7"));
+    f->edt_MovimentoDescricao->setText(QStringLiteral("PONTO"));
+    f->edt_MovimentoDescricao->setFocus();
+    QTRY_VERIFY(f->edt_MovimentoDescricao->hasFocus());
+    p.caixa.limpa();
+    p.m.mensagens.clear();
+    const int antes = linhas(p, QStringLiteral("MOVIMENTO"));
+    QTest::keyClick(f->edt_MovimentoDescricao, Qt::Key_F3);
+    QVERIFY(p.m.mensagens.isEmpty());
+    QCOMPARE(linhas(p, QStringLiteral("MOVIMENTO")), antes + 1);
+    QCOMPARE(armazenado(p, QStringLiteral("MOV_VALPRE")), QStringLiteral("12.50"));
+    QCOMPARE(armazenado(p, QStringLiteral("MOV_VALREA")), QStringLiteral("12.50"));
+}
+
+// A click at either end of the zero amount, then "10": the field holds 10,
+// in the windows where amounts are typed first.
+void TestCamposValor::cliqueNoZero_data()
+{
+    QTest::addColumn<int>("janela");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<bool>("esquerda");
+    const QStringList nomes = {"entry form", "period query editor", "receipts", "period search"};
+    for (int j = 0; j < janelas().size(); ++j) {
+        if (!nomes.contains(QLatin1String(janelas().at(j).nome)))
+            continue;
+        for (const QString &campo : janelas().at(j).campos)
+            for (const bool esquerda : {true, false})
+                QTest::addRow("%s %s: %s", janelas().at(j).nome, qPrintable(campo), esquerda ? "left" : "right")
+                    << j << campo << esquerda;
+    }
+}
+
+void TestCamposValor::cliqueNoZero()
+{
+    QFETCH(int, janela);
+    QFETCH(QString, campo);
+    QFETCH(bool, esquerda);
+
+    const Aberta aberta{janelas().at(janela).abre(m_programa->janela)};
+    QWidget *w = aberta.w;
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *e = w->findChild<MoneyEdit *>(campo);
+    QVERIFY(e && e->isVisible());
+    // The editors take amounts once the entry has its description.
+    if (auto *d = w->findChild<QLineEdit *>(QStringLiteral("edt_MovimentoDescricao")); d && d->isVisible())
+        d->setText(QStringLiteral("ALUGUEL"));
+    m_programa->caixa.limpa();
+    // Somewhere else first: the click is what enters the field.
+    if (e->hasFocus()) {
+        const QList<MoneyEdit *> outros = w->findChildren<MoneyEdit *>();
+        const auto outro = std::find_if(outros.cbegin(), outros.cend(),
+                                        [e](MoneyEdit *o) { return o != e && o->isVisible() && o->isEnabled(); });
+        QVERIFY(outro != outros.cend());
+        (*outro)->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!e->hasFocus());
+    }
+    e->setText(QStringLiteral("0,00"));
+    const QPoint ponto(esquerda ? 3 : e->width() - 4, e->height() / 2);
+    QTest::mouseClick(e, Qt::LeftButton, {}, ponto);
+    QTRY_VERIFY(e->hasFocus());
+    QTest::keyClicks(e, QStringLiteral("10"));
+    QCOMPARE(e->text(), QStringLiteral("10"));
+    QVERIFY2(m_programa->caixa.chamadas().isEmpty(), qPrintable(m_programa->caixa.textos().join(u'|')));
 }
 
 // Each money field that feeds a stored amount takes 999.999.999.999,99,
