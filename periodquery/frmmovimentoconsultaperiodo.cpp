@@ -485,6 +485,8 @@ void TfrmMovimentoConsultaPeriodo::montaPalavras()
             const QByteArray nome = QByteArray(prefixos[linha]) + QByteArray::number(coluna + 1);
             QLineEdit *e = edit(g, nome.constData(), xs[coluna], ys[linha], 110);
             e->setMaxLength(TamanhoMaximoPalavra);
+            // Descriptions are stored in capitals; the words are typed so.
+            maiusculasAoDigitar(e);
             e->setToolTip(texto({"Digite o filtro desejado", "Type the wanted filter", "Introduzca el filtro deseado",
                                  "Tapez le filtre souhaité", "Digitare il filtro desiderato"},
                                 idiomaDaJanela()));
@@ -1159,7 +1161,7 @@ void TfrmMovimentoConsultaPeriodo::FormShow()
     // 17.
     c.TituloOrdemConsulta = dbg_MovimentoConsultaPeriodo->toolTip();
     // 18.
-    edt_ContaCodigoInicial->setFocus();
+    PassaParaCampo(edt_ContaCodigoInicial);
     MudaCorEdit(edt_ContaCodigoInicial);
 }
 

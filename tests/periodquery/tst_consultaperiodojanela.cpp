@@ -42,6 +42,7 @@ private slots:
     void gravacaoRecusada();
     void erroDoBanco();
     void palavrasNoLimiteDaInstrucao();
+    void palavrasDigitadasEmMinusculas();
     void gradeTitulosEWidths();
     void gradeCliquesETeclas();
     void teclasDaConsulta();
@@ -337,6 +338,39 @@ void TstConsultaPeriodoJanela::palavrasNoLimiteDaInstrucao()
     QVERIFY(t.m.mensagens.isEmpty());
     QCOMPARE(j->consulta().EstadoConsulta, QStringLiteral("S"));
     QCOMPARE(j->consulta().filtroConsultado.contendo.value(0).size(), TamanhoMaximoPalavra);
+}
+
+// Descriptions are stored in capitals: words typed in small letters turn
+// to capitals, so they find the entries, and what the summaries and reports
+// read of the query holds the same words.
+void TstConsultaPeriodoJanela::palavrasDigitadasEmMinusculas()
+{
+    CaixaMensagemRoteirizada caixa;
+    ListagemTeste t;
+    TfrmMovimentoConsultaPeriodo *j = prepara(t, QStringLiteral("T"));
+    QVERIFY(j);
+    QTest::keyClicks(j->edt_Contendo[0], QStringLiteral("aluguel"));
+    QTest::keyClicks(j->edt_Ou[0], QStringLiteral("mercado"));
+    QTest::keyClicks(j->edt_Exceto[0], QStringLiteral("loja"));
+    QCOMPARE(j->edt_Contendo[0]->text(), QStringLiteral("ALUGUEL"));
+    QCOMPARE(j->edt_Exceto[0]->cursorPosition(), 4);
+    j->bbt_MovimentoConsultarClick();
+    QVERIFY(caixa.chamadas().isEmpty());
+    // March, accounts 3 to 8: the garage rent and the market, not the shop.
+    QAbstractItemModel *m = j->dbg_MovimentoConsultaPeriodo->model();
+    QStringList descricoes;
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QString d = m->index(r, c).data().toString();
+            if (d == QLatin1String("MERCADO") || d.startsWith(QLatin1String("ALUGUEL")))
+                descricoes << d;
+        }
+    descricoes.sort();
+    QCOMPARE(descricoes, QStringList({QStringLiteral("ALUGUEL GARAGEM"), QStringLiteral("MERCADO")}));
+    const ConsultaAtual::Filtro &f = j->consulta().filtroConsultado;
+    QCOMPARE(f.contendo.value(0), QStringLiteral("ALUGUEL"));
+    QCOMPARE(f.ou.value(0), QStringLiteral("MERCADO"));
+    QCOMPARE(f.exceto.value(0), QStringLiteral("LOJA"));
 }
 
 void TstConsultaPeriodoJanela::erroDoBanco()
