@@ -552,7 +552,7 @@ void TfrmCadastro::sbt_IncluirClick()
     edt_Nome->clear();
     re_Observacao->clear();
     pco_Cadastra->setTabText(1, texto(abaObservacao));
-    edt_Codigo->setFocus();
+    PassaParaCampo(edt_Codigo);
 }
 
 void TfrmCadastro::sbt_EditarClick()
@@ -565,7 +565,7 @@ void TfrmCadastro::sbt_EditarClick()
     ModoCadastro = QStringLiteral("A");
     alturaGrade(AlturaGradeEdicao);
     mostraPainel(true);
-    edt_Codigo->setFocus();
+    PassaParaCampo(edt_Codigo);
 }
 
 void TfrmCadastro::sbt_CancelarClick()
@@ -621,7 +621,7 @@ void TfrmCadastro::sbt_GravarClick()
             mensagem(m.codigoExisteInclusao);
             edt_Codigo->clear();
             edt_Nome->clear();
-            edt_Codigo->setFocus();
+            PassaParaCampo(edt_Codigo);
             sbt_CancelarClick();
             return;
         }
@@ -700,7 +700,7 @@ void TfrmCadastro::sbt_PesquisarClick()
     }
     sbt_Cancelar->setEnabled(true);
     edt_NomePesquisa->clear();
-    edt_NomePesquisa->setFocus();
+    PassaParaCampo(edt_NomePesquisa);
 }
 
 void TfrmCadastro::sbt_NomePesquisaClick()

@@ -590,7 +590,7 @@ bool TfrmConfiguracoes::sbt_ConfiguracaoGravarClick()
     VerificaConfiguracaoAtual();
     if (!Configuracoes::EmailValido(edt_EmailUsuario->text())) {
         mensagem(ConfiguracoesTexts::EmailInvalido, TipoInformacao);
-        edt_EmailUsuario->setFocus();
+        PassaParaCampo(edt_EmailUsuario);
         return false;
     }
     Configuracoes::Tela tela;

@@ -132,7 +132,7 @@ void TfrmCorrigeSequencial::sbt_CorrigeSequencialClick()
     if (!ok) {
         CorrigeSequencial::MaiorSequencial(dmPrincipal, maior, erro);
         avisa(QString::fromUtf8(T::ApoioRecusado) + QString::number(maior));
-        edt_SequencialApoio->setFocus();
+        PassaParaCampo(edt_SequencialApoio);
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -154,7 +154,7 @@ void TfrmCorrigeSequencial::sbt_CorrigeSequencialClick()
         break;
     case R::ApoioRecusado:
         avisa(QString::fromUtf8(T::ApoioRecusado) + QString::number(r.minimoApoio));
-        edt_SequencialApoio->setFocus();
+        PassaParaCampo(edt_SequencialApoio);
         break;
     case R::Falhou:
         avisa(QString::fromUtf8(T::Falhou) + r.erro);

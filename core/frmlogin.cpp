@@ -1,6 +1,7 @@
 #include "core/frmlogin.h"
 
 #include "core/aplicatextos.h"
+#include "core/coredicao.h"
 #include "core/caixamensagem.h"
 #include "core/frmprincipaltexts.h"
 #include "core/tiposmensagem.h"
@@ -107,7 +108,7 @@ void TfrmLogin::entrar()
         return;
     }
     edt_Senha->clear();
-    edt_Senha->setFocus();
+    PassaParaCampo(edt_Senha);
 }
 
 // ---------------------------------------------------------------------------
@@ -283,7 +284,7 @@ void TfrmCadastroUsuarios::btn_NovoClick()
 {
     m_novo = true;
     mostraUsuario();
-    edt_Nome->setFocus();
+    PassaParaCampo(edt_Nome);
 }
 
 bool TfrmCadastroUsuarios::btn_GravarClick()

@@ -220,7 +220,7 @@ void TfrmPesquisa::FormShow()
     if (IdiomaAtual != QLatin1String("P"))
         edt_PesquisaNome->setGeometry(82, edt_PesquisaNome->y(), 323, edt_PesquisaNome->height());
     lbl_Pesquisa->resize(edt_PesquisaNome->x() - 2 - lbl_Pesquisa->x(), lbl_Pesquisa->height());
-    edt_PesquisaNome->setFocus();
+    PassaParaCampo(edt_PesquisaNome);
 }
 
 void TfrmPesquisa::entregaCadastros()

@@ -282,7 +282,7 @@ void TfrmImportacaoOFX::FormShow()
     esvaziaLista();
     aplicaTextos();
     defineEstado(Estado::Pronto);
-    edt_ContaCodigo->setFocus();
+    PassaParaCampo(edt_ContaCodigo);
 }
 
 void TfrmImportacaoOFX::sbt_ImportacaoOFXSairClick()
@@ -305,7 +305,7 @@ void TfrmImportacaoOFX::sbt_ContaPesquisaClick()
     ExibePesquisa(this, edt_ContaCodigo, dmPrincipal->cds_Pesquisa, QStringLiteral("Pesquisa Contas"),
                   QStringLiteral("1"));
     dmPrincipal->cds_MovimentoCadastra->close();
-    edt_ContaCodigo->setFocus();
+    PassaParaCampo(edt_ContaCodigo);
 }
 
 void TfrmImportacaoOFX::sbt_MovimentoContaPesquisaClick()
@@ -313,7 +313,7 @@ void TfrmImportacaoOFX::sbt_MovimentoContaPesquisaClick()
     const QString conta = edt_ContaCodigo->text();
     if (!Lancamento::ContaTextoAceito(conta)) {
         mensagem(txt(ContaInvalida));
-        edt_ContaCodigo->setFocus();
+        PassaParaCampo(edt_ContaCodigo);
         return;
     }
     const ImportacaoOFX::SituacaoConta s = procuraConta(conta);
@@ -323,7 +323,7 @@ void TfrmImportacaoOFX::sbt_MovimentoContaPesquisaClick()
     }
     if (s == ImportacaoOFX::SituacaoConta::NaoCadastrada)
         edt_ContaCodigo->clear();
-    edt_ContaCodigo->setFocus();
+    PassaParaCampo(edt_ContaCodigo);
 }
 
 ImportacaoOFX::SituacaoConta TfrmImportacaoOFX::procuraConta(const QString &conta)
@@ -366,7 +366,7 @@ void TfrmImportacaoOFX::btn_ImportaArquivoOFXClick()
     switch (ImportacaoOFX::VerificaImportacao(conta, caminho)) {
     case ImportacaoOFX::Verificacao::ContaVazia:
         mensagem(txt(ContaDeveSerDefinida));
-        edt_ContaCodigo->setFocus();
+        PassaParaCampo(edt_ContaCodigo);
         return;
     case ImportacaoOFX::Verificacao::ArquivoNaoEncontrado:
         mensagem(txt(ArquivoNaoEncontrado));
@@ -380,7 +380,7 @@ void TfrmImportacaoOFX::btn_ImportaArquivoOFXClick()
     // The account must be registered before anything is read.
     const ImportacaoOFX::SituacaoConta s = procuraConta(conta);
     if (s == ImportacaoOFX::SituacaoConta::NaoCadastrada)
-        edt_ContaCodigo->setFocus();
+        PassaParaCampo(edt_ContaCodigo);
     if (s != ImportacaoOFX::SituacaoConta::Cadastrada)
         return;
 
@@ -393,13 +393,13 @@ void TfrmImportacaoOFX::btn_ImportaArquivoOFXClick()
     if (!leitura.ok()) {
         mensagem(naoLido ? txt(ArquivoNaoEncontrado) : ImportacaoOFX::MensagemLeitura(leitura, IdiomaAtual));
         defineEstado(Estado::Pronto);
-        edt_ArquivoOFX->setFocus();
+        PassaParaCampo(edt_ArquivoOFX);
         return;
     }
     if (leitura.transacoes.isEmpty()) {
         mensagem(txt(NadaMarcado));
         defineEstado(Estado::Pronto);
-        edt_ArquivoOFX->setFocus();
+        PassaParaCampo(edt_ArquivoOFX);
         return;
     }
     m_lista->disableControls();
@@ -508,7 +508,7 @@ void TfrmImportacaoOFX::btn_CancelarClick()
     esvaziaLista();
     defineEstado(Estado::Pronto);
     edt_ArquivoOFX->clear();
-    edt_ContaCodigo->setFocus();
+    PassaParaCampo(edt_ContaCodigo);
 }
 
 // ---------------------------------------------------------------------------

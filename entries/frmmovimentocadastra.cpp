@@ -563,7 +563,7 @@ void TfrmMovimentoCadastra::FormShow()
     const int fixa = Parametros(dmPrincipal).contaFixaInicial();
     if (fixa > 0)
         edt_ContaCodigo->setText(QString::number(fixa));
-    edt_ContaCodigo->setFocus();
+    PassaParaCampo(edt_ContaCodigo);
 }
 
 void TfrmMovimentoCadastra::closeEvent(QCloseEvent *event)
@@ -652,7 +652,7 @@ void TfrmMovimentoCadastra::sbt_ContaPesquisaClick()
     ExibePesquisa(this, edt_ContaCodigo, dmPrincipal->cds_Pesquisa, QStringLiteral("Pesquisa Contas"),
                   QStringLiteral("1"));
     m_lista->close();
-    edt_ContaCodigo->setFocus();
+    PassaParaCampo(edt_ContaCodigo);
 }
 
 void TfrmMovimentoCadastra::restauraOrdem()
@@ -670,7 +670,7 @@ void TfrmMovimentoCadastra::sbt_MovimentoContaPesquisaClick()
     // 1. The account text must compare above "0".
     if (!Lancamento::ContaTextoAceito(conta)) {
         mensagem(txt(ContaInvalida));
-        edt_ContaCodigo->setFocus();
+        PassaParaCampo(edt_ContaCodigo);
         return;
     }
     // 2. Only a text that is no whole number opens the lookup; a database
@@ -700,7 +700,7 @@ void TfrmMovimentoCadastra::sbt_MovimentoContaPesquisaClick()
             lbl_ContaNome->clear();
             mensagem(txt(ContaNaoCadastrada));
             edt_ContaCodigo->clear();
-            edt_ContaCodigo->setFocus();
+            PassaParaCampo(edt_ContaCodigo);
             return;
         }
         // 7. The first title marked ascending.
@@ -1051,7 +1051,7 @@ void TfrmMovimentoCadastra::sbt_MovimentoCancelarClick()
         m_lista->close();
         StatusBotoes(QStringLiteral("0"));
         lbl_ContaNome->clear();
-        edt_ContaCodigo->setFocus();
+        PassaParaCampo(edt_ContaCodigo);
     }
     mostraEditor(false);
     ModoLancamento.clear();
@@ -1367,17 +1367,17 @@ void TfrmMovimentoCadastra::cliqueCampo(QWidget *campo)
         PassaParaCampo(edt_MovimentoParceLas);
     } else if (campo == edt_MovimentoCategoria && edt_MovimentoSubCategoria->text().isEmpty()) {
         mensagem(txt(SubCategoriaInvalida));
-        edt_MovimentoSubCategoria->setFocus();
+        PassaParaCampo(edt_MovimentoSubCategoria);
     } else if (campo == edt_MovimentoDescricao) {
         edt_MovimentoDescricao->setToolTip(edt_MovimentoDescricao->text());
         if (edt_MovimentoCategoria->text().isEmpty()) {
             mensagem(txt(CategoriaInvalida));
-            edt_MovimentoCategoria->setFocus();
+            PassaParaCampo(edt_MovimentoCategoria);
         }
     } else if ((campo == edt_MovimentoValorPrevisto || campo == edt_MovimentoValorRealizado)
                && edt_MovimentoDescricao->text().isEmpty()) {
         mensagem(txt(DescricaoInvalidaValor));
-        edt_MovimentoDescricao->setFocus();
+        PassaParaCampo(edt_MovimentoDescricao);
     }
 }
 

@@ -193,7 +193,7 @@ void TfrmMovimentoCadastra::rb_MovimentoPesquisaClick(QRadioButton *escolhido)
     case Tipo::Nenhum: break;
     }
     if (campo)
-        campo->setFocus();
+        PassaParaCampo(campo);
 }
 
 bool TfrmMovimentoCadastra::ContinuaBuscaSimOuNao(int linha)

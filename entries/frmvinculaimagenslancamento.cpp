@@ -3,6 +3,7 @@
 #include "core/aplicatextos.h"
 #include "core/componentesjanela.h"
 #include "core/caixamensagem.h"
+#include "core/coredicao.h"
 #include "core/dmprincipal.h"
 #include "core/fontejanela.h"
 #include "core/globals.h"
@@ -503,7 +504,7 @@ void TfrmVinculaImagensLancamento::sbt_ImagemIncluirClick()
             const int n = slotAtual();
             RecuperaImagem(n);
             mostraGrande(m_miniaturas[n - 1], quadro(n)->height() == AlturaRetrato);
-            edt_ObservacaoImagem->setFocus();
+            PassaParaCampo(edt_ObservacaoImagem);
         }
         return;
     }
@@ -516,7 +517,7 @@ void TfrmVinculaImagensLancamento::sbt_ImagemIncluirClick()
     m_miniaturas[n - 1] = m_preparada->imagem;
     mostraGrande(m_preparada->imagem, IL::Retrato(m_preparada->imagem.size()));
     edt_ObservacaoImagem->setEnabled(true);
-    edt_ObservacaoImagem->setFocus();
+    PassaParaCampo(edt_ObservacaoImagem);
 }
 
 void TfrmVinculaImagensLancamento::sbt_ImagemAlterarClick()

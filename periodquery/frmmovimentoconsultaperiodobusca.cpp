@@ -5,6 +5,7 @@
 
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 
+#include "core/coredicao.h"
 #include "core/caixamensagem.h"
 #include "core/dmprincipal.h"
 #include "core/globals.h"
@@ -131,7 +132,7 @@ void TfrmMovimentoConsultaPeriodo::escolheOpcaoBusca(QRadioButton *radio)
             l->setText(ConsultaPeriodoTexts::texto(BuscaPeriodoTexts::RotuloValorInicialAValorFinal, id));
     }
     if (primeiro)
-        primeiro->setFocus();
+        PassaParaCampo(primeiro);
 }
 
 void TfrmMovimentoConsultaPeriodo::rb_MovimentoPesquisaPorDataClick()

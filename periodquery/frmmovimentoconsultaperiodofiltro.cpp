@@ -846,7 +846,7 @@ void TfrmMovimentoConsultaPeriodo::pesquisaConta(QLineEdit *edit)
     if (!existe) {
         MostraErro(texto(MensagemContaNaoCadastrada, idiomaDaJanela()));
         edit->clear();
-        edit->setFocus();
+        PassaParaCampo(edit);
         return;
     }
     // 4.

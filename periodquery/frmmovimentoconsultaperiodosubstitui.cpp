@@ -6,6 +6,7 @@
 
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 
+#include "core/coredicao.h"
 #include "core/caixamensagem.h"
 #include "core/dmprincipal.h"
 #include "core/globals.h"
@@ -233,7 +234,7 @@ void TfrmMovimentoConsultaPeriodo::escolheSubstituicao(int indice)
         para->setCurrentIndex(1);
     }
     if (QWidget *w = gb_Substituir->findChild<QWidget *>(QLatin1String(o.controles[0])))
-        w->setFocus();
+        PassaParaCampo(w);
 }
 
 void TfrmMovimentoConsultaPeriodo::rb_DescricaoSubstituirClick() { escolheSubstituicao(0); }
@@ -337,7 +338,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoSubstituirClick()
                 return;
             if (!achou) {
                 mensagem(regras.vazio + 2);
-                substituir->setFocus();
+                PassaParaCampo(substituir);
                 return;
             }
         }
@@ -346,7 +347,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoSubstituirClick()
                 return;
             if (!achou) {
                 mensagem(regras.vazio + 3);
-                por->setFocus();
+                PassaParaCampo(por);
                 return;
             }
         }

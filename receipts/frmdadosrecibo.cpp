@@ -273,7 +273,7 @@ void TfrmDadosRecibo::edt_ValorReciboExit()
 {
     const DadosRecibo::SaidaValor s = DadosRecibo::SaiValor(edt_ValorRecibo->text(), IdiomaAtual);
     if (s.vazio) {
-        QTimer::singleShot(0, edt_ValorRecibo, [this] { edt_ValorRecibo->setFocus(); });
+        QTimer::singleShot(0, edt_ValorRecibo, [this] { PassaParaCampo(edt_ValorRecibo); });
         return;
     }
     if (s.temExtenso) {

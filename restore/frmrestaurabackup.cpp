@@ -192,7 +192,9 @@ void TfrmRestauraBackup::sbt_EscolheLocalOrigemClick()
         edt_LocalDestino->setText(QCoreApplication::applicationDirPath() + QLatin1Char('/')
                                   + QString::fromLatin1(DatabaseFileName));
     }
-    edt_LocalDestino->setFocus();
+    // Entered as Tab enters it: the first key replaces the proposed path.
+    edt_LocalDestino->setFocus(Qt::TabFocusReason);
+    edt_LocalDestino->selectAll();
 }
 
 void TfrmRestauraBackup::sbt_EscolheLocalDestinoClick()

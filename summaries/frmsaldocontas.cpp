@@ -4,6 +4,7 @@
 #include "core/arquivoexcel.h"
 #include "core/caixamensagem.h"
 #include "core/componentesjanela.h"
+#include "core/coredicao.h"
 #include "core/dmprincipal.h"
 #include "core/frmpesquisa.h"
 #include "core/globals.h"
@@ -476,7 +477,7 @@ void TfrmSaldoContas::FormShow()
     for (QWidget *w : {static_cast<QWidget *>(sbt_SaldoContasCancelar), static_cast<QWidget *>(sbt_SaldoContasImprimir),
                        static_cast<QWidget *>(sbt_SaldoContasGrafico), static_cast<QWidget *>(sbt_ExportaExcel)})
         w->setEnabled(false);
-    edt_SaldoContasContaInicial->setFocus();
+    PassaParaCampo(edt_SaldoContasContaInicial);
     m_modo = QStringLiteral("R");
 }
 
@@ -594,7 +595,7 @@ void TfrmSaldoContas::sbt_SaldoContasPesquisarClick()
                       texto(v.resultado == ChecagemFaixaSaldo::ContaInicialInvalida ? ContaInicialInvalida
                                                                                      : ContaInicialMaior),
                       TipoInformacao);
-        edt_SaldoContasContaInicial->setFocus();
+        PassaParaCampo(edt_SaldoContasContaInicial);
         return;
     }
     FiltroSaldoContas filtro;
@@ -670,7 +671,7 @@ void TfrmSaldoContas::sbt_SaldoContasCancelarClick()
         gb_SaldoContasContasDataLimite->setEnabled(true);
         sbt_SaldoContasPesquisar->setEnabled(true);
         m_dados->close();
-        edt_SaldoContasContaInicial->setFocus();
+        PassaParaCampo(edt_SaldoContasContaInicial);
         mostraTotais(TotaisSaldoContas());
         QPalette p = lbl_SaldoContasSaldo->palette();
         p.setColor(QPalette::WindowText, CoresSaldoContas::ActiveCaption);

@@ -37,6 +37,7 @@ private slots:
     void recusada();
     void valorAlemDaColuna();
     void descricaoQueNaoCabe();
+    void reabertoOPrimeiroCampoSeSubstitui();
     void datasAntesDoPeriodo_data();
     void datasAntesDoPeriodo();
     void listagemVazia();
@@ -430,6 +431,51 @@ void TstSubstituicaoPeriodoJanela::descricaoQueNaoCabe()
     QCOMPARE(t.textos().last(), QStringLiteral("1 Replacements Were Made"));
     QCOMPARE(t.coluna(QStringLiteral("MOV_DESMOV")), esperado);
     QCOMPARE(t.coluna(QStringLiteral("MOV_DESMOV")).at(2), QStringLiteral("3:") + longa);
+}
+
+// The panel keeps what was typed when it is left with Esc; opened again,
+// the option chosen puts the focus in its first field with the old text
+// selected, so the amount typed replaces it and the replace runs for that
+// amount only.
+void TstSubstituicaoPeriodoJanela::reabertoOPrimeiroCampoSeSubstitui()
+{
+    Painel t;
+    QVERIFY(t.abre(QStringLiteral("T"), [&t] {
+        return t.m.executa(QStringLiteral("update MOVIMENTO set MOV_VALREA = 12.35 where MOV_SEQUE = 3"))
+               && t.m.executa(QStringLiteral("update MOVIMENTO set MOV_VALREA = 7.77 where MOV_SEQUE = 4"));
+    }));
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    QApplication::setActiveWindow(j);
+    QVERIFY(QTest::qWaitForWindowActive(j));
+    auto *valor = t.w<QLineEdit>(QStringLiteral("edt_ValorSubstituir"));
+    auto *por = t.w<QLineEdit>(QStringLiteral("edt_ValorSubstituirPor"));
+    const auto digita = [j](const QString &teclas) {
+        QWidget *foco = j->focusWidget();
+        QTest::keyClicks(foco, teclas);
+        return foco;
+    };
+    t.escolhe(QStringLiteral("rb_ValorSubstituir"));
+    QCOMPARE(digita(QStringLiteral("12,35")), valor);
+    QTest::keyClick(valor, Qt::Key_Return);
+    QCOMPARE(digita(QStringLiteral("99,99")), por);
+    QTest::keyClick(por, Qt::Key_Escape);
+    QVERIFY(!j->gb_Substituir->isVisible());
+
+    j->sbt_SubstituiDescricaoClick();
+    t.escolhe(QStringLiteral("rb_ValorSubstituir"));
+    QCOMPARE(valor->text(), QStringLiteral("12,35"));
+    QCOMPARE(digita(QStringLiteral("7,77")), valor);
+    QCOMPARE(valor->text(), QStringLiteral("7,77"));
+    QTest::keyClick(valor, Qt::Key_Return);
+    QCOMPARE(digita(QStringLiteral("8,88")), por);
+    QCOMPARE(por->text(), QStringLiteral("8,88"));
+    t.caixa.limpa();
+    t.caixa.responde(7); // No to a question
+    QTest::keyClick(por, Qt::Key_Return);
+    QCOMPARE(t.textos().last(), QStringLiteral("1 Sostituzioni Effettuate"));
+    const QStringList realizados = t.coluna(QStringLiteral("MOV_VALREA"));
+    QCOMPARE(realizados.at(2), QStringLiteral("3:12.35"));
+    QCOMPARE(realizados.at(3), QStringLiteral("4:8.88"));
 }
 
 // --- dates moved before the period, a listing left empty ------------------------------------------------------
