@@ -842,8 +842,8 @@ void TfrmSaldoContas::passoConta(bool inicial, int botao)
                          Registro{dmPrincipal->cds_ContaCadastra, QStringLiteral("CON_CODIGO")}, IdiomaAtual);
     if (!r.ok) {
         CaixaMensagem(texto(SaldoContasTexts::TituloMensagem), r.erro, TipoInformacao);
-        (r.foco.contains(QLatin1String("Inicial")) ? edt_SaldoContasContaInicial : edt_SaldoContasContaFinal)
-            ->setFocus();
+        PassaParaCampo(r.foco.contains(QLatin1String("Inicial")) ? edt_SaldoContasContaInicial
+                                                                 : edt_SaldoContasContaFinal);
         return;
     }
     edt_SaldoContasContaInicial->setText(f.inicial);
