@@ -865,6 +865,10 @@ void TfrmReciboConsulta::sbt_ReciboIncluirClick()
     edt_ReciboReferentea->clear();
     edt_ReciboCidade->clear();
     edt_ReciboEmitente->clear();
+    // A new receipt has a note of its own: none until one is typed (the
+    // note tab shows no mark while including, so one kept from the last
+    // receipt would be stored unseen).
+    rt_ReciboObservacao->clear();
     dtp_ReciboData->setFocus();
 }
 
@@ -925,6 +929,7 @@ void TfrmReciboConsulta::preparaProximo()
     edt_ReciboReferentea->clear();
     edt_ReciboCidade->clear();
     edt_ReciboEmitente->clear();
+    rt_ReciboObservacao->clear();
     dtp_ReciboData->setFocus();
 }
 

@@ -163,6 +163,8 @@ private slots:
     void cliqueEmOutroCampoLevaAsTeclas_data();
     void cliqueEmOutroCampoLevaAsTeclas();
     void valorForaDoExtensoAvisado();
+    void novoReciboSemObservacao_data();
+    void novoReciboSemObservacao();
     void imprimeEExcluiSelecionados();
 };
 
@@ -1136,6 +1138,81 @@ void TstFrmReciboConsulta::valorForaDoExtensoAvisado()
     QCOMPARE(caixa.textos(), QStringList{aviso});
     QCOMPARE(valoresEExtensos(t).size(), 3);
     QCOMPARE(valoresEExtensos(t).at(2), QStringLiteral("987654321999.99|"));
+}
+
+void TstFrmReciboConsulta::novoReciboSemObservacao_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("antes");  // the receipt given the note: "edita", "inclui", or "imprime" (new and printed)
+    QTest::newRow("Spanish, edited") << "E" << "edita";
+    QTest::newRow("Spanish, new") << "E" << "inclui";
+    QTest::newRow("Portuguese, new and printed") << "P" << "imprime";
+}
+
+// A receipt saved with a note, edited or new (and printed after the save):
+// the new receipt that follows, by Include or prepared after the save,
+// starts with no note and is stored with none, and so is the next.
+void TstFrmReciboConsulta::novoReciboSemObservacao()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, antes);
+    const QString nota = QStringLiteral("OBS DEL RECIBO A");
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    QVERIFY(t.recibo(1, QDate(2026, 1, 1), "5.00", "ANA", "LUZ", "RIO", "JOSE", QString(), QByteArray(), "CINCO"));
+    QVERIFY(t.contador(1));
+    CaixaMensagemRoteirizada caixa;
+    DefineVisualizacaoRelatorio([](Report &, QWidget *) {});
+    IdiomaAtual = idioma;
+    Janela j;
+    const Digitacao d{j.f};
+    // Only the first tab filled: outside Portuguese with words typed after Tab.
+    const auto primeiraAba = [&](const QString &valor) {
+        d.preenche(QStringLiteral("X"));
+        d.valor(valor);
+        if (idioma != QLatin1String("P")) {
+            QTest::keyClick(d.foco(), Qt::Key_Tab);
+            d.digita(QStringLiteral("PALABRAS DE ") + valor);
+        }
+    };
+    const auto anota = [&] {
+        j->pg_ReciboCadastro->setCurrentIndex(1);
+        j->rt_ReciboObservacao->setFocus();
+        QTest::keyClicks(j->rt_ReciboObservacao, nota.toLower());
+        j->pg_ReciboCadastro->setCurrentIndex(0);
+    };
+    if (antes == QLatin1String("edita")) {
+        j->sbt_ReciboEditar->click();
+        anota();
+        d.grava();
+        QVERIFY(j->ModoRecibo.isEmpty());
+        j->sbt_ReciboIncluir->click();
+    } else {
+        j->sbt_ReciboIncluir->click();
+        primeiraAba(QStringLiteral("7,00"));
+        anota();
+        if (antes == QLatin1String("imprime"))
+            j->cbo_ImprimeSimNao->setEditText(QStringLiteral("SIM"));
+        d.grava();
+        if (antes == QLatin1String("imprime")) {
+            QVERIFY(j->pn_QtdeCopiasRecibo->isVisible());
+            j->sbt_ImprimeReciboClick();
+        }
+    }
+    for (const QString &valor : {QStringLiteral("20,00"), QStringLiteral("21,00")}) {
+        QCOMPARE(j->ModoRecibo, QStringLiteral("I"));
+        QCOMPARE(j->rt_ReciboObservacao->toPlainText(), QString());
+        primeiraAba(valor);
+        d.grava();
+    }
+    QStringList notas;
+    for (const QString &r : t.armazenados())
+        notas << r.section(QLatin1Char('|'), 7, 7);
+    const QStringList esperadas =
+        antes == QLatin1String("edita") ? QStringList{nota, QString(), QString()}
+                                        : QStringList{QString(), nota, QString(), QString()};
+    QCOMPARE(notas, esperadas);
+    QVERIFY2(caixa.textos().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
 }
 
 QTEST_MAIN(TstFrmReciboConsulta)
