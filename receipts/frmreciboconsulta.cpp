@@ -944,7 +944,6 @@ bool TfrmReciboConsulta::sbt_ReciboGravarClick()
     // that cannot be stored is told by the checks instead.
     if (IdiomaAtual != QLatin1String("P") && ModoRecibo != QLatin1String("D") && !extensoDoValor()
         && Recibo::ValorAceito(Recibo::ValorDigitado(edt_ReciboValor->text()))) {
-        TeclaNavegacao.clear();
         const QScopedValueRollback<bool> pedindo(m_saidaSemExtenso, true);
         pedeExtenso();
         return false;
@@ -1030,7 +1029,9 @@ void TfrmReciboConsulta::edt_ReciboValorExit(Qt::FocusReason motivo)
         QTimer::singleShot(0, this, [this] { avisaForaDoExtenso(); });
         return;
     }
-    if (TeclaNavegacao == QLatin1String("LEFT"))
+    // Left by the Left arrow itself: back to the field before, no words. A
+    // Left that only moved the caret inside the value does not count here.
+    if (m_saidaPelaEsquerda)
         return;
     // The lines keep the words they hold, to be taken again with OK; words
     // typed replace them. Left by a click on another field, the lines come
@@ -1478,6 +1479,8 @@ void TfrmReciboConsulta::navegaSetas(QWidget *w, QKeyEvent *k)
         return;
     }
     const bool valor = w == edt_ReciboValor || w == edt_ReciboPesquisaPorValorFinal;
-    if (caret == 0 || (valor && zero))
+    if (caret == 0 || (valor && zero)) {
+        const QScopedValueRollback<bool> esquerda(m_saidaPelaEsquerda, true);
         vaiPara(w, true);
+    }
 }

@@ -255,6 +255,9 @@ private:
     std::optional<qint64> m_extensoAoMostrar;
     // The editor moves the focus by itself: the value left then asks for no words.
     bool m_saidaSemExtenso = false;
+    // The Left arrow is moving the focus out of the value, which then asks
+    // for no words either.
+    bool m_saidaPelaEsquerda = false;
     QList<QWidget *> m_entradas;
 };
 

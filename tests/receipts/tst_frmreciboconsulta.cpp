@@ -165,6 +165,8 @@ private slots:
     void valorForaDoExtensoAvisado();
     void novoReciboSemObservacao_data();
     void novoReciboSemObservacao();
+    void esquerdaSoContaAoSairDoValor_data();
+    void esquerdaSoContaAoSairDoValor();
     void imprimeEExcluiSelecionados();
 };
 
@@ -1213,6 +1215,62 @@ void TstFrmReciboConsulta::novoReciboSemObservacao()
                                         : QStringList{QString(), nota, QString(), QString()};
     QCOMPARE(notas, esperadas);
     QVERIFY2(caixa.textos().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
+}
+
+void TstFrmReciboConsulta::esquerdaSoContaAoSairDoValor_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("saida");  // how the value is left: "tab", "clique" on the purpose, "esquerda" from its start
+    QTest::newRow("Italian, Tab") << "T" << "tab";
+    QTest::newRow("Spanish, click on the purpose") << "E" << "clique";
+    QTest::newRow("Italian, Left from the start") << "T" << "esquerda";
+}
+
+// "15" typed and the Left arrow moving the caret inside it, then End: the
+// value left by Tab brings the words lines with the focus in the first, by
+// a click on another field the lines with the focus kept in the field
+// clicked. Only the Left arrow that itself leaves the value skips the
+// words. On a new receipt afterwards "14" Tab brings the lines again.
+void TstFrmReciboConsulta::esquerdaSoContaAoSairDoValor()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, saida);
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = idioma;
+    Janela j;
+    const Digitacao d{j.f};
+    j->sbt_ReciboIncluir->click();
+    d.preenche(QStringLiteral("X"));
+    d.valor(QStringLiteral("15"));
+    QTest::keyClick(d.foco(), Qt::Key_Left);
+    QCOMPARE(d.foco(), j->edt_ReciboValor);
+    QCOMPARE(j->edt_ReciboValor->cursorPosition(), 1);
+    if (saida == QLatin1String("esquerda")) {
+        QTest::keyClick(d.foco(), Qt::Key_Home);
+        QTest::keyClick(d.foco(), Qt::Key_Left);
+        QCOMPARE(d.foco(), j->dtp_ReciboData);
+        QCOMPARE(d.extensoVisto(), QStringList());
+    } else {
+        QTest::keyClick(d.foco(), Qt::Key_End);
+        if (saida == QLatin1String("tab")) {
+            QTest::keyClick(d.foco(), Qt::Key_Tab);
+            QVERIFY(d.pedeExtenso(QString()));
+        } else {
+            QTest::mouseClick(j->edt_ReciboReferentea, Qt::LeftButton);
+            QCOMPARE(d.foco(), j->edt_ReciboReferentea);
+            QVERIFY(j->edt_Amountof1->isVisible());
+        }
+    }
+    QCOMPARE(j->edt_ReciboRecebemosde->text(), QStringLiteral("X"));
+    d.cancela();
+    j->sbt_ReciboIncluir->click();
+    d.preenche(QStringLiteral("X"));
+    d.valor(QStringLiteral("14"));
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    QVERIFY(d.pedeExtenso(QString()));
+    QVERIFY(caixa.textos().isEmpty());
 }
 
 QTEST_MAIN(TstFrmReciboConsulta)
