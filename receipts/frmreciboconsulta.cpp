@@ -940,11 +940,13 @@ bool TfrmReciboConsulta::sbt_ReciboGravarClick()
     // Outside Portuguese the words are stored as the lines hold them: only
     // words written for this amount are. Any others (the last receipt's, or
     // those of the amount before the value changed) are asked for first,
-    // the value left if it has the focus; the save ends there. An amount
-    // that cannot be stored is told by the checks instead.
+    // told as every check is told, the value left if it has the focus; the
+    // save ends there. An amount that cannot be stored is told by the
+    // checks instead.
     if (IdiomaAtual != QLatin1String("P") && ModoRecibo != QLatin1String("D") && !extensoDoValor()
         && Recibo::ValorAceito(Recibo::ValorDigitado(edt_ReciboValor->text()))) {
         const QScopedValueRollback<bool> pedindo(m_saidaSemExtenso, true);
+        mensagem(txt(PreenchaExtenso));
         pedeExtenso();
         return false;
     }

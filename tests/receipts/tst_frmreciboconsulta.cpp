@@ -25,6 +25,7 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,6 +122,16 @@ QStringList valoresEExtensos(ReciboTeste &t)
     return r;
 }
 
+// What Save tells when it stops to ask for the words, by language.
+QString pedidoDeExtenso(const QString &idioma)
+{
+    static const QHash<QString, QString> textos = {{QStringLiteral("I"), QStringLiteral("Fill ´The Amount of´")},
+                                                   {QStringLiteral("E"), QStringLiteral("Rellene ´La cantidad de´")},
+                                                   {QStringLiteral("F"), QStringLiteral("Remplir ´La Somme de´")},
+                                                   {QStringLiteral("T"), QStringLiteral("Riempire ´La somma de´")}};
+    return textos.value(idioma);
+}
+
 // A stored receipt as valoresEExtensos gives it, from the value as typed
 // ("60,00") and its words.
 QString valorEExtenso(const QString &digitado, const QString &extenso)
@@ -167,6 +178,8 @@ private slots:
     void novoReciboSemObservacao();
     void esquerdaSoContaAoSairDoValor_data();
     void esquerdaSoContaAoSairDoValor();
+    void gravarPedeExtensoAvisa_data();
+    void gravarPedeExtensoAvisa();
     void imprimeEExcluiSelecionados();
 };
 
@@ -753,7 +766,7 @@ void TstFrmReciboConsulta::gravarNoValorPedeOExtenso_data()
 
 // Save clicked while the value just typed still has the focus (the button
 // takes none): the value is left first, as Tab leaves it, and nothing is
-// stored until the words were on show. So no receipt is stored with the
+// stored until the words were on show; Save tells why. So no receipt is stored with the
 // words of another amount, new or edited, and the next receipt's date takes
 // the keys typed into it.
 void TstFrmReciboConsulta::gravarNoValorPedeOExtenso()
@@ -784,7 +797,9 @@ void TstFrmReciboConsulta::gravarNoValorPedeOExtenso()
     QCOMPARE(d.foco(), j->dtp_ReciboData);
     d.preenche(QStringLiteral("Y"));
     d.valor(QStringLiteral("250,00"));
+    QVERIFY(caixa.textos().isEmpty());
     d.grava();
+    QCOMPARE(caixa.textos(), QStringList{pedidoDeExtenso(idioma)});
     QCOMPARE(valoresEExtensos(t).size(), 1);
     QCOMPARE(j->edt_ReciboValor->text(), QStringLiteral("250,00"));
     QVERIFY(d.pedeExtenso(extenso1));
@@ -806,6 +821,7 @@ void TstFrmReciboConsulta::gravarNoValorPedeOExtenso()
     j->sbt_ReciboEditarClick();
     d.valor(QStringLiteral("999,00"));
     d.grava();
+    QCOMPARE(caixa.textos(), QStringList(2, pedidoDeExtenso(idioma)));
     QCOMPARE(valoresEExtensos(t).at(1), QStringLiteral("250.00|%1").arg(extenso2));
     QVERIFY(d.pedeExtenso(extenso2));
     d.digita(extenso3);
@@ -829,7 +845,7 @@ void TstFrmReciboConsulta::gravarNoValorPedeOExtenso()
     d.digita(QStringLiteral("16032024"));
     QCOMPARE(d.foco(), j->dtp_ReciboData);
     QCOMPARE(j->dtp_ReciboData->date(), QDate(2024, 3, 16));
-    QVERIFY(caixa.textos().isEmpty());
+    QCOMPARE(caixa.textos(), QStringList(2, pedidoDeExtenso(idioma)));
 }
 
 void TstFrmReciboConsulta::gravarSoComExtensoDoValor_data()
@@ -875,6 +891,8 @@ void TstFrmReciboConsulta::gravarSoComExtensoDoValor()
         }
         d.grava();
         d.grava();
+        QCOMPARE(caixa.textos(), QStringList(2, pedidoDeExtenso(idioma)));
+        caixa.limpa();
         QCOMPARE(valoresEExtensos(t), esperados);
         QCOMPARE(j->edt_ReciboValor->text(), QLatin1String(r.valor));
         QVERIFY2(d.pedeExtenso(r.proposto), qPrintable(j->edt_Amountof1->text()));
@@ -1035,6 +1053,7 @@ void TstFrmReciboConsulta::teclaApagadaNaoEscreveExtenso()
     QTest::keyClick(linha, Qt::Key_Backspace);
     QCOMPARE(j->edt_Amountof1->text(), extAntes);
     d.grava();
+    QCOMPARE(caixa.textos(), QStringList{pedidoDeExtenso(idioma)});
     QCOMPARE(valoresEExtensos(t), QStringList{antes + QLatin1Char('|') + extAntes});
     QVERIFY2(d.pedeExtenso(extAntes), qPrintable(d.foco() ? d.foco()->objectName() : QString()));
     d.digita(extenso);
@@ -1042,7 +1061,7 @@ void TstFrmReciboConsulta::teclaApagadaNaoEscreveExtenso()
     const QString gravado = valorEExtenso(valor, extenso);
     const QStringList esperados =
         edita ? QStringList{gravado} : QStringList{antes + QLatin1Char('|') + extAntes, gravado};
-    QVERIFY2(caixa.textos().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
+    QCOMPARE(caixa.textos(), QStringList{pedidoDeExtenso(idioma)});
     QVERIFY(t.m.mensagens.isEmpty());
     QCOMPARE(valoresEExtensos(t), esperados);
 }
@@ -1084,13 +1103,14 @@ void TstFrmReciboConsulta::cliqueEmOutroCampoLevaAsTeclas()
     QVERIFY(j->edt_Amountof1->text().isEmpty());
     QCOMPARE(d.foco(), j->edt_ReciboReferentea);
     d.grava();
+    QCOMPARE(caixa.textos(), QStringList{pedidoDeExtenso(idioma)});
     QCOMPARE(valoresEExtensos(t), QStringList());
     QVERIFY(d.pedeExtenso(QString()));
     d.digita(extenso);
     d.grava();
     QCOMPARE(valoresEExtensos(t), QStringList{valorEExtenso(valor, extenso)});
     QCOMPARE(t.armazenados().first().section(QLatin1Char('|'), 4, 4), referente);
-    QVERIFY(caixa.textos().isEmpty());
+    QCOMPARE(caixa.textos(), QStringList{pedidoDeExtenso(idioma)});
 }
 
 // Portuguese: the words are written by the program up to 999.999,99. An
@@ -1271,6 +1291,56 @@ void TstFrmReciboConsulta::esquerdaSoContaAoSairDoValor()
     QTest::keyClick(d.foco(), Qt::Key_Tab);
     QVERIFY(d.pedeExtenso(QString()));
     QVERIFY(caixa.textos().isEmpty());
+}
+
+void TstFrmReciboConsulta::gravarPedeExtensoAvisa_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("extenso");
+    QTest::newRow("English") << "I" << "Attention" << "Fill ´The Amount of´" << "TWENTY DOLLARS";
+    QTest::newRow("Spanish") << "E" << "Atención" << "Rellene ´La cantidad de´" << "VEINTE DOLARES";
+    QTest::newRow("French") << "F" << "Attention" << "Remplir ´La Somme de´" << "VINGT DOLLARS";
+    QTest::newRow("Italian") << "T" << "Attenzione" << "Riempire ´La somma de´" << "VENTI DOLLARI";
+}
+
+// An edited receipt whose value changed, its words lines shown and left as
+// they were: each Save stops with the message for the words, as every
+// check of Save does, the focus then in the first line, and stores nothing;
+// the words typed there are stored.
+void TstFrmReciboConsulta::gravarPedeExtensoAvisa()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, titulo);
+    QFETCH(QString, texto);
+    QFETCH(QString, extenso);
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    QVERIFY(t.recibo(1, QDate(2026, 1, 1), "10.00", "ANA", "LUZ", "RIO", "JOSE", QString(), QByteArray(), "DIEZ"));
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = idioma;
+    Janela j;
+    const Digitacao d{j.f};
+    j->sbt_ReciboEditar->click();
+    d.valor(QStringLiteral("20,00"));
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    QVERIFY(j->edt_Amountof1->isVisible());
+    for (int clique = 1; clique <= 2; ++clique) {
+        d.grava();
+        QCOMPARE(caixa.chamadas().size(), clique);
+        const ChamadaCaixaMensagem &c = caixa.chamadas().last();
+        QCOMPARE(c.texto, texto);
+        QCOMPARE(c.titulo, titulo);
+        QCOMPARE(c.tipo, 64);
+        QCOMPARE(d.foco(), j->edt_Amountof1);
+        QCOMPARE(j->ModoRecibo, QStringLiteral("A"));
+        QCOMPARE(valoresEExtensos(t), QStringList{QStringLiteral("10.00|DIEZ")});
+    }
+    d.digita(extenso);
+    d.grava();
+    QCOMPARE(caixa.chamadas().size(), 2);
+    QCOMPARE(valoresEExtensos(t), QStringList{valorEExtenso(QStringLiteral("20,00"), extenso)});
 }
 
 QTEST_MAIN(TstFrmReciboConsulta)
