@@ -180,6 +180,8 @@ private slots:
     void esquerdaSoContaAoSairDoValor();
     void gravarPedeExtensoAvisa_data();
     void gravarPedeExtensoAvisa();
+    void extensoSoParaSeuValor_data();
+    void extensoSoParaSeuValor();
     void imprimeEExcluiSelecionados();
 };
 
@@ -662,10 +664,11 @@ void TstFrmReciboConsulta::digitadoSubstituiOProposto_data()
     QTest::newRow("French") << "F" << "CENT DIX" << "CENT VINGT";
 }
 
-// Three receipts typed one after the other through the window. The words
-// lines keep the last receipt's words and the payer the heading, but what
-// the program focuses by itself is selected whole: words or a name typed
-// there replace it. The words kept are taken again by OK.
+// Three receipts typed one after the other through the window. The payer
+// keeps the heading, selected whole as the program focuses it: a name typed
+// there replaces it. The words lines come up empty for another amount than
+// the last receipt's; for the same amount they hold its words, taken again
+// by OK.
 void TstFrmReciboConsulta::digitadoSubstituiOProposto()
 {
     QFETCH(QString, idioma);
@@ -727,7 +730,7 @@ void TstFrmReciboConsulta::digitadoSubstituiOProposto()
     valor(QStringLiteral("120,00"), j->edt_Amountof1);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(j->edt_Amountof1->text(), extenso1);
+    QCOMPARE(j->edt_Amountof1->text(), QString());
     extenso(extenso2);
     if (QTest::currentTestFailed())
         return;
@@ -802,7 +805,7 @@ void TstFrmReciboConsulta::gravarNoValorPedeOExtenso()
     QCOMPARE(caixa.textos(), QStringList{pedidoDeExtenso(idioma)});
     QCOMPARE(valoresEExtensos(t).size(), 1);
     QCOMPARE(j->edt_ReciboValor->text(), QStringLiteral("250,00"));
-    QVERIFY(d.pedeExtenso(extenso1));
+    QVERIFY(d.pedeExtenso(QString()));
     d.digita(extenso2);
     d.grava();
     QCOMPARE(valoresEExtensos(t), (QStringList{QStringLiteral("110.00|%1").arg(extenso1),
@@ -823,7 +826,7 @@ void TstFrmReciboConsulta::gravarNoValorPedeOExtenso()
     d.grava();
     QCOMPARE(caixa.textos(), QStringList(2, pedidoDeExtenso(idioma)));
     QCOMPARE(valoresEExtensos(t).at(1), QStringLiteral("250.00|%1").arg(extenso2));
-    QVERIFY(d.pedeExtenso(extenso2));
+    QVERIFY(d.pedeExtenso(QString()));
     d.digita(extenso3);
     d.grava();
     QCOMPARE(valoresEExtensos(t), (QStringList{QStringLiteral("110.00|%1").arg(extenso1),
@@ -862,9 +865,9 @@ void TstFrmReciboConsulta::gravarSoComExtensoDoValor_data()
 
 // Two new receipts, each with a value typed and Save clicked twice, straight
 // from the value or after Tab showed the words lines, untouched: neither
-// click stores the words the lines held (none for the first receipt, the
-// first's for the second); each receipt is stored with the words typed for
-// it.
+// click stores a receipt, the lines empty (no words for the first receipt,
+// the first's not shown for the second's amount); each receipt is stored
+// with the words typed for it.
 void TstFrmReciboConsulta::gravarSoComExtensoDoValor()
 {
     QFETCH(QString, idioma);
@@ -878,8 +881,7 @@ void TstFrmReciboConsulta::gravarSoComExtensoDoValor()
     Janela j;
     const Digitacao d{j.f};
     j->sbt_ReciboIncluir->click();
-    const struct { const char *valor; QString proposto, extenso; } recibos[] = {
-        {"110,00", QString(), extenso1}, {"250,00", extenso1, extenso2}};
+    const struct { const char *valor; QString extenso; } recibos[] = {{"110,00", extenso1}, {"250,00", extenso2}};
     QStringList esperados;
     for (const auto &r : recibos) {
         QCOMPARE(d.foco(), j->dtp_ReciboData);
@@ -887,7 +889,7 @@ void TstFrmReciboConsulta::gravarSoComExtensoDoValor()
         d.valor(QLatin1String(r.valor));
         if (tab) {
             QTest::keyClick(d.foco(), Qt::Key_Tab);
-            QVERIFY(d.pedeExtenso(r.proposto));
+            QVERIFY(d.pedeExtenso(QString()));
         }
         d.grava();
         d.grava();
@@ -895,7 +897,7 @@ void TstFrmReciboConsulta::gravarSoComExtensoDoValor()
         caixa.limpa();
         QCOMPARE(valoresEExtensos(t), esperados);
         QCOMPARE(j->edt_ReciboValor->text(), QLatin1String(r.valor));
-        QVERIFY2(d.pedeExtenso(r.proposto), qPrintable(j->edt_Amountof1->text()));
+        QVERIFY2(d.pedeExtenso(QString()), qPrintable(j->edt_Amountof1->text()));
         d.digita(r.extenso);
         d.grava();
         esperados << valorEExtenso(QLatin1String(r.valor), r.extenso);
@@ -952,7 +954,8 @@ void TstFrmReciboConsulta::extensoSaiComOEditor_data()
 
 // An edit closed by Save or Cancel while the focus is in its value: the
 // words lines do not come up under the closed editor, take no keys, and
-// the next new receipt proposes the words stored, not keys typed since.
+// the next new receipt of the amount stored proposes the words stored, not
+// keys typed since.
 void TstFrmReciboConsulta::extensoSaiComOEditor()
 {
     QFETCH(QString, idioma);
@@ -970,7 +973,7 @@ void TstFrmReciboConsulta::extensoSaiComOEditor()
     d.valor(QStringLiteral("20,00"));
     if (grava) {
         QTest::keyClick(d.foco(), Qt::Key_Tab);
-        QVERIFY(d.pedeExtenso(extenso10));
+        QVERIFY(d.pedeExtenso(QString()));
         d.digita(extenso20);
         j->edt_ReciboValor->setFocus(Qt::MouseFocusReason);
         d.grava();
@@ -979,16 +982,18 @@ void TstFrmReciboConsulta::extensoSaiComOEditor()
         d.cancela();
     }
     const QString esperado = grava ? extenso20 : extenso10;
-    QCOMPARE(valoresEExtensos(t), QStringList{(grava ? QStringLiteral("20.00|") : QStringLiteral("10.00|")) + esperado});
+    const QString armazenado = grava ? QStringLiteral("20,00") : QStringLiteral("10,00");
+    QCOMPARE(valoresEExtensos(t), QStringList{valorEExtenso(armazenado, esperado)});
     QVERIFY(j->ModoRecibo.isEmpty());
     QCOMPARE(j->height(), 447);
     QCOMPARE(d.extensoVisto(), QStringList());
     QCOMPARE(d.foco(), j->dbg_ReciboConsulta);
     d.digita(QStringLiteral("ABC"));
     j->sbt_ReciboIncluir->click();
-    d.valor(QStringLiteral("30,00"));
+    d.valor(armazenado);
     QTest::keyClick(d.foco(), Qt::Key_Tab);
-    QVERIFY2(d.pedeExtenso(esperado), qPrintable(j->edt_Amountof1->text()));
+    QCOMPARE(d.foco(), j->btn_AmountOfOk);
+    QCOMPARE(j->edt_Amountof1->text(), esperado);
     QVERIFY(caixa.textos().isEmpty());
 }
 
@@ -1010,8 +1015,9 @@ void TstFrmReciboConsulta::teclaApagadaNaoEscreveExtenso_data()
 }
 
 // A key typed into the words lines and erased leaves them as the program
-// showed them: not written for the amount, so Save stores nothing and asks
-// for them; words then typed are stored.
+// showed them (empty, the words they held being another amount's): not
+// written for the amount, so Save stores nothing and asks for them; words
+// then typed are stored.
 void TstFrmReciboConsulta::teclaApagadaNaoEscreveExtenso()
 {
     QFETCH(QString, idioma);
@@ -1040,7 +1046,7 @@ void TstFrmReciboConsulta::teclaApagadaNaoEscreveExtenso()
     }
     d.valor(valor);
     QTest::keyClick(d.foco(), Qt::Key_Tab);
-    QVERIFY(d.pedeExtenso(extAntes));
+    QVERIFY(d.pedeExtenso(QString()));
     QLineEdit *linha = j->edt_Amountof1;
     if (segunda) {
         linha = j->edt_Amountof2;
@@ -1051,11 +1057,11 @@ void TstFrmReciboConsulta::teclaApagadaNaoEscreveExtenso()
     }
     QTest::keyClick(linha, Qt::Key_X);
     QTest::keyClick(linha, Qt::Key_Backspace);
-    QCOMPARE(j->edt_Amountof1->text(), extAntes);
+    QCOMPARE(j->edt_Amountof1->text() + j->edt_Amountof2->text(), QString());
     d.grava();
     QCOMPARE(caixa.textos(), QStringList{pedidoDeExtenso(idioma)});
     QCOMPARE(valoresEExtensos(t), QStringList{antes + QLatin1Char('|') + extAntes});
-    QVERIFY2(d.pedeExtenso(extAntes), qPrintable(d.foco() ? d.foco()->objectName() : QString()));
+    QVERIFY2(d.pedeExtenso(QString()), qPrintable(d.foco() ? d.foco()->objectName() : QString()));
     d.digita(extenso);
     d.grava();
     const QString gravado = valorEExtenso(valor, extenso);
@@ -1341,6 +1347,63 @@ void TstFrmReciboConsulta::gravarPedeExtensoAvisa()
     d.grava();
     QCOMPARE(caixa.chamadas().size(), 2);
     QCOMPARE(valoresEExtensos(t), QStringList{valorEExtenso(QStringLiteral("20,00"), extenso)});
+}
+
+void TstFrmReciboConsulta::extensoSoParaSeuValor_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("valor1");
+    QTest::addColumn<QString>("extenso1");
+    QTest::addColumn<QString>("valor2");
+    QTest::newRow("English, another amount") << "I" << "50,00" << "FIFTY DOLLARS" << "75,00";
+    QTest::newRow("English, the same amount") << "I" << "50,00" << "FIFTY DOLLARS" << "50,00";
+    QTest::newRow("Spanish, another amount") << "E" << "10,00" << "DIEZ EXACTOS" << "20,00";
+    QTest::newRow("Italian, another amount") << "T" << "1600,80" << "MILLESEICENTO/80" << "50,00";
+}
+
+// A receipt saved with its words, then the next one's value left with Tab:
+// for another amount the words lines come up empty, and OK and Save store
+// the new receipt without the first's words; for the same amount they
+// hold the first's words, with OK focused to take them again.
+void TstFrmReciboConsulta::extensoSoParaSeuValor()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, valor1);
+    QFETCH(QString, extenso1);
+    QFETCH(QString, valor2);
+    const bool mesmoValor = valor1 == valor2;
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = idioma;
+    Janela j;
+    const Digitacao d{j.f};
+    j->sbt_ReciboIncluir->click();
+    d.preenche(QStringLiteral("X"));
+    d.valor(valor1);
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    QVERIFY(d.pedeExtenso(QString()));
+    d.digita(extenso1);
+    d.grava();
+    QCOMPARE(valoresEExtensos(t), QStringList{valorEExtenso(valor1, extenso1)});
+
+    // The next receipt, prepared after the save.
+    d.preenche(QStringLiteral("Y"));
+    d.valor(valor2);
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    if (mesmoValor) {
+        QCOMPARE(d.foco(), j->btn_AmountOfOk);
+        QCOMPARE(j->edt_Amountof1->text(), extenso1);
+    } else {
+        QVERIFY2(d.pedeExtenso(QString()), qPrintable(j->edt_Amountof1->text()));
+        QCOMPARE(j->edt_Amountof2->text(), QString());
+    }
+    QTest::mouseClick(j->btn_AmountOfOk, Qt::LeftButton);
+    QCOMPARE(d.foco(), j->edt_ReciboRecebemosde);
+    d.grava();
+    QCOMPARE(valoresEExtensos(t), (QStringList{valorEExtenso(valor1, extenso1),
+                                               valorEExtenso(valor2, mesmoValor ? extenso1 : QString())}));
+    QVERIFY(caixa.textos().isEmpty());
 }
 
 QTEST_MAIN(TstFrmReciboConsulta)
