@@ -865,6 +865,10 @@ void TfrmReciboConsulta::sbt_ReciboIncluirClick()
     edt_ReciboReferentea->clear();
     edt_ReciboCidade->clear();
     edt_ReciboEmitente->clear();
+    // A new receipt has a note of its own: none until one is typed (the
+    // note tab shows no mark while including, so one kept from the last
+    // receipt would be stored unseen).
+    rt_ReciboObservacao->clear();
     dtp_ReciboData->setFocus();
 }
 
@@ -888,6 +892,7 @@ void TfrmReciboConsulta::sbt_ReciboEditarClick()
     edt_Amountof2->setText(d.extenso2);
     // The words stored with the receipt are its amount's while that stays.
     m_extensoDoValor = m_recibos->asScaled(QStringLiteral("REC_VALOR"));
+    m_extensoEscritoPara = m_extensoDoValor;
     pg_ReciboCadastro->setTabText(0, txt(AbaAltera));
     dtp_ReciboData->setFocus();
 }
@@ -925,6 +930,7 @@ void TfrmReciboConsulta::preparaProximo()
     edt_ReciboReferentea->clear();
     edt_ReciboCidade->clear();
     edt_ReciboEmitente->clear();
+    rt_ReciboObservacao->clear();
     dtp_ReciboData->setFocus();
 }
 
@@ -933,14 +939,16 @@ bool TfrmReciboConsulta::sbt_ReciboGravarClick()
     if (ModoRecibo.isEmpty())
         return false;
     // Outside Portuguese the words are stored as the lines hold them: only
-    // words written for this amount are. Any others (the last receipt's, or
-    // those of the amount before the value changed) are asked for first,
-    // the value left if it has the focus; the save ends there. An amount
-    // that cannot be stored is told by the checks instead.
+    // words written for this amount are. Otherwise they are asked for
+    // first, told as every check is told, the value left if it has the
+    // focus; words the lines hold for another amount (the last receipt's,
+    // or those of the amount before the value changed) go. The save ends
+    // there. An amount that cannot be stored is told by the checks instead.
     if (IdiomaAtual != QLatin1String("P") && ModoRecibo != QLatin1String("D") && !extensoDoValor()
         && Recibo::ValorAceito(Recibo::ValorDigitado(edt_ReciboValor->text()))) {
-        TeclaNavegacao.clear();
         const QScopedValueRollback<bool> pedindo(m_saidaSemExtenso, true);
+        descartaExtensoDeOutroValor();
+        mensagem(txt(PreenchaExtenso));
         pedeExtenso();
         return false;
     }
@@ -1025,11 +1033,17 @@ void TfrmReciboConsulta::edt_ReciboValorExit(Qt::FocusReason motivo)
         QTimer::singleShot(0, this, [this] { avisaForaDoExtenso(); });
         return;
     }
-    if (TeclaNavegacao == QLatin1String("LEFT"))
+    // Left by the Left arrow itself: back to the field before, no words. A
+    // Left that only moved the caret inside the value does not count here.
+    if (m_saidaPelaEsquerda)
         return;
-    // The lines keep the words they hold, to be taken again with OK; words
-    // typed replace them. Left by a click on another field, the lines come
-    // into view and the keys that follow go into the field clicked.
+    // Words written for another amount come up as empty lines. Those
+    // written for this amount stay, to be taken again with OK (the OK
+    // focused when it is the amount of the receipt under the cursor: the
+    // same receipt again, or the edited receipt's own); words typed replace
+    // them. Left by a click on another field, the lines come into view and
+    // the keys that follow go into the field clicked.
+    descartaExtensoDeOutroValor();
     const qint64 atual = vazio() ? 0 : m_recibos->asScaled(QStringLiteral("REC_VALOR"));
     if (motivo == Qt::MouseFocusReason)
         pedeExtenso(FocoExtenso::Fica);
@@ -1056,12 +1070,23 @@ std::optional<qint64> TfrmReciboConsulta::valorEditado() const
 void TfrmReciboConsulta::confirmaExtenso()
 {
     m_extensoDoValor = valorEditado();
+    m_extensoEscritoPara = m_extensoDoValor;
 }
 
 void TfrmReciboConsulta::extensoEditado()
 {
     const bool mudou = edt_Amountof1->text() != m_extensoMostrado1 || edt_Amountof2->text() != m_extensoMostrado2;
     m_extensoDoValor = mudou ? valorEditado() : m_extensoAoMostrar;
+    m_extensoEscritoPara = mudou ? valorEditado() : m_escritoParaAoMostrar;
+}
+
+void TfrmReciboConsulta::descartaExtensoDeOutroValor()
+{
+    if (m_extensoEscritoPara && m_extensoEscritoPara == valorEditado())
+        return;
+    edt_Amountof1->clear();
+    edt_Amountof2->clear();
+    m_extensoEscritoPara.reset();
 }
 
 bool TfrmReciboConsulta::extensoDoValor() const
@@ -1076,6 +1101,7 @@ void TfrmReciboConsulta::pedeExtenso(FocoExtenso foco)
     m_extensoMostrado1 = edt_Amountof1->text();
     m_extensoMostrado2 = edt_Amountof2->text();
     m_extensoAoMostrar = m_extensoDoValor;
+    m_escritoParaAoMostrar = m_extensoEscritoPara;
     if (foco == FocoExtenso::Ok)
         btn_AmountOfOk->setFocus();
     else if (foco == FocoExtenso::PrimeiraLinha)
@@ -1473,6 +1499,8 @@ void TfrmReciboConsulta::navegaSetas(QWidget *w, QKeyEvent *k)
         return;
     }
     const bool valor = w == edt_ReciboValor || w == edt_ReciboPesquisaPorValorFinal;
-    if (caret == 0 || (valor && zero))
+    if (caret == 0 || (valor && zero)) {
+        const QScopedValueRollback<bool> esquerda(m_saidaPelaEsquerda, true);
         vaiPara(w, true);
+    }
 }

@@ -225,6 +225,9 @@ private:
     void avisaForaDoExtenso();
     // The words lines now count as written for the value's amount.
     void confirmaExtenso();
+    // Words the lines hold for another amount than the value's (or for no
+    // known one) are not proposed for it: the lines are emptied.
+    void descartaExtensoDeOutroValor();
     // A key in the words lines: written for the value's amount when the
     // lines no longer hold what the program showed; back to what they
     // counted as then when they do again.
@@ -243,18 +246,27 @@ private:
     bool m_mostrado = false;
     bool m_fechado = false;
     bool m_sincronizando = false;
-    // The amount the words lines were written for: changed by keys from
-    // what the program showed, confirmed with OK (or Enter through them),
-    // or the stored words of the receipt being edited. A key typed and
-    // erased writes nothing. None while they hold words written for no
-    // amount of this receipt (the last receipt's, or from before the value
-    // changed).
+    // The amount the words lines were written for on this receipt: changed
+    // by keys from what the program showed, confirmed with OK (or Enter
+    // through them), or the stored words of the receipt being edited. A
+    // key typed and erased writes nothing. None while they hold words
+    // written for no amount of this receipt (the last receipt's, or from
+    // before the value changed).
     std::optional<qint64> m_extensoDoValor;
+    // The amount the words the lines hold were written for, on this receipt
+    // or an earlier one (kept from one receipt to the next, where
+    // m_extensoDoValor starts anew); none for lines emptied, or words of no
+    // known amount.
+    std::optional<qint64> m_extensoEscritoPara;
     // The lines as the program last showed them, and what they counted as then.
     QString m_extensoMostrado1, m_extensoMostrado2;
     std::optional<qint64> m_extensoAoMostrar;
+    std::optional<qint64> m_escritoParaAoMostrar;
     // The editor moves the focus by itself: the value left then asks for no words.
     bool m_saidaSemExtenso = false;
+    // The Left arrow is moving the focus out of the value, which then asks
+    // for no words either.
+    bool m_saidaPelaEsquerda = false;
     QList<QWidget *> m_entradas;
 };
 

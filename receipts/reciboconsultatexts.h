@@ -2,6 +2,7 @@
 
 #include "core/idioma.h"
 #include "core/textocontrole.h"
+#include "receipts/dadosrecibotexts.h"
 
 #include <QList>
 
@@ -58,6 +59,8 @@ extern const TextoIdiomas PreenchaRecebemos;
 extern const TextoIdiomas PreenchaReferente;
 extern const TextoIdiomas PreenchaCidade;
 extern const TextoIdiomas PreenchaEmitente;
+// The words asked for outside Portuguese: the quick receipt's row.
+using DadosReciboTexts::PreenchaExtenso;
 extern const TextoIdiomas NadaImprimir;
 extern const TextoIdiomas ConfirmaExclusao;
 extern const TextoIdiomas ConfirmaExclusaoSelecionados;

@@ -25,6 +25,7 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,6 +122,16 @@ QStringList valoresEExtensos(ReciboTeste &t)
     return r;
 }
 
+// What Save tells when it stops to ask for the words, by language.
+QString pedidoDeExtenso(const QString &idioma)
+{
+    static const QHash<QString, QString> textos = {{QStringLiteral("I"), QStringLiteral("Fill ´The Amount of´")},
+                                                   {QStringLiteral("E"), QStringLiteral("Rellene ´La cantidad de´")},
+                                                   {QStringLiteral("F"), QStringLiteral("Remplir ´La Somme de´")},
+                                                   {QStringLiteral("T"), QStringLiteral("Riempire ´La somma de´")}};
+    return textos.value(idioma);
+}
+
 // A stored receipt as valoresEExtensos gives it, from the value as typed
 // ("60,00") and its words.
 QString valorEExtenso(const QString &digitado, const QString &extenso)
@@ -163,6 +174,14 @@ private slots:
     void cliqueEmOutroCampoLevaAsTeclas_data();
     void cliqueEmOutroCampoLevaAsTeclas();
     void valorForaDoExtensoAvisado();
+    void novoReciboSemObservacao_data();
+    void novoReciboSemObservacao();
+    void esquerdaSoContaAoSairDoValor_data();
+    void esquerdaSoContaAoSairDoValor();
+    void gravarPedeExtensoAvisa_data();
+    void gravarPedeExtensoAvisa();
+    void extensoSoParaSeuValor_data();
+    void extensoSoParaSeuValor();
     void imprimeEExcluiSelecionados();
 };
 
@@ -645,10 +664,11 @@ void TstFrmReciboConsulta::digitadoSubstituiOProposto_data()
     QTest::newRow("French") << "F" << "CENT DIX" << "CENT VINGT";
 }
 
-// Three receipts typed one after the other through the window. The words
-// lines keep the last receipt's words and the payer the heading, but what
-// the program focuses by itself is selected whole: words or a name typed
-// there replace it. The words kept are taken again by OK.
+// Three receipts typed one after the other through the window. The payer
+// keeps the heading, selected whole as the program focuses it: a name typed
+// there replaces it. The words lines come up empty for another amount than
+// the last receipt's; for the same amount they hold its words, taken again
+// by OK.
 void TstFrmReciboConsulta::digitadoSubstituiOProposto()
 {
     QFETCH(QString, idioma);
@@ -710,7 +730,7 @@ void TstFrmReciboConsulta::digitadoSubstituiOProposto()
     valor(QStringLiteral("120,00"), j->edt_Amountof1);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(j->edt_Amountof1->text(), extenso1);
+    QCOMPARE(j->edt_Amountof1->text(), QString());
     extenso(extenso2);
     if (QTest::currentTestFailed())
         return;
@@ -749,7 +769,7 @@ void TstFrmReciboConsulta::gravarNoValorPedeOExtenso_data()
 
 // Save clicked while the value just typed still has the focus (the button
 // takes none): the value is left first, as Tab leaves it, and nothing is
-// stored until the words were on show. So no receipt is stored with the
+// stored until the words were on show; Save tells why. So no receipt is stored with the
 // words of another amount, new or edited, and the next receipt's date takes
 // the keys typed into it.
 void TstFrmReciboConsulta::gravarNoValorPedeOExtenso()
@@ -780,10 +800,12 @@ void TstFrmReciboConsulta::gravarNoValorPedeOExtenso()
     QCOMPARE(d.foco(), j->dtp_ReciboData);
     d.preenche(QStringLiteral("Y"));
     d.valor(QStringLiteral("250,00"));
+    QVERIFY(caixa.textos().isEmpty());
     d.grava();
+    QCOMPARE(caixa.textos(), QStringList{pedidoDeExtenso(idioma)});
     QCOMPARE(valoresEExtensos(t).size(), 1);
     QCOMPARE(j->edt_ReciboValor->text(), QStringLiteral("250,00"));
-    QVERIFY(d.pedeExtenso(extenso1));
+    QVERIFY(d.pedeExtenso(QString()));
     d.digita(extenso2);
     d.grava();
     QCOMPARE(valoresEExtensos(t), (QStringList{QStringLiteral("110.00|%1").arg(extenso1),
@@ -802,8 +824,9 @@ void TstFrmReciboConsulta::gravarNoValorPedeOExtenso()
     j->sbt_ReciboEditarClick();
     d.valor(QStringLiteral("999,00"));
     d.grava();
+    QCOMPARE(caixa.textos(), QStringList(2, pedidoDeExtenso(idioma)));
     QCOMPARE(valoresEExtensos(t).at(1), QStringLiteral("250.00|%1").arg(extenso2));
-    QVERIFY(d.pedeExtenso(extenso2));
+    QVERIFY(d.pedeExtenso(QString()));
     d.digita(extenso3);
     d.grava();
     QCOMPARE(valoresEExtensos(t), (QStringList{QStringLiteral("110.00|%1").arg(extenso1),
@@ -825,7 +848,7 @@ void TstFrmReciboConsulta::gravarNoValorPedeOExtenso()
     d.digita(QStringLiteral("16032024"));
     QCOMPARE(d.foco(), j->dtp_ReciboData);
     QCOMPARE(j->dtp_ReciboData->date(), QDate(2024, 3, 16));
-    QVERIFY(caixa.textos().isEmpty());
+    QCOMPARE(caixa.textos(), QStringList(2, pedidoDeExtenso(idioma)));
 }
 
 void TstFrmReciboConsulta::gravarSoComExtensoDoValor_data()
@@ -842,9 +865,9 @@ void TstFrmReciboConsulta::gravarSoComExtensoDoValor_data()
 
 // Two new receipts, each with a value typed and Save clicked twice, straight
 // from the value or after Tab showed the words lines, untouched: neither
-// click stores the words the lines held (none for the first receipt, the
-// first's for the second); each receipt is stored with the words typed for
-// it.
+// click stores a receipt, the lines empty (no words for the first receipt,
+// the first's not shown for the second's amount); each receipt is stored
+// with the words typed for it.
 void TstFrmReciboConsulta::gravarSoComExtensoDoValor()
 {
     QFETCH(QString, idioma);
@@ -858,8 +881,7 @@ void TstFrmReciboConsulta::gravarSoComExtensoDoValor()
     Janela j;
     const Digitacao d{j.f};
     j->sbt_ReciboIncluir->click();
-    const struct { const char *valor; QString proposto, extenso; } recibos[] = {
-        {"110,00", QString(), extenso1}, {"250,00", extenso1, extenso2}};
+    const struct { const char *valor; QString extenso; } recibos[] = {{"110,00", extenso1}, {"250,00", extenso2}};
     QStringList esperados;
     for (const auto &r : recibos) {
         QCOMPARE(d.foco(), j->dtp_ReciboData);
@@ -867,13 +889,15 @@ void TstFrmReciboConsulta::gravarSoComExtensoDoValor()
         d.valor(QLatin1String(r.valor));
         if (tab) {
             QTest::keyClick(d.foco(), Qt::Key_Tab);
-            QVERIFY(d.pedeExtenso(r.proposto));
+            QVERIFY(d.pedeExtenso(QString()));
         }
         d.grava();
         d.grava();
+        QCOMPARE(caixa.textos(), QStringList(2, pedidoDeExtenso(idioma)));
+        caixa.limpa();
         QCOMPARE(valoresEExtensos(t), esperados);
         QCOMPARE(j->edt_ReciboValor->text(), QLatin1String(r.valor));
-        QVERIFY2(d.pedeExtenso(r.proposto), qPrintable(j->edt_Amountof1->text()));
+        QVERIFY2(d.pedeExtenso(QString()), qPrintable(j->edt_Amountof1->text()));
         d.digita(r.extenso);
         d.grava();
         esperados << valorEExtenso(QLatin1String(r.valor), r.extenso);
@@ -930,7 +954,8 @@ void TstFrmReciboConsulta::extensoSaiComOEditor_data()
 
 // An edit closed by Save or Cancel while the focus is in its value: the
 // words lines do not come up under the closed editor, take no keys, and
-// the next new receipt proposes the words stored, not keys typed since.
+// the next new receipt of the amount stored proposes the words stored, not
+// keys typed since.
 void TstFrmReciboConsulta::extensoSaiComOEditor()
 {
     QFETCH(QString, idioma);
@@ -948,7 +973,7 @@ void TstFrmReciboConsulta::extensoSaiComOEditor()
     d.valor(QStringLiteral("20,00"));
     if (grava) {
         QTest::keyClick(d.foco(), Qt::Key_Tab);
-        QVERIFY(d.pedeExtenso(extenso10));
+        QVERIFY(d.pedeExtenso(QString()));
         d.digita(extenso20);
         j->edt_ReciboValor->setFocus(Qt::MouseFocusReason);
         d.grava();
@@ -957,16 +982,18 @@ void TstFrmReciboConsulta::extensoSaiComOEditor()
         d.cancela();
     }
     const QString esperado = grava ? extenso20 : extenso10;
-    QCOMPARE(valoresEExtensos(t), QStringList{(grava ? QStringLiteral("20.00|") : QStringLiteral("10.00|")) + esperado});
+    const QString armazenado = grava ? QStringLiteral("20,00") : QStringLiteral("10,00");
+    QCOMPARE(valoresEExtensos(t), QStringList{valorEExtenso(armazenado, esperado)});
     QVERIFY(j->ModoRecibo.isEmpty());
     QCOMPARE(j->height(), 447);
     QCOMPARE(d.extensoVisto(), QStringList());
     QCOMPARE(d.foco(), j->dbg_ReciboConsulta);
     d.digita(QStringLiteral("ABC"));
     j->sbt_ReciboIncluir->click();
-    d.valor(QStringLiteral("30,00"));
+    d.valor(armazenado);
     QTest::keyClick(d.foco(), Qt::Key_Tab);
-    QVERIFY2(d.pedeExtenso(esperado), qPrintable(j->edt_Amountof1->text()));
+    QCOMPARE(d.foco(), j->btn_AmountOfOk);
+    QCOMPARE(j->edt_Amountof1->text(), esperado);
     QVERIFY(caixa.textos().isEmpty());
 }
 
@@ -988,8 +1015,9 @@ void TstFrmReciboConsulta::teclaApagadaNaoEscreveExtenso_data()
 }
 
 // A key typed into the words lines and erased leaves them as the program
-// showed them: not written for the amount, so Save stores nothing and asks
-// for them; words then typed are stored.
+// showed them (empty, the words they held being another amount's): not
+// written for the amount, so Save stores nothing and asks for them; words
+// then typed are stored.
 void TstFrmReciboConsulta::teclaApagadaNaoEscreveExtenso()
 {
     QFETCH(QString, idioma);
@@ -1018,7 +1046,7 @@ void TstFrmReciboConsulta::teclaApagadaNaoEscreveExtenso()
     }
     d.valor(valor);
     QTest::keyClick(d.foco(), Qt::Key_Tab);
-    QVERIFY(d.pedeExtenso(extAntes));
+    QVERIFY(d.pedeExtenso(QString()));
     QLineEdit *linha = j->edt_Amountof1;
     if (segunda) {
         linha = j->edt_Amountof2;
@@ -1029,16 +1057,17 @@ void TstFrmReciboConsulta::teclaApagadaNaoEscreveExtenso()
     }
     QTest::keyClick(linha, Qt::Key_X);
     QTest::keyClick(linha, Qt::Key_Backspace);
-    QCOMPARE(j->edt_Amountof1->text(), extAntes);
+    QCOMPARE(j->edt_Amountof1->text() + j->edt_Amountof2->text(), QString());
     d.grava();
+    QCOMPARE(caixa.textos(), QStringList{pedidoDeExtenso(idioma)});
     QCOMPARE(valoresEExtensos(t), QStringList{antes + QLatin1Char('|') + extAntes});
-    QVERIFY2(d.pedeExtenso(extAntes), qPrintable(d.foco() ? d.foco()->objectName() : QString()));
+    QVERIFY2(d.pedeExtenso(QString()), qPrintable(d.foco() ? d.foco()->objectName() : QString()));
     d.digita(extenso);
     d.grava();
     const QString gravado = valorEExtenso(valor, extenso);
     const QStringList esperados =
         edita ? QStringList{gravado} : QStringList{antes + QLatin1Char('|') + extAntes, gravado};
-    QVERIFY2(caixa.textos().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
+    QCOMPARE(caixa.textos(), QStringList{pedidoDeExtenso(idioma)});
     QVERIFY(t.m.mensagens.isEmpty());
     QCOMPARE(valoresEExtensos(t), esperados);
 }
@@ -1080,13 +1109,14 @@ void TstFrmReciboConsulta::cliqueEmOutroCampoLevaAsTeclas()
     QVERIFY(j->edt_Amountof1->text().isEmpty());
     QCOMPARE(d.foco(), j->edt_ReciboReferentea);
     d.grava();
+    QCOMPARE(caixa.textos(), QStringList{pedidoDeExtenso(idioma)});
     QCOMPARE(valoresEExtensos(t), QStringList());
     QVERIFY(d.pedeExtenso(QString()));
     d.digita(extenso);
     d.grava();
     QCOMPARE(valoresEExtensos(t), QStringList{valorEExtenso(valor, extenso)});
     QCOMPARE(t.armazenados().first().section(QLatin1Char('|'), 4, 4), referente);
-    QVERIFY(caixa.textos().isEmpty());
+    QCOMPARE(caixa.textos(), QStringList{pedidoDeExtenso(idioma)});
 }
 
 // Portuguese: the words are written by the program up to 999.999,99. An
@@ -1136,6 +1166,244 @@ void TstFrmReciboConsulta::valorForaDoExtensoAvisado()
     QCOMPARE(caixa.textos(), QStringList{aviso});
     QCOMPARE(valoresEExtensos(t).size(), 3);
     QCOMPARE(valoresEExtensos(t).at(2), QStringLiteral("987654321999.99|"));
+}
+
+void TstFrmReciboConsulta::novoReciboSemObservacao_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("antes");  // the receipt given the note: "edita", "inclui", or "imprime" (new and printed)
+    QTest::newRow("Spanish, edited") << "E" << "edita";
+    QTest::newRow("Spanish, new") << "E" << "inclui";
+    QTest::newRow("Portuguese, new and printed") << "P" << "imprime";
+}
+
+// A receipt saved with a note, edited or new (and printed after the save):
+// the new receipt that follows, by Include or prepared after the save,
+// starts with no note and is stored with none, and so is the next.
+void TstFrmReciboConsulta::novoReciboSemObservacao()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, antes);
+    const QString nota = QStringLiteral("OBS DEL RECIBO A");
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    QVERIFY(t.recibo(1, QDate(2026, 1, 1), "5.00", "ANA", "LUZ", "RIO", "JOSE", QString(), QByteArray(), "CINCO"));
+    QVERIFY(t.contador(1));
+    CaixaMensagemRoteirizada caixa;
+    DefineVisualizacaoRelatorio([](Report &, QWidget *) {});
+    IdiomaAtual = idioma;
+    Janela j;
+    const Digitacao d{j.f};
+    // Only the first tab filled: outside Portuguese with words typed after Tab.
+    const auto primeiraAba = [&](const QString &valor) {
+        d.preenche(QStringLiteral("X"));
+        d.valor(valor);
+        if (idioma != QLatin1String("P")) {
+            QTest::keyClick(d.foco(), Qt::Key_Tab);
+            d.digita(QStringLiteral("PALABRAS DE ") + valor);
+        }
+    };
+    const auto anota = [&] {
+        j->pg_ReciboCadastro->setCurrentIndex(1);
+        j->rt_ReciboObservacao->setFocus();
+        QTest::keyClicks(j->rt_ReciboObservacao, nota.toLower());
+        j->pg_ReciboCadastro->setCurrentIndex(0);
+    };
+    if (antes == QLatin1String("edita")) {
+        j->sbt_ReciboEditar->click();
+        anota();
+        d.grava();
+        QVERIFY(j->ModoRecibo.isEmpty());
+        j->sbt_ReciboIncluir->click();
+    } else {
+        j->sbt_ReciboIncluir->click();
+        primeiraAba(QStringLiteral("7,00"));
+        anota();
+        if (antes == QLatin1String("imprime"))
+            j->cbo_ImprimeSimNao->setEditText(QStringLiteral("SIM"));
+        d.grava();
+        if (antes == QLatin1String("imprime")) {
+            QVERIFY(j->pn_QtdeCopiasRecibo->isVisible());
+            j->sbt_ImprimeReciboClick();
+        }
+    }
+    for (const QString &valor : {QStringLiteral("20,00"), QStringLiteral("21,00")}) {
+        QCOMPARE(j->ModoRecibo, QStringLiteral("I"));
+        QCOMPARE(j->rt_ReciboObservacao->toPlainText(), QString());
+        primeiraAba(valor);
+        d.grava();
+    }
+    QStringList notas;
+    for (const QString &r : t.armazenados())
+        notas << r.section(QLatin1Char('|'), 7, 7);
+    const QStringList esperadas =
+        antes == QLatin1String("edita") ? QStringList{nota, QString(), QString()}
+                                        : QStringList{QString(), nota, QString(), QString()};
+    QCOMPARE(notas, esperadas);
+    QVERIFY2(caixa.textos().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
+}
+
+void TstFrmReciboConsulta::esquerdaSoContaAoSairDoValor_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("saida");  // how the value is left: "tab", "clique" on the purpose, "esquerda" from its start
+    QTest::newRow("Italian, Tab") << "T" << "tab";
+    QTest::newRow("Spanish, click on the purpose") << "E" << "clique";
+    QTest::newRow("Italian, Left from the start") << "T" << "esquerda";
+}
+
+// "15" typed and the Left arrow moving the caret inside it, then End: the
+// value left by Tab brings the words lines with the focus in the first, by
+// a click on another field the lines with the focus kept in the field
+// clicked. Only the Left arrow that itself leaves the value skips the
+// words. On a new receipt afterwards "14" Tab brings the lines again.
+void TstFrmReciboConsulta::esquerdaSoContaAoSairDoValor()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, saida);
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = idioma;
+    Janela j;
+    const Digitacao d{j.f};
+    j->sbt_ReciboIncluir->click();
+    d.preenche(QStringLiteral("X"));
+    d.valor(QStringLiteral("15"));
+    QTest::keyClick(d.foco(), Qt::Key_Left);
+    QCOMPARE(d.foco(), j->edt_ReciboValor);
+    QCOMPARE(j->edt_ReciboValor->cursorPosition(), 1);
+    if (saida == QLatin1String("esquerda")) {
+        QTest::keyClick(d.foco(), Qt::Key_Home);
+        QTest::keyClick(d.foco(), Qt::Key_Left);
+        QCOMPARE(d.foco(), j->dtp_ReciboData);
+        QCOMPARE(d.extensoVisto(), QStringList());
+    } else {
+        QTest::keyClick(d.foco(), Qt::Key_End);
+        if (saida == QLatin1String("tab")) {
+            QTest::keyClick(d.foco(), Qt::Key_Tab);
+            QVERIFY(d.pedeExtenso(QString()));
+        } else {
+            QTest::mouseClick(j->edt_ReciboReferentea, Qt::LeftButton);
+            QCOMPARE(d.foco(), j->edt_ReciboReferentea);
+            QVERIFY(j->edt_Amountof1->isVisible());
+        }
+    }
+    QCOMPARE(j->edt_ReciboRecebemosde->text(), QStringLiteral("X"));
+    d.cancela();
+    j->sbt_ReciboIncluir->click();
+    d.preenche(QStringLiteral("X"));
+    d.valor(QStringLiteral("14"));
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    QVERIFY(d.pedeExtenso(QString()));
+    QVERIFY(caixa.textos().isEmpty());
+}
+
+void TstFrmReciboConsulta::gravarPedeExtensoAvisa_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("extenso");
+    QTest::newRow("English") << "I" << "Attention" << "Fill ´The Amount of´" << "TWENTY DOLLARS";
+    QTest::newRow("Spanish") << "E" << "Atención" << "Rellene ´La cantidad de´" << "VEINTE DOLARES";
+    QTest::newRow("French") << "F" << "Attention" << "Remplir ´La Somme de´" << "VINGT DOLLARS";
+    QTest::newRow("Italian") << "T" << "Attenzione" << "Riempire ´La somma de´" << "VENTI DOLLARI";
+}
+
+// An edited receipt whose value changed, its words lines shown and left as
+// they were: each Save stops with the message for the words, as every
+// check of Save does, the focus then in the first line, and stores nothing;
+// the words typed there are stored.
+void TstFrmReciboConsulta::gravarPedeExtensoAvisa()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, titulo);
+    QFETCH(QString, texto);
+    QFETCH(QString, extenso);
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    QVERIFY(t.recibo(1, QDate(2026, 1, 1), "10.00", "ANA", "LUZ", "RIO", "JOSE", QString(), QByteArray(), "DIEZ"));
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = idioma;
+    Janela j;
+    const Digitacao d{j.f};
+    j->sbt_ReciboEditar->click();
+    d.valor(QStringLiteral("20,00"));
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    QVERIFY(j->edt_Amountof1->isVisible());
+    for (int clique = 1; clique <= 2; ++clique) {
+        d.grava();
+        QCOMPARE(caixa.chamadas().size(), clique);
+        const ChamadaCaixaMensagem &c = caixa.chamadas().last();
+        QCOMPARE(c.texto, texto);
+        QCOMPARE(c.titulo, titulo);
+        QCOMPARE(c.tipo, 64);
+        QCOMPARE(d.foco(), j->edt_Amountof1);
+        QCOMPARE(j->ModoRecibo, QStringLiteral("A"));
+        QCOMPARE(valoresEExtensos(t), QStringList{QStringLiteral("10.00|DIEZ")});
+    }
+    d.digita(extenso);
+    d.grava();
+    QCOMPARE(caixa.chamadas().size(), 2);
+    QCOMPARE(valoresEExtensos(t), QStringList{valorEExtenso(QStringLiteral("20,00"), extenso)});
+}
+
+void TstFrmReciboConsulta::extensoSoParaSeuValor_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("valor1");
+    QTest::addColumn<QString>("extenso1");
+    QTest::addColumn<QString>("valor2");
+    QTest::newRow("English, another amount") << "I" << "50,00" << "FIFTY DOLLARS" << "75,00";
+    QTest::newRow("English, the same amount") << "I" << "50,00" << "FIFTY DOLLARS" << "50,00";
+    QTest::newRow("Spanish, another amount") << "E" << "10,00" << "DIEZ EXACTOS" << "20,00";
+    QTest::newRow("Italian, another amount") << "T" << "1600,80" << "MILLESEICENTO/80" << "50,00";
+}
+
+// A receipt saved with its words, then the next one's value left with Tab:
+// for another amount the words lines come up empty, and OK and Save store
+// the new receipt without the first's words; for the same amount they
+// hold the first's words, with OK focused to take them again.
+void TstFrmReciboConsulta::extensoSoParaSeuValor()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, valor1);
+    QFETCH(QString, extenso1);
+    QFETCH(QString, valor2);
+    const bool mesmoValor = valor1 == valor2;
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = idioma;
+    Janela j;
+    const Digitacao d{j.f};
+    j->sbt_ReciboIncluir->click();
+    d.preenche(QStringLiteral("X"));
+    d.valor(valor1);
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    QVERIFY(d.pedeExtenso(QString()));
+    d.digita(extenso1);
+    d.grava();
+    QCOMPARE(valoresEExtensos(t), QStringList{valorEExtenso(valor1, extenso1)});
+
+    // The next receipt, prepared after the save.
+    d.preenche(QStringLiteral("Y"));
+    d.valor(valor2);
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    if (mesmoValor) {
+        QCOMPARE(d.foco(), j->btn_AmountOfOk);
+        QCOMPARE(j->edt_Amountof1->text(), extenso1);
+    } else {
+        QVERIFY2(d.pedeExtenso(QString()), qPrintable(j->edt_Amountof1->text()));
+        QCOMPARE(j->edt_Amountof2->text(), QString());
+    }
+    QTest::mouseClick(j->btn_AmountOfOk, Qt::LeftButton);
+    QCOMPARE(d.foco(), j->edt_ReciboRecebemosde);
+    d.grava();
+    QCOMPARE(valoresEExtensos(t), (QStringList{valorEExtenso(valor1, extenso1),
+                                               valorEExtenso(valor2, mesmoValor ? extenso1 : QString())}));
+    QVERIFY(caixa.textos().isEmpty());
 }
 
 QTEST_MAIN(TstFrmReciboConsulta)
