@@ -1372,8 +1372,6 @@ bool TfrmReciboConsulta::teclaPressionada(QWidget *w, QKeyEvent *k)
     if (w == dtp_ReciboData || w == edt_ReciboRecebemosde || w == edt_ReciboReferentea || w == edt_ReciboCidade
         || w == edt_ReciboEmitente || w == edt_ReciboValor) {
         if (enter) {
-            if (w == edt_ReciboValor)
-                TeclaNavegacao = QStringLiteral("ENTER");
             vaiPara(w, false);
             return true;
         }
@@ -1460,7 +1458,6 @@ void TfrmReciboConsulta::navegaSetas(QWidget *w, QKeyEvent *k)
     const bool noFim = edit && caret == edit->text().size();
     const bool zero = edit && edit->text().trimmed() == QLatin1String("0,00");
     if (k->key() == Qt::Key_Right) {
-        TeclaNavegacao = QStringLiteral("RIGHT");
         if (w == cbo_ImprimeSimNao || w == edt_ReciboPesquisaPorValorFinal)
             return;
         bool vai = false;
@@ -1484,7 +1481,6 @@ void TfrmReciboConsulta::navegaSetas(QWidget *w, QKeyEvent *k)
                          || w == btn_AmountOfOk;
     if (!doGrupo)
         return;
-    TeclaNavegacao = QStringLiteral("LEFT");
     if (w == edt_Amountof1 && caret == 0) {
         btn_AmountOfOkClick();
         return;

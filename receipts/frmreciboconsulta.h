@@ -134,7 +134,6 @@ public:
     // --- form state ----------------------------------------------------------------
     QString ModoRecibo;     // "", "I", "A", "D"
     QString OrdemRecibo;    // the index of the last title click
-    QString TeclaNavegacao; // "RIGHT", "LEFT", "ENTER"
 
     // --- handlers ---------------------------------------------------------------------
     void FormCreate();

@@ -74,6 +74,18 @@ QString armazenado(ProgramaPrincipal &p, const QString &coluna, const QString &t
     return Money::fromSqlValue(q.value(0)).value_or(Money::fromCents(-1)).toDecimalText();
 }
 
+// The entry form's own save, F3 in the description, of the amount its
+// editor holds, with the book's subcategory and category.
+void gravaPeloFormulario(TfrmMovimentoCadastra *f, const QString &descricao)
+{
+    f->edt_MovimentoSubCategoria->setText(QStringLiteral("3"));
+    f->edt_MovimentoCategoria->setText(QStringLiteral("7"));
+    f->edt_MovimentoDescricao->setText(descricao);
+    f->edt_MovimentoDescricao->setFocus();
+    QTRY_VERIFY(f->edt_MovimentoDescricao->hasFocus());
+    QTest::keyClick(f->edt_MovimentoDescricao, Qt::Key_F3);
+}
+
 int linhas(ProgramaPrincipal &p, const QString &tabela)
 {
     QSqlQuery q(p.m.outra());
@@ -316,15 +328,10 @@ void TestCamposValor::inglesGravaOPonto()
     QVERIFY(e);
     QTest::keyClicks(e, QStringLiteral("12.50"));
     QCOMPARE(e->text(), QStringLiteral("12,50"));
-    f->edt_MovimentoSubCategoria->setText(QStringLiteral("3"));
-    f->edt_MovimentoCategoria->setText(QStringLiteral("7"));
-    f->edt_MovimentoDescricao->setText(QStringLiteral("PONTO"));
-    f->edt_MovimentoDescricao->setFocus();
-    QTRY_VERIFY(f->edt_MovimentoDescricao->hasFocus());
     p.caixa.limpa();
     p.m.mensagens.clear();
     const int antes = linhas(p, QStringLiteral("MOVIMENTO"));
-    QTest::keyClick(f->edt_MovimentoDescricao, Qt::Key_F3);
+    gravaPeloFormulario(f, QStringLiteral("PONTO"));
     QVERIFY(p.m.mensagens.isEmpty());
     QCOMPARE(linhas(p, QStringLiteral("MOVIMENTO")), antes + 1);
     QCOMPARE(armazenado(p, QStringLiteral("MOV_VALPRE")), QStringLiteral("12.50"));
@@ -463,12 +470,7 @@ void TestCamposValor::maiorValor()
     QString armazenou;
     if (nome == QLatin1String("entry form")) {
         auto *f = qobject_cast<TfrmMovimentoCadastra *>(w);
-        f->edt_MovimentoSubCategoria->setText(QStringLiteral("3"));
-        f->edt_MovimentoCategoria->setText(QStringLiteral("7"));
-        f->edt_MovimentoDescricao->setText(QStringLiteral("LIMITE"));
-        f->edt_MovimentoDescricao->setFocus();
-        QTRY_VERIFY(f->edt_MovimentoDescricao->hasFocus());
-        QTest::keyClick(f->edt_MovimentoDescricao, Qt::Key_F3);
+        gravaPeloFormulario(f, QStringLiteral("LIMITE"));
         armazenou = armazenado(p, coluna);
     } else if (nome == QLatin1String("period query editor")) {
         auto *c = qobject_cast<TfrmMovimentoConsultaPeriodo *>(w);

@@ -535,7 +535,6 @@ void TstFrmReciboConsulta::teclasDoEditor()
     j->edt_ReciboValor->setCursorPosition(1);
     QTest::keyClick(j->edt_ReciboValor, Qt::Key_Right);
     QCOMPARE(QApplication::focusWidget(), j->edt_ReciboValor);
-    QCOMPARE(j->TeclaNavegacao, QStringLiteral("RIGHT"));
     j->edt_ReciboValor->setCursorPosition(j->edt_ReciboValor->text().size() - 1);
     QTest::keyClick(j->edt_ReciboValor, Qt::Key_Right);
     // Leaving the value in French opens the "Amount of" lines: the first
