@@ -165,6 +165,9 @@ ResultadoExecucao ExecutaListagemConsultada(TdmPrincipal &dm, ConsultaAtual &c, 
     regras.modoLancamento = opcoes.modoLancamento;
     regras.estadoConsulta = c.EstadoConsulta;
     regras.sequencialLembrado = c.SequencialLembrado;
+    regras.sequencialEditado = opcoes.sequencialEditado;
+    regras.posicaoLembrada = opcoes.posicaoLembrada;
+    regras.sequencialRetorno = opcoes.sequencialRetorno;
     r.posicao = PosicionaListagem(listagem, regras);
     return r;
 }

@@ -23,6 +23,9 @@ struct OpcoesExecucao
     // Where the listing stands after the run.
     QDate hoje;
     QString modoLancamento;      // the editor's mode ("A" after a save in alter mode)
+    int sequencialEditado = 0;   // the entry a save in alter mode changed
+    int posicaoLembrada = 0;     // the row number (from 1) that save remembered
+    int sequencialRetorno = 0;   // the entry to be current again after a post, unpost or replace
 };
 
 struct ResultadoExecucao

@@ -208,6 +208,10 @@ public:
     QString EstornaBaixa;
     // MOV_SEQUE of the row a walk started from; VaiParaRegistro returns to it.
     int SequencialRetorno = 0;
+    // While a post, unpost or replace runs: the entry current before it,
+    // which the listing's runs make current again while it is listed, so
+    // that the next action falls on the entry the user chose.
+    int m_retornoAposAcao = 0;
     void sbt_MovimentoBaixarClick();
     void Baixar1Click();
     void EstornarBaixa1Click();

@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QToolButton>
 
@@ -188,6 +189,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoBaixarClick()
     if (!d->isActive() || d->isEmpty())
         return;
     SequencialRetorno = int(d->asInteger(QStringLiteral("MOV_SEQUE")));
+    const QScopedValueRollback<int> retorno(m_retornoAposAcao, SequencialRetorno);
     const QList<qint64> numeros = sequenciasEscolhidas();
     QString erro;
     QList<qint64> deixados;

@@ -303,6 +303,9 @@ OpcoesExecucao TfrmMovimentoConsultaPeriodo::opcoesExecucao() const
     o.idioma = idiomaDaJanela();
     o.hoje = Principal::Agora().date();
     o.modoLancamento = ModoLancamentoPeriodo;
+    o.sequencialEditado = SequencialEditado;
+    o.posicaoLembrada = PosicaoLembrada;
+    o.sequencialRetorno = m_retornoAposAcao;
     return o;
 }
 

@@ -29,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QToolButton>
 
@@ -402,6 +403,7 @@ void TfrmMovimentoConsultaPeriodo::Substituir()
     };
     // 1.
     const qint64 lembrado = !d->isEmpty() && d->recNo() >= 0 ? d->asInteger(QStringLiteral("MOV_SEQUE")) : 0;
+    const QScopedValueRollback<int> retorno(m_retornoAposAcao, int(lembrado));
     SubstituicaoPeriodo::Pedido pedido;
     const bool painel = gb_Substituir->isVisibleTo(this);
     if (painel)

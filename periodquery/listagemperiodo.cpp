@@ -227,6 +227,10 @@ Posicao PosicionaListagem(ClientDataSet *listagem, const RegrasPosicao &regras)
     p.ordemPorData = regras.ordemConsulta.contains(QLatin1String("MOV_DAT"));
     if (!listagem->isActive() || listagem->isEmpty())
         return p;
+    const QString seq = QStringLiteral("MOV_SEQUE");
+    const auto retorna = [&] {
+        return regras.sequencialRetorno > 0 && listagem->locate(seq, regras.sequencialRetorno);
+    };
     if (!p.ordemPorData) {
         const QString &o = regras.ordemConsulta;
         const bool asc = o.contains(QLatin1String("_ASC"));
@@ -234,6 +238,8 @@ Posicao PosicionaListagem(ClientDataSet *listagem, const RegrasPosicao &regras)
         if (!listagem->hasIndex(o))
             listagem->addIndex(o, campo, !asc);
         listagem->setIndexName(o);
+        if (retorna())
+            return p;
         listagem->first();
         // Back to the row number the editor's save remembered, when the
         // listing still has that many rows.
@@ -241,7 +247,8 @@ Posicao PosicionaListagem(ClientDataSet *listagem, const RegrasPosicao &regras)
             listagem->setRecNo(regras.posicaoLembrada - 1);
         return p;
     }
-    const QString seq = QStringLiteral("MOV_SEQUE");
+    if (retorna())
+        return p;
     if (regras.modoLancamento == QLatin1String("A")) {
         if (listagem->locate(seq, regras.sequencialEditado))
             return p;

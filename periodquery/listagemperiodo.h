@@ -69,6 +69,9 @@ struct RegrasPosicao
     QString estadoConsulta;
     int sequencialLembrado = 0;
     int posicaoLembrada = 0;       // row number (from 1) the editor's save remembered
+    // The entry that was current before a post, unpost or replace changed
+    // rows: current again, in any order, while it is still listed; 0 none.
+    int sequencialRetorno = 0;
 };
 struct Posicao
 {

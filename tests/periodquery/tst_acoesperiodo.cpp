@@ -1,12 +1,17 @@
 #include "tests/periodquery/edicaoteste.h"
 
 #include "core/caixamensagem.h"
+#include "core/coredicao.h"
 #include "core/dmprincipal.h"
 #include "periodquery/acoesperiodo.h"
 #include "periodquery/frmmovimentoexcluiperiodo.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -36,6 +41,10 @@ private slots:
     void dialogoExclusao();
     void dialogoExclusaoRecusada();
     void aberturas();
+    void alteracaoFicaNaEntrada_data();
+    void alteracaoFicaNaEntrada();
+    void alteracaoEmOutraOrdemFicaNaLinha();
+    void acoesVoltamAEntrada();
 };
 
 namespace {
@@ -93,6 +102,68 @@ struct EscolheDuplicacao
     std::optional<Money> previsto, realizado;
     int chamadas = 0;
 };
+
+// A dozen entries of account 3 in May 2024, one a day from 01/05 (numbers
+// 21 to 32), none posted, their descriptions in another order than their
+// dates; the query of May run over them, with the book's today (12/03/2024)
+// outside the period.
+const char *const DescricoesMaio[] = {"KIWI",  "BANANA", "LIMAO", "ABACATE", "GOIABA", "CAJU",
+                                      "MANGA", "DAMASCO", "FIGO", "JACA",    "ERVA",   "HORTELA"};
+
+bool preparaMaio(EdicaoTeste &t)
+{
+    const bool ok = t.prepara(QStringLiteral("P"), [&t] {
+        for (int i = 0; i < 12; ++i)
+            if (!t.lancamento(21 + i, 3, QDate(2024, 5, 1 + i), QDate(2024, 5, 1 + i), 7, 3,
+                              QLatin1String(DescricoesMaio[i]), QStringLiteral("%1.00").arg(10 * (i + 1)),
+                              QStringLiteral("%1.00").arg(10 * (i + 1)), QStringLiteral("D"), QStringLiteral("N")))
+                return false;
+        return true;
+    });
+    return ok && t.consulta(QDate(2024, 5, 1), QDate(2024, 5, 31)) && t.listados().size() == 12;
+}
+
+// The entry the listing's current row is, and the grid showing that row.
+int atual(EdicaoTeste &t)
+{
+    ClientDataSet *d = t.listagem();
+    if (!d->isActive() || d->isEmpty()
+        || t.j->dbg_MovimentoConsultaPeriodo->currentIndex().row() != d->recNo())
+        return -1;
+    return int(d->asInteger(QStringLiteral("MOV_SEQUE")));
+}
+
+// A click on that entry's row, as the user chooses it: current and selected.
+bool clica(EdicaoTeste &t, int seq)
+{
+    const int linha = int(t.listados().indexOf(seq));
+    QTableView *g = t.j->dbg_MovimentoConsultaPeriodo;
+    if (linha < 0)
+        return false;
+    const QModelIndex celula = t.j->ds_MovimentoConsulta->index(linha, 1);
+    g->scrollTo(celula);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(celula).center());
+    return atual(t) == seq && g->selectionModel()->selectedRows().size() == 1;
+}
+
+QString armazenado(EdicaoTeste &t, int seq, const char *coluna)
+{
+    QSqlQuery q(t.m.outra());
+    if (!q.exec(QStringLiteral("select cast(%1 as varchar(400)) from MOVIMENTO where MOV_SEQUE = %2")
+                    .arg(QLatin1String(coluna))
+                    .arg(seq))
+        || !q.next())
+        return QStringLiteral("none");
+    return q.value(0).toString().trimmed();
+}
+
+// The window active, so that keys and focus move as the user's do.
+bool ativa(QWidget *janela)
+{
+    QApplication::setActiveWindow(janela);
+    janela->activateWindow();
+    return QTest::qWaitForWindowActive(janela);
+}
 
 } // namespace
 
@@ -511,6 +582,119 @@ void TstAcoesPeriodo::aberturas()
     QVERIFY(j->dbg_MovimentoConsultaPeriodo->isEnabled());
     for (A a : {A::Impressao, A::Graficos, A::Recibo})
         TfrmMovimentoConsultaPeriodo::DefineAbertura(a, {});
+}
+
+// --- the current row after an action --------------------------------------------------------
+
+void TstAcoesPeriodo::alteracaoFicaNaEntrada_data()
+{
+    QTest::addColumn<QString>("modo");
+    QTest::newRow("Enter on the last field") << "enter";
+    QTest::newRow("F3") << "F3";
+    QTest::newRow("the Save button") << "botao";
+}
+
+// An entry in the middle changed and saved: it is the current, selected
+// row afterwards, and Edit loads it (not the last row, nor today's).
+void TstAcoesPeriodo::alteracaoFicaNaEntrada()
+{
+    QFETCH(QString, modo);
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+    QVERIFY(preparaMaio(t));
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    QVERIFY(ativa(j));
+    QCOMPARE(atual(t), 32);
+    QVERIFY(clica(t, 26));
+    j->sbt_MovimentoEditar->click();
+    PassaParaCampo(j->edt_MovimentoValorRealizado);
+    QTest::keyClicks(j->edt_MovimentoValorRealizado, QStringLiteral("99"));
+    if (modo == QLatin1String("enter")) {
+        PassaParaCampo(j->cbo_BaixadoSimNao);
+        QTest::keyClick(j->cbo_BaixadoSimNao, Qt::Key_Return);
+    } else if (modo == QLatin1String("F3")) {
+        QTest::keyClick(j->edt_MovimentoValorRealizado, Qt::Key_F3);
+    } else {
+        QTest::mouseClick(j->sbt_MovimentoGravar, Qt::LeftButton);
+    }
+    QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
+    QVERIFY(j->ModoLancamentoPeriodo.isEmpty());
+    QCOMPARE(armazenado(t, 26, "MOV_VALREA"), QStringLiteral("99.00"));
+    QCOMPARE(atual(t), 26);
+    QCOMPARE(j->dbg_MovimentoConsultaPeriodo->selectionModel()->selectedRows().size(), 1);
+    QVERIFY(j->dbg_MovimentoConsultaPeriodo->selectionModel()->isRowSelected(t.listagem()->recNo(), QModelIndex()));
+    j->sbt_MovimentoEditar->click();
+    QCOMPARE(j->edt_MovimentoDescricao->text(), QStringLiteral("CAJU"));
+    QCOMPARE(j->edt_MovimentoValorRealizado->text(), QStringLiteral("99,00"));
+    j->CancelaEdicao();
+}
+
+// Sorted by description, the ninth row changed and saved: the ninth row is
+// current again, as the save remembered it.
+void TstAcoesPeriodo::alteracaoEmOutraOrdemFicaNaLinha()
+{
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+    QVERIFY(preparaMaio(t));
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    QVERIFY(ativa(j));
+    j->dbg_MovimentoConsultaPeriodoTitleClick(4);
+    QCOMPARE(j->consulta().OrdemConsulta, QStringLiteral("MOV_DESMOV_ASC"));
+    const int nona = t.listados().at(8);
+    QCOMPARE(armazenado(t, nona, "MOV_DESMOV"), QStringLiteral("JACA"));
+    QVERIFY(clica(t, nona));
+    QCOMPARE(t.listagem()->recNo(), 8);
+    j->sbt_MovimentoEditar->click();
+    PassaParaCampo(j->edt_MovimentoValorRealizado);
+    QTest::keyClicks(j->edt_MovimentoValorRealizado, QStringLiteral("77"));
+    QTest::mouseClick(j->sbt_MovimentoGravar, Qt::LeftButton);
+    QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
+    QCOMPARE(armazenado(t, nona, "MOV_VALREA"), QStringLiteral("77.00"));
+    QCOMPARE(j->consulta().OrdemConsulta, QStringLiteral("MOV_DESMOV_ASC"));
+    QCOMPARE(t.listagem()->recNo(), 8);
+    QCOMPARE(atual(t), nona);
+}
+
+// After a duplicate (which remembers its source), another entry posted,
+// unposted, then its description replaced: it is current after each, so
+// that the next action falls on it.
+void TstAcoesPeriodo::acoesVoltamAEntrada()
+{
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+    QVERIFY(preparaMaio(t));
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    QVERIFY(ativa(j));
+    {
+        EscolheDuplicacao dialogo(escolha(QDate(2024, 5, 20)));
+        QVERIFY(clica(t, 22));
+        j->sbt_MovimentoDuplicaClick();
+        QCOMPARE(dialogo.chamadas, 1);
+    }
+    QCOMPARE(j->consulta().SequencialLembrado, 22);
+    QCOMPARE(t.listados().size(), 13);
+    QCOMPARE(atual(t), 22);
+
+    QVERIFY(clica(t, 27));
+    j->Baixar1Click();
+    QCOMPARE(armazenado(t, 27, "MOV_BAIXADO"), QStringLiteral("S"));
+    QCOMPARE(atual(t), 27);
+    j->EstornarBaixa1Click();
+    QCOMPARE(armazenado(t, 27, "MOV_BAIXADO"), QStringLiteral("N"));
+    QCOMPARE(atual(t), 27);
+
+    j->sbt_SubstituiDescricaoClick();
+    QVERIFY(j->gb_Substituir->isVisible());
+    j->gb_Substituir->findChild<QRadioButton *>(QStringLiteral("rb_DescricaoSubstituir"))->click();
+    const auto campo = [j](const char *nome) { return j->gb_Substituir->findChild<QLineEdit *>(QLatin1String(nome)); };
+    campo("edt_DescricaoSubstituir")->setText(QStringLiteral("MANGA"));
+    campo("edt_DescricaoSubstituirPor")->setText(QStringLiteral("MANGA ROSA"));
+    caixa.limpa();
+    j->gb_Substituir->findChild<QToolButton *>(QStringLiteral("sbt_MovimentoSubstituir"))->click();
+    QCOMPARE(caixa.textos().last(), QStringLiteral("Feita(s) 1 Substituição(ões)"));
+    QCOMPARE(armazenado(t, 27, "MOV_DESMOV"), QStringLiteral("MANGA ROSA"));
+    QCOMPARE(atual(t), 27);
+    QVERIFY(t.m.mensagens.isEmpty());
 }
 
 QTEST_MAIN(TstAcoesPeriodo)
