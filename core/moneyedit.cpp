@@ -154,6 +154,10 @@ bool MoneyEdit::valorZero() const
 void MoneyEdit::mousePressEvent(QMouseEvent *event)
 {
     QLineEdit::mousePressEvent(event);
+    // Also a click into a field that had the focus already, and one whose
+    // own step (a window's handler, before this) has just written the 0,00.
+    if (event->button() == Qt::LeftButton && valorZero())
+        m_cliqueSelecionaTudo = true;
     if (m_cliqueSelecionaTudo)
         selectAll();
 }

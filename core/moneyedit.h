@@ -21,9 +21,10 @@
 // Text set from code is shown as given, so an amount with thousands points
 // ("1.234,50") can be edited. Away from the focus the whole amount shows:
 // drawn smaller when the field's width cannot hold it in the window's font,
-// which comes back when the field is typed in. A click that enters the
-// field while it holds the zero amount (0,00, or nothing) selects it whole,
-// so the first key replaces it; another amount keeps the caret clicked.
+// which comes back when the field is typed in. A click into the field
+// while it holds the zero amount (0,00, or nothing) selects it whole, so the
+// first key replaces it, whether the click entered the field or it had the
+// focus already; another amount keeps the caret clicked.
 class MoneyEdit : public QLineEdit
 {
     Q_OBJECT

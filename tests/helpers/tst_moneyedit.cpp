@@ -351,12 +351,13 @@ void TestMoneyEdit::cliqueNoZero()
     QTRY_VERIFY(m_edit->hasFocus());
     QTest::keyClicks(m_edit, QStringLiteral("10"));
     QCOMPARE(m_edit->text(), texto);
-    // Once in the field, a click places the caret as anywhere else.
-    if (inicial == QLatin1String("0,00")) {
-        m_edit->setText(QStringLiteral("0,00"));
-        QTest::mouseClick(m_edit, Qt::LeftButton, {}, QPoint(3, m_edit->height() / 2));
-        QVERIFY(!m_edit->hasSelectedText());
-    }
+    // A click into the field that has the focus already does the same: the
+    // zero amount is taken whole, another amount keeps the caret clicked.
+    m_edit->setText(inicial);
+    QVERIFY(m_edit->hasFocus());
+    QTest::mouseClick(m_edit, Qt::LeftButton, {}, ponto);
+    QTest::keyClicks(m_edit, QStringLiteral("10"));
+    QCOMPARE(m_edit->text(), texto);
 }
 
 // Away from the focus the whole amount shows, drawn smaller when the

@@ -2,6 +2,7 @@
 #include "tests/periodquery/pesquisateste.h"
 
 #include "core/frmpesquisa.h"
+#include "core/moneyedit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,6 +29,8 @@ private slots:
     void enterPesquisa();
     void pesquisas_data();
     void pesquisas();
+    void cliqueNoValorFocado_data();
+    void cliqueNoValorFocado();
 };
 
 namespace {
@@ -411,6 +414,44 @@ void TstBuscaPeriodoJanela::pesquisas()
     QCOMPARE(t.w<QLineEdit>(destino)->text(), escolhido);
     QCOMPARE(caixa.chamadas().size(), 0);
     QVERIFY(t.painelAberto());
+}
+
+// By Amount puts the focus in the empty first amount; a click into it then
+// (whose own step writes 0,00 into both amounts) leaves the amount selected
+// wherever it fell, so the keys typed are the amount searched for.
+void TstBuscaPeriodoJanela::cliqueNoValorFocado_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<bool>("esquerda");
+    QTest::newRow("Italian, left end") << "T" << true;
+    QTest::newRow("Italian, right end") << "T" << false;
+    QTest::newRow("English, left end") << "I" << true;
+}
+
+void TstBuscaPeriodoJanela::cliqueNoValorFocado()
+{
+    QFETCH(QString, idioma);
+    QFETCH(bool, esquerda);
+    BuscaTeste t;
+    QVERIFY(t.preparaBusca(idioma));
+    CaixaMensagemRoteirizada caixa;
+    QApplication::setActiveWindow(t.j);
+    QVERIFY(QTest::qWaitForWindowActive(t.j));
+    t.abreCom(QStringLiteral("rb_MovimentoPesquisaPorValor"));
+    auto *inicial = t.w<MoneyEdit>(QStringLiteral("edt_MovimentoPesquisaPorValorInicial"));
+    QTRY_VERIFY(inicial->hasFocus());
+    QVERIFY(inicial->text().isEmpty());
+    QTest::mouseClick(inicial, Qt::LeftButton, {}, QPoint(esquerda ? 3 : inicial->width() - 4, inicial->height() / 2));
+    QCOMPARE(t.w<QLineEdit>(QStringLiteral("edt_MovimentoPesquisaPorValorFinal"))->text(), QStringLiteral("0,00"));
+    QTest::keyClicks(inicial, QStringLiteral("40"));
+    QCOMPARE(inicial->text(), QStringLiteral("40"));
+    caixa.responde(7);
+    t.pesquisa();
+    // Entry 4, of 40,00, is found: the question to go on, no end of search.
+    QCOMPARE(caixa.chamadas().size(), 1);
+    QCOMPARE(caixa.chamadas().first().tipo, 36);
+    QCOMPARE(t.atual(), 4);
+    QCOMPARE(t.selecionados(), QList<int>{4});
 }
 
 QTEST_MAIN(TstBuscaPeriodoJanela)
