@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 
@@ -44,6 +45,22 @@ QList<FieldDef> camposLista()
             FieldDef::fixedText(QStringLiteral("MOV_DEBCRE"), 1, true),
             FieldDef::fixedText(QStringLiteral("MOV_BAIXADO"), 1)};
 }
+
+// Rows are drawn in their mark's colour (red marked, black not) on any
+// background: the current row's grey takes the text colour of the line,
+// not the selection's.
+class DelegadoMarcas : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *opcao, const QModelIndex &indice) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcao, indice);
+        opcao->palette.setBrush(QPalette::HighlightedText, opcao->palette.brush(QPalette::Text));
+    }
+};
 
 QPushButton *botao(QWidget *pai, const char *objeto, const QRect &lugar)
 {
@@ -155,11 +172,12 @@ void TfrmImportacaoOFX::montaComponentes()
     QFont fonteGrade(FamiliaJanelas());
     fonteGrade.setPixelSize(11);
     dbg_ImportacaoOFX->setFont(fonteGrade);
-    // The marks show in red on the current row too.
+    // The current row on a light grey, its text in its mark's colour.
     QPalette paleta = dbg_ImportacaoOFX->palette();
     paleta.setColor(QPalette::Highlight, QColor(0xE8, 0xE8, 0xE8));
-    paleta.setColor(QPalette::HighlightedText, Qt::black);
+    paleta.setColor(QPalette::Text, Qt::black);
     dbg_ImportacaoOFX->setPalette(paleta);
+    dbg_ImportacaoOFX->setItemDelegate(new DelegadoMarcas(dbg_ImportacaoOFX));
     dbg_ImportacaoOFX->setGeometry(4, 208, LarguraJanela - 8, 236);
     for (int c = 0; c < ModeloImportacaoOFX::Colunas; ++c)
         dbg_ImportacaoOFX->setColumnWidth(c, LarguraColunas[c]);

@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -331,6 +332,55 @@ private slots:
         j->btn_MarcaDesmarca->click();
         QVERIFY(j.vermelhas().isEmpty());
         QCOMPARE(j->btn_MarcaDesmarca->text(), marca);
+    }
+
+    // What the grid draws, the current row included: a marked line's text
+    // in red, an unmarked one's in black, whatever the row's background.
+    void marcasNaLinhaAtual()
+    {
+        LancamentoTeste l;
+        QVERIFY(prepara(l, QStringLiteral("I")));
+        Janela j;
+        j.importa(QStringLiteral("3"), extrato);
+        QCOMPARE(j.linhas(), 4);
+        QTableView *g = j->dbg_ImportacaoOFX;
+        QVERIFY(QTest::qWaitForWindowExposed(j.f));
+        // The text pixels of a row's description: red ones and dark ones.
+        const auto tinta = [g](int linha) {
+            const QImage imagem = g->viewport()->grab().toImage();
+            const QRect r = g->visualRect(g->model()->index(linha, 1)).adjusted(2, 2, -2, -2);
+            int vermelhos = 0, escuros = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QColor c = imagem.pixelColor(x * imagem.devicePixelRatio(), y * imagem.devicePixelRatio());
+                    if (c.red() > 150 && c.green() < 100 && c.blue() < 100)
+                        ++vermelhos;
+                    else if (c.red() < 100 && c.green() < 100 && c.blue() < 100)
+                        ++escuros;
+                }
+            return std::pair{vermelhos, escuros};
+        };
+        const auto marcada = [&](int linha) { return tinta(linha).first > 0 && tinta(linha).second == 0; };
+        const auto desmarcada = [&](int linha) { return tinta(linha).first == 0 && tinta(linha).second > 0; };
+        j->btn_MarcaDesmarca->click();
+        QCOMPARE(j->lista()->recNo(), 0);
+        QVERIFY(g->selectionModel()->isSelected(g->model()->index(0, 1)));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(marcada(i), qPrintable(QString::number(i)));
+        // The current line clicked: unmarked, and drawn so.
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 1)).center());
+        QCOMPARE(j.vermelhas(), (QList<int>{1, 2, 3}));
+        QVERIFY(desmarcada(0));
+        for (int i = 1; i < 4; ++i)
+            QVERIFY2(marcada(i), qPrintable(QString::number(i)));
+        // Reconciled: the three marked lines are stored, not the first.
+        CaixaMensagemRoteirizada caixa;
+        j->btn_Conciliacao->click();
+        QCOMPARE(l.contadorArmazenado(), qint64(503));
+        const QStringList guardados = l.armazenados();
+        QCOMPARE(guardados.size(), 3);
+        for (const QString &guardado : guardados)
+            QVERIFY2(!guardado.contains(QStringLiteral("PãO DE QUEIJO")), qPrintable(guardado));
     }
 
     void conciliaPelaJanela()
