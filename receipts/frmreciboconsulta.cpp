@@ -995,6 +995,9 @@ bool TfrmReciboConsulta::sbt_ReciboGravarClick()
     // its mode, and nothing is printed.
     if (!Recibo::Grava(dmPrincipal, m_recibos, modo, d, IdiomaAtual))
         return false;
+    // Words stored for the receipt's amount are the last written.
+    if (m_extensoEscritoPara && m_extensoEscritoPara == valorEditado())
+        lembraExtenso();
     if (IdiomaAtual == QLatin1String("P"))
         edt_ReciboValor->setText(Recibo::ValorDigitado(d.valor)->toString(Money::Grouped));
     dbg_ReciboConsulta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -1071,6 +1074,14 @@ void TfrmReciboConsulta::confirmaExtenso()
 {
     m_extensoDoValor = valorEditado();
     m_extensoEscritoPara = m_extensoDoValor;
+    lembraExtenso();
+}
+
+void TfrmReciboConsulta::lembraExtenso()
+{
+    if ((edt_Amountof1->text() + edt_Amountof2->text()).isEmpty())
+        return;
+    m_ultimoExtenso = {edt_Amountof1->text(), edt_Amountof2->text(), valorEditado()};
 }
 
 void TfrmReciboConsulta::extensoEditado()
@@ -1078,12 +1089,24 @@ void TfrmReciboConsulta::extensoEditado()
     const bool mudou = edt_Amountof1->text() != m_extensoMostrado1 || edt_Amountof2->text() != m_extensoMostrado2;
     m_extensoDoValor = mudou ? valorEditado() : m_extensoAoMostrar;
     m_extensoEscritoPara = mudou ? valorEditado() : m_escritoParaAoMostrar;
+    // Typed words are the last written; erased back to what was shown (or
+    // to nothing), the last words are those from before.
+    m_ultimoExtenso = m_ultimoAoMostrar;
+    if (mudou)
+        lembraExtenso();
 }
 
 void TfrmReciboConsulta::descartaExtensoDeOutroValor()
 {
-    if (m_extensoEscritoPara && m_extensoEscritoPara == valorEditado())
+    const std::optional<qint64> valor = valorEditado();
+    if (m_extensoEscritoPara && m_extensoEscritoPara == valor)
         return;
+    if (valor && m_ultimoExtenso.valor == valor) {
+        edt_Amountof1->setText(m_ultimoExtenso.linha1);
+        edt_Amountof2->setText(m_ultimoExtenso.linha2);
+        m_extensoEscritoPara = valor;
+        return;
+    }
     edt_Amountof1->clear();
     edt_Amountof2->clear();
     m_extensoEscritoPara.reset();
@@ -1102,6 +1125,7 @@ void TfrmReciboConsulta::pedeExtenso(FocoExtenso foco)
     m_extensoMostrado2 = edt_Amountof2->text();
     m_extensoAoMostrar = m_extensoDoValor;
     m_escritoParaAoMostrar = m_extensoEscritoPara;
+    m_ultimoAoMostrar = m_ultimoExtenso;
     if (foco == FocoExtenso::Ok)
         btn_AmountOfOk->setFocus();
     else if (foco == FocoExtenso::PrimeiraLinha)
@@ -1138,13 +1162,10 @@ void TfrmReciboConsulta::EmiteRecibosSelecionadosClick()
     cb_QuantidadeCopias->setFocus();
 }
 
-void TfrmReciboConsulta::imprimeRecibo(bool previa)
+void TfrmReciboConsulta::previaRecibo()
 {
     TfrmRecibo recibo(dmPrincipal, m_recibos);
-    if (previa)
-        MostraRelatorio(recibo.qrp_Recibo, this);
-    else
-        impressaoDireta()(recibo.qrp_Recibo);
+    MostraRelatorio(recibo.qrp_Recibo, this);
 }
 
 void TfrmReciboConsulta::sbt_ImprimeReciboClick()
@@ -1152,7 +1173,7 @@ void TfrmReciboConsulta::sbt_ImprimeReciboClick()
     QuantidadeCopiasRecibo = cb_QuantidadeCopias->currentText();
     if (!ModoRecibo.isEmpty()) {
         // After a save: the receipt just saved, in the preview.
-        imprimeRecibo(true);
+        previaRecibo();
         pn_QtdeCopiasRecibo->hide();
         if (ModoRecibo == QLatin1String("I")) {
             // The editor goes on with the next receipt, still including.
@@ -1172,16 +1193,30 @@ void TfrmReciboConsulta::sbt_ImprimeReciboClick()
         linhas << i.row();
     std::sort(linhas.begin(), linhas.end());
     if (linhas.size() < 2) {
-        imprimeRecibo(true);
+        previaRecibo();
     } else {
         m_recibos->disableControls();
         TfrmRecibo recibo(dmPrincipal, m_recibos);
+        bool impresso = true;
         for (int linha : std::as_const(linhas)) {
             m_recibos->setRecNo(linha);
-            impressaoDireta()(recibo.qrp_Recibo);
+            // A printer that cannot be opened fails every receipt alike: told
+            // once, the walk stops, the selection stays for another try.
+            if (!impressaoDireta()(recibo.qrp_Recibo)) {
+                impresso = false;
+                break;
+            }
         }
-        dbg_ReciboConsulta->selectionModel()->clearSelection();
         m_recibos->enableControls();
+        // The grid let go of the rows for the walk: a failed print gets the
+        // same rows selected back.
+        dbg_ReciboConsulta->selectionModel()->clearSelection();
+        if (!impresso) {
+            for (int linha : std::as_const(linhas))
+                dbg_ReciboConsulta->selectionModel()->select(ds_Recibo->index(linha, 0),
+                                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            mensagem(txt(ImpressaoFalhou));
+        }
     }
     m_recibos->gotoBookmark(lembrado);
     sincronizaGrade();

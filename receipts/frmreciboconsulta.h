@@ -225,8 +225,12 @@ private:
     // The words lines now count as written for the value's amount.
     void confirmaExtenso();
     // Words the lines hold for another amount than the value's (or for no
-    // known one) are not proposed for it: the lines are emptied.
+    // known one) are not proposed for it: the lines show the last words
+    // written for the value's amount, or nothing.
     void descartaExtensoDeOutroValor();
+    // What the words lines hold becomes the last words written, for the
+    // value's amount; empty lines are no words and leave the last ones.
+    void lembraExtenso();
     // A key in the words lines: written for the value's amount when the
     // lines no longer hold what the program showed; back to what they
     // counted as then when they do again.
@@ -238,7 +242,8 @@ private:
     void saiValorPesquisa(bool inicial);
     void vaiPara(QWidget *w, bool anterior);
     bool vazio() const;
-    void imprimeRecibo(bool previa);
+    // The current receipt in the preview.
+    void previaRecibo();
     QString txt(const TextoIdiomas &t) const;
 
     ClientDataSet *m_recibos;
@@ -257,10 +262,20 @@ private:
     // m_extensoDoValor starts anew); none for lines emptied, or words of no
     // known amount.
     std::optional<qint64> m_extensoEscritoPara;
+    // The last words written (typed, confirmed with OK, or stored with a
+    // saved receipt) and the amount they were written for. Lines emptied
+    // for another amount leave them: that amount gets them again.
+    struct UltimoExtenso
+    {
+        QString linha1, linha2;
+        std::optional<qint64> valor;
+    };
+    UltimoExtenso m_ultimoExtenso;
     // The lines as the program last showed them, and what they counted as then.
     QString m_extensoMostrado1, m_extensoMostrado2;
     std::optional<qint64> m_extensoAoMostrar;
     std::optional<qint64> m_escritoParaAoMostrar;
+    UltimoExtenso m_ultimoAoMostrar;
     // The editor moves the focus by itself: the value left then asks for no words.
     bool m_saidaSemExtenso = false;
     // The Left arrow is moving the focus out of the value, which then asks

@@ -310,6 +310,11 @@ const TextoIdiomas PreenchaEmitente = {"Preencher o Campo Emitente", "Fill Issue
 const TextoIdiomas NadaImprimir = {"Não Há Recibo\rà ser Impresso", "No Receipt\rto be Printed",
                                    "Ningún Recibo\ra Ser Impreso", "Pas de Récépissé\rà Imprimer",
                                    "Non v´è Nessuna\rRicevuto da Stampare"};
+const TextoIdiomas ImpressaoFalhou = {"Não Foi Possível Imprimir.\rVerifique a Impressora.",
+                                      "Could Not Print.\rCheck the Printer.",
+                                      "No Se Pudo Imprimir.\rVerifique la Impresora.",
+                                      "Impossible d´Imprimer.\rVérifiez l´Imprimante.",
+                                      "Impossibile Stampare.\rVerificare la Stampante."};
 const TextoIdiomas ConfirmaExclusao = {"Confirma a Exclusão \rdo(s) Registro(s) Selecionado(s) ?",
                                        "Confirm Deletion\rof the selected receipts ?",
                                        "Confirmar la Eliminación\rde los recibos seleccionados?",

@@ -62,6 +62,8 @@ extern const TextoIdiomas PreenchaEmitente;
 // The words asked for outside Portuguese: the quick receipt's row.
 using DadosReciboTexts::PreenchaExtenso;
 extern const TextoIdiomas NadaImprimir;
+// A print straight to the printer that did not start or failed.
+extern const TextoIdiomas ImpressaoFalhou;
 extern const TextoIdiomas ConfirmaExclusao;
 extern const TextoIdiomas ConfirmaExclusaoSelecionados;
 

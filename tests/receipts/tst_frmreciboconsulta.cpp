@@ -182,7 +182,11 @@ private slots:
     void gravarPedeExtensoAvisa();
     void extensoSoParaSeuValor_data();
     void extensoSoParaSeuValor();
+    void ultimoExtensoVoltaAoSeuValor_data();
+    void ultimoExtensoVoltaAoSeuValor();
+    void ultimoExtensoEOGravado();
     void imprimeEExcluiSelecionados();
+    void impressaoDiretaRecusada();
 };
 
 void TstFrmReciboConsulta::abreVazio()
@@ -1403,6 +1407,126 @@ void TstFrmReciboConsulta::extensoSoParaSeuValor()
     QCOMPARE(valoresEExtensos(t), (QStringList{valorEExtenso(valor1, extenso1),
                                                valorEExtenso(valor2, mesmoValor ? extenso1 : QString())}));
     QVERIFY(caixa.textos().isEmpty());
+}
+
+void TstFrmReciboConsulta::ultimoExtensoVoltaAoSeuValor_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("valor1");
+    QTest::addColumn<QString>("extenso1");
+    QTest::addColumn<QString>("outro");
+    QTest::addColumn<bool>("cancela"); // the other amount's receipt cancelled; else its value typed again
+    QTest::newRow("English, after a cancel") << "I" << "50,00" << "FIFTY DOLLARS" << "75,00" << true;
+    QTest::newRow("Spanish, after a cancel") << "E" << "100,00" << "CIEN" << "250,00" << true;
+    QTest::newRow("French, the value changed back") << "F" << "250,00" << "DEUX CENT CINQUANTE" << "100,00" << false;
+}
+
+// The last words written stay with their amount while lines are emptied
+// for another one: a receipt of that amount gets them again, and OK and
+// Save store them.
+void TstFrmReciboConsulta::ultimoExtensoVoltaAoSeuValor()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, valor1);
+    QFETCH(QString, extenso1);
+    QFETCH(QString, outro);
+    QFETCH(bool, cancela);
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = idioma;
+    Janela j;
+    const Digitacao d{j.f};
+    j->sbt_ReciboIncluir->click();
+    d.preenche(QStringLiteral("X"));
+    d.valor(valor1);
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    QVERIFY(d.pedeExtenso(QString()));
+    d.digita(extenso1);
+    d.grava();
+    QCOMPARE(valoresEExtensos(t), QStringList{valorEExtenso(valor1, extenso1)});
+
+    // Another amount: empty lines, nothing typed.
+    d.preenche(QStringLiteral("Y"));
+    d.valor(outro);
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    QVERIFY2(d.pedeExtenso(QString()), qPrintable(j->edt_Amountof1->text()));
+    if (cancela) {
+        d.cancela();
+        j->sbt_ReciboIncluir->click();
+        d.preenche(QStringLiteral("Y"));
+    }
+    // The first amount again: its words are proposed, OK focused.
+    d.valor(valor1);
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    QCOMPARE(j->edt_Amountof1->text(), extenso1);
+    QCOMPARE(d.foco(), j->btn_AmountOfOk);
+    QTest::mouseClick(j->btn_AmountOfOk, Qt::LeftButton);
+    d.grava();
+    QCOMPARE(valoresEExtensos(t), (QStringList{valorEExtenso(valor1, extenso1), valorEExtenso(valor1, extenso1)}));
+    QVERIFY(caixa.textos().isEmpty());
+}
+
+// Words stored with a saved receipt are the last written: after 75,00 with
+// its own words, 50,00 gets empty lines though 50,00 had words before.
+void TstFrmReciboConsulta::ultimoExtensoEOGravado()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = QStringLiteral("I");
+    Janela j;
+    const Digitacao d{j.f};
+    j->sbt_ReciboIncluir->click();
+    const std::pair<const char *, const char *> recibos[] = {{"50,00", "FIFTY DOLLARS"},
+                                                             {"75,00", "SEVENTY-FIVE DOLLARS"}};
+    for (const auto &[valor, extenso] : recibos) {
+        d.preenche(QStringLiteral("X"));
+        d.valor(QLatin1String(valor));
+        QTest::keyClick(d.foco(), Qt::Key_Tab);
+        QVERIFY(d.pedeExtenso(QString()));
+        d.digita(QLatin1String(extenso));
+        d.grava();
+    }
+    d.preenche(QStringLiteral("Y"));
+    d.valor(QStringLiteral("50,00"));
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    QVERIFY2(d.pedeExtenso(QString()), qPrintable(j->edt_Amountof1->text()));
+    QCOMPARE(valoresEExtensos(t), (QStringList{QStringLiteral("50.00|FIFTY DOLLARS"),
+                                               QStringLiteral("75.00|SEVENTY-FIVE DOLLARS")}));
+    QVERIFY(caixa.textos().isEmpty());
+}
+
+// A print straight to the printer that cannot start is told once, in the
+// window's language; the walk stops there, the selection stays for another
+// try and nothing is stored.
+void TstFrmReciboConsulta::impressaoDiretaRecusada()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY(t.recibo(i, ReciboTeste::hoje(), "1.00", QStringLiteral("R%1").arg(i)));
+    const QStringList antes = t.armazenados();
+    int tentativas = 0;
+    TfrmReciboConsulta::DefineImpressaoDireta([&tentativas](Report &) {
+        ++tentativas;
+        return false;
+    });
+    int previas = 0;
+    DefineVisualizacaoRelatorio([&previas](Report &, QWidget *) { ++previas; });
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = QStringLiteral("E");
+    Janela j;
+    j.seleciona({0, 2});
+    j->EmiteRecibosSelecionadosClick();
+    j->sbt_ImprimeReciboClick();
+    QCOMPARE(tentativas, 1);
+    QCOMPARE(previas, 0);
+    QCOMPARE(caixa.chamadas().size(), 1);
+    QCOMPARE(caixa.chamadas().first().texto, QStringLiteral("No Se Pudo Imprimir.\rVerifique la Impresora."));
+    QCOMPARE(caixa.chamadas().first().tipo, 64);
+    QCOMPARE(j->selecionados(), (QList<qint64>{3, 1}));
+    QCOMPARE(t.armazenados(), antes);
 }
 
 QTEST_MAIN(TstFrmReciboConsulta)
