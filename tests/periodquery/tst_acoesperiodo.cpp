@@ -103,10 +103,18 @@ struct EscolheDuplicacao
     int chamadas = 0;
 };
 
+// The window active, so that keys and focus move as the user's do.
+bool ativa(QWidget *janela)
+{
+    QApplication::setActiveWindow(janela);
+    janela->activateWindow();
+    return QTest::qWaitForWindowActive(janela);
+}
+
 // A dozen entries of account 3 in May 2024, one a day from 01/05 (numbers
 // 21 to 32), none posted, their descriptions in another order than their
 // dates; the query of May run over them, with the book's today (12/03/2024)
-// outside the period.
+// outside the period, in the window made active.
 const char *const DescricoesMaio[] = {"KIWI",  "BANANA", "LIMAO", "ABACATE", "GOIABA", "CAJU",
                                       "MANGA", "DAMASCO", "FIGO", "JACA",    "ERVA",   "HORTELA"};
 
@@ -120,7 +128,7 @@ bool preparaMaio(EdicaoTeste &t)
                 return false;
         return true;
     });
-    return ok && t.consulta(QDate(2024, 5, 1), QDate(2024, 5, 31)) && t.listados().size() == 12;
+    return ok && t.consulta(QDate(2024, 5, 1), QDate(2024, 5, 31)) && t.listados().size() == 12 && ativa(t.j);
 }
 
 // The entry the listing's current row is, and the grid showing that row.
@@ -155,14 +163,6 @@ QString armazenado(EdicaoTeste &t, int seq, const char *coluna)
         || !q.next())
         return QStringLiteral("none");
     return q.value(0).toString().trimmed();
-}
-
-// The window active, so that keys and focus move as the user's do.
-bool ativa(QWidget *janela)
-{
-    QApplication::setActiveWindow(janela);
-    janela->activateWindow();
-    return QTest::qWaitForWindowActive(janela);
 }
 
 } // namespace
@@ -603,7 +603,6 @@ void TstAcoesPeriodo::alteracaoFicaNaEntrada()
     EdicaoTeste t;
     QVERIFY(preparaMaio(t));
     TfrmMovimentoConsultaPeriodo *j = t.j;
-    QVERIFY(ativa(j));
     QCOMPARE(atual(t), 32);
     QVERIFY(clica(t, 26));
     j->sbt_MovimentoEditar->click();
@@ -637,7 +636,6 @@ void TstAcoesPeriodo::alteracaoEmOutraOrdemFicaNaLinha()
     EdicaoTeste t;
     QVERIFY(preparaMaio(t));
     TfrmMovimentoConsultaPeriodo *j = t.j;
-    QVERIFY(ativa(j));
     j->dbg_MovimentoConsultaPeriodoTitleClick(4);
     QCOMPARE(j->consulta().OrdemConsulta, QStringLiteral("MOV_DESMOV_ASC"));
     const int nona = t.listados().at(8);
@@ -664,7 +662,6 @@ void TstAcoesPeriodo::acoesVoltamAEntrada()
     EdicaoTeste t;
     QVERIFY(preparaMaio(t));
     TfrmMovimentoConsultaPeriodo *j = t.j;
-    QVERIFY(ativa(j));
     {
         EscolheDuplicacao dialogo(escolha(QDate(2024, 5, 20)));
         QVERIFY(clica(t, 22));

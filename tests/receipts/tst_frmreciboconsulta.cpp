@@ -99,6 +99,19 @@ struct Digitacao
         return f->edt_Amountof1->isVisible() && foco() == f->edt_Amountof1 && f->edt_Amountof1->text() == proposto
                && f->edt_Amountof1->selectedText() == proposto;
     }
+    // A receipt of that amount saved with its words, typed into the lines
+    // that Tab from the value brings up empty.
+    bool gravaComExtenso(const QString &digitado, const QString &extenso) const
+    {
+        preenche(QStringLiteral("X"));
+        valor(digitado);
+        QTest::keyClick(foco(), Qt::Key_Tab);
+        if (!pedeExtenso(QString()))
+            return false;
+        digita(extenso);
+        grava();
+        return true;
+    }
     // None of the words panel's parts in view.
     QStringList extensoVisto() const
     {
@@ -1382,12 +1395,7 @@ void TstFrmReciboConsulta::extensoSoParaSeuValor()
     Janela j;
     const Digitacao d{j.f};
     j->sbt_ReciboIncluir->click();
-    d.preenche(QStringLiteral("X"));
-    d.valor(valor1);
-    QTest::keyClick(d.foco(), Qt::Key_Tab);
-    QVERIFY(d.pedeExtenso(QString()));
-    d.digita(extenso1);
-    d.grava();
+    QVERIFY(d.gravaComExtenso(valor1, extenso1));
     QCOMPARE(valoresEExtensos(t), QStringList{valorEExtenso(valor1, extenso1)});
 
     // The next receipt, prepared after the save.
@@ -1438,12 +1446,7 @@ void TstFrmReciboConsulta::ultimoExtensoVoltaAoSeuValor()
     Janela j;
     const Digitacao d{j.f};
     j->sbt_ReciboIncluir->click();
-    d.preenche(QStringLiteral("X"));
-    d.valor(valor1);
-    QTest::keyClick(d.foco(), Qt::Key_Tab);
-    QVERIFY(d.pedeExtenso(QString()));
-    d.digita(extenso1);
-    d.grava();
+    QVERIFY(d.gravaComExtenso(valor1, extenso1));
     QCOMPARE(valoresEExtensos(t), QStringList{valorEExtenso(valor1, extenso1)});
 
     // Another amount: empty lines, nothing typed.
@@ -1480,14 +1483,8 @@ void TstFrmReciboConsulta::ultimoExtensoEOGravado()
     j->sbt_ReciboIncluir->click();
     const std::pair<const char *, const char *> recibos[] = {{"50,00", "FIFTY DOLLARS"},
                                                              {"75,00", "SEVENTY-FIVE DOLLARS"}};
-    for (const auto &[valor, extenso] : recibos) {
-        d.preenche(QStringLiteral("X"));
-        d.valor(QLatin1String(valor));
-        QTest::keyClick(d.foco(), Qt::Key_Tab);
-        QVERIFY(d.pedeExtenso(QString()));
-        d.digita(QLatin1String(extenso));
-        d.grava();
-    }
+    for (const auto &[valor, extenso] : recibos)
+        QVERIFY(d.gravaComExtenso(QLatin1String(valor), QLatin1String(extenso)));
     d.preenche(QStringLiteral("Y"));
     d.valor(QStringLiteral("50,00"));
     QTest::keyClick(d.foco(), Qt::Key_Tab);
