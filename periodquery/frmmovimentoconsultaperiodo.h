@@ -208,10 +208,6 @@ public:
     QString EstornaBaixa;
     // MOV_SEQUE of the row a walk started from; VaiParaRegistro returns to it.
     int SequencialRetorno = 0;
-    // While a post, unpost or replace runs: the entry current before it,
-    // which the listing's runs make current again while it is listed, so
-    // that the next action falls on the entry the user chose.
-    int m_retornoAposAcao = 0;
     void sbt_MovimentoBaixarClick();
     void Baixar1Click();
     void EstornarBaixa1Click();
@@ -395,6 +391,10 @@ private:
     FiltroCampos *m_filtroCampos = nullptr;
     bool m_destruindo = false;
     bool m_consultaEmCurso = false;
+    // While a post, unpost or replace runs: the entry current before it,
+    // which the listing's runs make current again while it is listed, so
+    // that the next action falls on the entry the user chose.
+    int m_retornoAposAcao = 0;
 
     void montaBarra();
     void montaFiltro();
