@@ -141,8 +141,6 @@ void MoneyEdit::focusInEvent(QFocusEvent *event)
 {
     ajustaFonte(); // typed in the window's font
     QLineEdit::focusInEvent(event);
-    // A click into the zero amount takes it whole wherever it fell.
-    m_cliqueSelecionaTudo = event->reason() == Qt::MouseFocusReason && valorZero();
 }
 
 bool MoneyEdit::valorZero() const
@@ -154,10 +152,10 @@ bool MoneyEdit::valorZero() const
 void MoneyEdit::mousePressEvent(QMouseEvent *event)
 {
     QLineEdit::mousePressEvent(event);
-    // Also a click into a field that had the focus already, and one whose
-    // own step (a window's handler, before this) has just written the 0,00.
-    if (event->button() == Qt::LeftButton && valorZero())
-        m_cliqueSelecionaTudo = true;
+    // A click into the zero amount takes it whole wherever it fell, whether
+    // it entered the field or the field had the focus; the text is judged
+    // after a window's own step for the click (run before this) wrote it.
+    m_cliqueSelecionaTudo = event->button() == Qt::LeftButton && valorZero();
     if (m_cliqueSelecionaTudo)
         selectAll();
 }

@@ -67,7 +67,7 @@ private:
     bool m_fonteDefinida = false; // set on the field itself, not inherited
     bool m_fonteReduzida = false;
     bool m_ajustandoFonte = false;
-    bool m_cliqueSelecionaTudo = false; // entered by a click on the zero amount
+    bool m_cliqueSelecionaTudo = false; // pressed on the zero amount, held
 };
 
 // FormataValorEdit in place, on an edit's text.

@@ -8,6 +8,7 @@
 #include "periodquery/frmmovimentoconsultaperiodo.h"
 #include "tests/periodquery/listagemteste.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QItemSelectionModel>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTest>
 
 #include <functional>
 
@@ -43,6 +45,14 @@ struct EdicaoTeste : ListagemTeste
     }
 
     ClientDataSet *listagem() { return m.dm->cds_MovimentoConsulta; }
+
+    // The window active, so that the focus moves as the user's keys move it.
+    bool ativa()
+    {
+        QApplication::setActiveWindow(j);
+        j->activateWindow();
+        return QTest::qWaitForWindowActive(j);
+    }
 
     // The listed numbers in grid order.
     QList<int> listados()

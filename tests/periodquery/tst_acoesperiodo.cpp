@@ -8,7 +8,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -103,14 +102,6 @@ struct EscolheDuplicacao
     int chamadas = 0;
 };
 
-// The window active, so that keys and focus move as the user's do.
-bool ativa(QWidget *janela)
-{
-    QApplication::setActiveWindow(janela);
-    janela->activateWindow();
-    return QTest::qWaitForWindowActive(janela);
-}
-
 // A dozen entries of account 3 in May 2024, one a day from 01/05 (numbers
 // 21 to 32), none posted, their descriptions in another order than their
 // dates; the query of May run over them, with the book's today (12/03/2024)
@@ -128,7 +119,7 @@ bool preparaMaio(EdicaoTeste &t)
                 return false;
         return true;
     });
-    return ok && t.consulta(QDate(2024, 5, 1), QDate(2024, 5, 31)) && t.listados().size() == 12 && ativa(t.j);
+    return ok && t.consulta(QDate(2024, 5, 1), QDate(2024, 5, 31)) && t.listados().size() == 12 && t.ativa();
 }
 
 // The entry the listing's current row is, and the grid showing that row.

@@ -435,8 +435,7 @@ void TstBuscaPeriodoJanela::cliqueNoValorFocado()
     BuscaTeste t;
     QVERIFY(t.preparaBusca(idioma));
     CaixaMensagemRoteirizada caixa;
-    QApplication::setActiveWindow(t.j);
-    QVERIFY(QTest::qWaitForWindowActive(t.j));
+    QVERIFY(t.ativa());
     t.abreCom(QStringLiteral("rb_MovimentoPesquisaPorValor"));
     auto *inicial = t.w<MoneyEdit>(QStringLiteral("edt_MovimentoPesquisaPorValorInicial"));
     QTRY_VERIFY(inicial->hasFocus());

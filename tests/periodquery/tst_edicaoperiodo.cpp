@@ -62,14 +62,6 @@ void preencheInclusao(TfrmMovimentoConsultaPeriodo *j, const QDate &data, const 
     j->BaixadoNAO();
 }
 
-// The window active, so that the focus moves as the user's keys move it.
-bool ativa(QWidget *janela)
-{
-    QApplication::setActiveWindow(janela);
-    janela->activateWindow();
-    return QTest::qWaitForWindowActive(janela);
-}
-
 QStringList descricoesAposOito(EdicaoTeste &t)
 {
     QStringList r;
@@ -472,7 +464,7 @@ void TstEdicaoPeriodo::enterPercorreOsCampos()
     EdicaoTeste t;
     QVERIFY(t.prepara());
     TfrmMovimentoConsultaPeriodo *j = t.j;
-    QVERIFY(ativa(j));
+    QVERIFY(t.ativa());
     QVERIFY(t.vaiPara(4));
     if (modo == QLatin1String("I"))
         j->sbt_MovimentoIncluirClick();
@@ -507,7 +499,7 @@ void TstEdicaoPeriodo::realizadoDigitadoFica()
     EdicaoTeste t;
     QVERIFY(t.prepara());
     TfrmMovimentoConsultaPeriodo *j = t.j;
-    QVERIFY(ativa(j));
+    QVERIFY(t.ativa());
     const auto digita = [](QWidget *campo, const QString &teclas) {
         campo->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(campo, teclas);
@@ -565,7 +557,7 @@ void TstEdicaoPeriodo::efetivacaoDigitadaFica()
     const QDate hoje = Principal::Agora().date();
     QCOMPARE(hoje, QDate(2024, 3, 12));
     TfrmMovimentoConsultaPeriodo *j = t.j;
-    QVERIFY(ativa(j));
+    QVERIFY(t.ativa());
     const auto digita = [](QWidget *campo, const QString &teclas) {
         PassaParaCampo(campo);
         QTest::keyClicks(campo, teclas);

@@ -445,8 +445,7 @@ void TstSubstituicaoPeriodoJanela::reabertoOPrimeiroCampoSeSubstitui()
                && t.m.executa(QStringLiteral("update MOVIMENTO set MOV_VALREA = 7.77 where MOV_SEQUE = 4"));
     }));
     TfrmMovimentoConsultaPeriodo *j = t.j;
-    QApplication::setActiveWindow(j);
-    QVERIFY(QTest::qWaitForWindowActive(j));
+    QVERIFY(t.ativa());
     auto *valor = t.w<QLineEdit>(QStringLiteral("edt_ValorSubstituir"));
     auto *por = t.w<QLineEdit>(QStringLiteral("edt_ValorSubstituirPor"));
     const auto digita = [j](const QString &teclas) {
