@@ -172,22 +172,27 @@ bool TfrmRestauraBackup::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-QString TfrmRestauraBackup::chooseFile()
+std::optional<QString> TfrmRestauraBackup::chooseFile()
 {
-    // The dialog keeps the last name chosen with either button; after a
-    // cancel the field gets that name again.
+    // The dialog opens on the last name chosen with either button. Cancel,
+    // Esc or the title bar's close choose nothing: the destination is the
+    // book the restore overwrites, so only a confirmed choice may change it.
     OpdRestauraBackup->selectFile(m_dialogFileName);
-    if (m_runDialog(OpdRestauraBackup)) {
-        const QStringList chosen = OpdRestauraBackup->selectedFiles();
-        if (!chosen.isEmpty())
-            m_dialogFileName = chosen.first();
-    }
+    if (!m_runDialog(OpdRestauraBackup))
+        return std::nullopt;
+    const QStringList chosen = OpdRestauraBackup->selectedFiles();
+    if (chosen.isEmpty())
+        return std::nullopt;
+    m_dialogFileName = chosen.first();
     return m_dialogFileName;
 }
 
 void TfrmRestauraBackup::sbt_EscolheLocalOrigemClick()
 {
-    edt_LocalOrigem->setText(chooseFile());
+    const std::optional<QString> chosen = chooseFile();
+    if (!chosen)
+        return;
+    edt_LocalOrigem->setText(*chosen);
     if (edt_LocalDestino->text().trimmed().isEmpty()) {
         edt_LocalDestino->setText(QCoreApplication::applicationDirPath() + QLatin1Char('/')
                                   + QString::fromLatin1(DatabaseFileName));
@@ -199,7 +204,8 @@ void TfrmRestauraBackup::sbt_EscolheLocalOrigemClick()
 
 void TfrmRestauraBackup::sbt_EscolheLocalDestinoClick()
 {
-    edt_LocalDestino->setText(chooseFile());
+    if (const std::optional<QString> chosen = chooseFile())
+        edt_LocalDestino->setText(*chosen);
 }
 
 void TfrmRestauraBackup::sbt_RestauraBackupClick()

@@ -7,6 +7,7 @@
 #include "restore/pellumtexts.h"
 
 #include <functional>
+#include <optional>
 
 class QFileDialog;
 class QGroupBox;
@@ -69,7 +70,8 @@ protected:
 
 private:
     void setTexts();
-    QString chooseFile();
+    // The file the user chose; nothing when the dialog was cancelled.
+    std::optional<QString> chooseFile();
     void message(PellumText element);
     void waitFor(int milliseconds);
 

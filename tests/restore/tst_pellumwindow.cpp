@@ -106,8 +106,9 @@ private slots:
     void componentsAndTexts();
     void pathFieldTurnsYellowWhileTypedIn();
     void sourceBrowseFillsDestination();
-    void cancelledFirstBrowseGivesFileName();
-    void destinationBrowseKeepsLastChoice();
+    void cancelledBrowseChangesNoPath_data();
+    void cancelledBrowseChangesNoPath();
+    void destinationBrowseTakesTheChoice();
 
     void failedChecksShowTheirMessage_data();
     void failedChecksShowTheirMessage();
@@ -244,37 +245,70 @@ void TestPellumWindow::sourceBrowseFillsDestination()
     QCOMPARE(w->edt_LocalDestino->text(), QStringLiteral("/somewhere/MOVIMENTOCAIXA.FDB"));
 }
 
-void TestPellumWindow::cancelledFirstBrowseGivesFileName()
+void TestPellumWindow::cancelledBrowseChangesNoPath_data()
 {
-    TfrmRestauraBackup *w = makeWindow();
-    w->setDialogRunner([](QFileDialog *) { return false; });
-    w->sbt_EscolheLocalOrigemClick();
-    QCOMPARE(w->edt_LocalOrigem->text(), QStringLiteral("MOVIMENTOCAIXA.FDB"));
-    // Unless the current folder holds such a file, that fails the file check.
-    if (!QFileInfo::exists("MOVIMENTOCAIXA.FDB")) {
-        w->sbt_RestauraBackupClick();
-        QCOMPARE(m_messages, QStringList{text(PellumText::SourceNotFound)});
-    }
+    QTest::addColumn<bool>("sourceButton");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination");
+    // The empty window, a source chosen before, and the book's own path.
+    QTest::newRow("source, empty") << true << QString() << QString();
+    QTest::newRow("destination, empty") << false << QString() << QString();
+    QTest::newRow("source, filled") << true << QStringLiteral("/backups/MOVIMENTOCAIXA.FDB")
+                                    << QStringLiteral("/book/MOVIMENTOCAIXA.FDB");
+    QTest::newRow("destination, filled") << false << QStringLiteral("/backups/MOVIMENTOCAIXA.FDB")
+                                         << QStringLiteral("/book/MOVIMENTOCAIXA.FDB");
 }
 
-void TestPellumWindow::destinationBrowseKeepsLastChoice()
+void TestPellumWindow::cancelledBrowseChangesNoPath()
 {
+    QFETCH(bool, sourceButton);
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
     TfrmRestauraBackup *w = makeWindow();
+    // A real choice first, so the dialog holds a name of its own to offer.
     w->setDialogRunner([&](QFileDialog *dialog) {
         dialog->selectFile(m_backup);
         return true;
     });
     w->sbt_EscolheLocalOrigemClick();
-    // Cancelled: the destination takes the last name chosen with either button.
-    w->setDialogRunner([](QFileDialog *) { return false; });
-    w->sbt_EscolheLocalDestinoClick();
-    QCOMPARE(w->edt_LocalDestino->text(), m_backup);
+    QCOMPARE(w->edt_LocalOrigem->text(), m_backup);
+    w->edt_LocalOrigem->setText(source);
+    w->edt_LocalDestino->setText(destination);
+
+    // Cancel, Esc and the title bar's close all end the dialog unconfirmed.
+    int runs = 0;
+    w->setDialogRunner([&](QFileDialog *) {
+        ++runs;
+        return false;
+    });
+    if (sourceButton)
+        w->sbt_EscolheLocalOrigemClick();
+    else
+        w->sbt_EscolheLocalDestinoClick();
+    QCOMPARE(runs, 1);
+    QCOMPARE(w->edt_LocalOrigem->text(), source);
+    QCOMPARE(w->edt_LocalDestino->text(), destination);
+}
+
+void TestPellumWindow::destinationBrowseTakesTheChoice()
+{
+    TfrmRestauraBackup *w = makeWindow();
+    QString offered;
+    w->setDialogRunner([&](QFileDialog *dialog) {
+        dialog->selectFile(m_backup);
+        return true;
+    });
+    w->sbt_EscolheLocalOrigemClick();
     const QString live = m_dir->filePath("MOVIMENTOCAIXA.FDB");
     w->setDialogRunner([&](QFileDialog *dialog) {
+        // The dialog opens on the last name chosen with either button.
+        offered = dialog->selectedFiles().value(0);
         dialog->selectFile(live);
         return true;
     });
     w->sbt_EscolheLocalDestinoClick();
+    QCOMPARE(offered, m_backup);
+    QCOMPARE(w->edt_LocalOrigem->text(), m_backup);
     QCOMPARE(w->edt_LocalDestino->text(), live);
 }
 
