@@ -42,6 +42,13 @@ void PassaParaCampo(QWidget *campo)
 
 void SelecionaTextoDoCampo(QWidget *campo)
 {
+    // A date is typed from its first part, the day: the part that was
+    // selected before the reset no longer counts.
+    if (auto *data = qobject_cast<QDateTimeEdit *>(campo)) {
+        if (data->sectionCount() > 0)
+            data->setSelectedSection(data->sectionAt(0));
+        return;
+    }
     QLineEdit *texto = qobject_cast<QLineEdit *>(campo);
     if (auto *combo = qobject_cast<QComboBox *>(campo))
         texto = combo->lineEdit();

@@ -22,7 +22,8 @@ void VoltaCorEdit(QWidget *controle);
 void PassaParaCampo(QWidget *campo);
 
 // Selects the whole text of the field that keeps the focus after the
-// program reset it, so that the next key typed replaces it.
+// program reset it, so that the next key typed replaces it; a date its
+// first part.
 void SelecionaTextoDoCampo(QWidget *campo);
 
 // The field after campo in ordem (before it, anterior) that can take the

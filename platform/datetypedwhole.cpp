@@ -77,6 +77,8 @@ bool DateTypedWhole::eventFilter(QObject *watched, QEvent *event)
     if (type != QEvent::KeyPress && type != QEvent::FocusIn && type != QEvent::FocusOut
         && type != QEvent::MouseButtonPress)
         return false;
+    if (m_reader.reading())
+        dropIfChanged(watched);
     QDateTimeEdit *edit = dateEditOf(watched);
     if (!edit)
         return false;
@@ -143,8 +145,35 @@ bool DateTypedWhole::typed(QDateTimeEdit *edit, QKeyEvent *key)
         finish(edit);
         return false;
     }
+    m_left = leftOf(edit);
     key->accept();
     return true;
+}
+
+DateTypedWhole::Left DateTypedWhole::leftOf(const QDateTimeEdit *edit)
+{
+    const QLineEdit *line = lineOf(edit);
+    return {edit->date(), line->text(), line->cursorPosition(), line->selectionStart(),
+            line->selectedText().size()};
+}
+
+void DateTypedWhole::drop()
+{
+    m_reader.stop();
+    m_edit = nullptr;
+}
+
+void DateTypedWhole::dropIfChanged(QObject *watched)
+{
+    QDateTimeEdit *edit = m_edit;
+    if (!edit) {
+        drop();
+        return;
+    }
+    if (watched != edit && watched != lineOf(edit))
+        return;
+    if (dateEditOf(edit) != edit || leftOf(edit) != m_left)
+        drop();
 }
 
 void DateTypedWhole::show(QDateTimeEdit *edit)
@@ -191,8 +220,7 @@ void DateTypedWhole::finish(QDateTimeEdit *edit)
 {
     const DateKeyReader::Part part = m_reader.part();
     const QDate date = bounded(edit, m_reader.date());
-    m_reader.stop();
-    m_edit = nullptr;
+    drop();
     edit->setDate(date);
     QLineEdit *line = lineOf(edit);
     const QString whole = edit->locale().toString(date, edit->displayFormat());

@@ -20,6 +20,12 @@ class QKeyEvent;
 // stopped there. Reading starts afresh when the field is entered or clicked,
 // and ends with any other key (arrows, Enter, Escape ...), which the editor
 // then handles as always, and when the field is left.
+//
+// A date the program puts into the field (a reset, a record loaded, a date
+// button) ends the reading without a word: the field is no longer as the
+// keys left it, so the keys no longer spell its date, and the date put in
+// stays until the user types again. So does a field the program disables
+// or makes read-only while it is typed in.
 class DateTypedWhole : public QObject
 {
     Q_OBJECT
@@ -35,7 +41,25 @@ private:
     void show(QDateTimeEdit *edit);
     // Keeps the date spelled and stops reading.
     void finish(QDateTimeEdit *edit);
+    // Stops reading, keeping whatever the field holds now.
+    void drop();
+    // Ends the reading when the field the keys went to was changed since by
+    // someone else, or can no longer be typed in.
+    void dropIfChanged(QObject *watched);
+
+    // The field as the keys left it.
+    struct Left
+    {
+        QDate date;
+        QString text;
+        int cursor = 0;
+        int selectionStart = -1;
+        qsizetype selectionLength = 0;
+        bool operator==(const Left &) const = default;
+    };
+    static Left leftOf(const QDateTimeEdit *edit);
 
     QPointer<QDateTimeEdit> m_edit;
     DateKeyReader m_reader;
+    Left m_left;
 };

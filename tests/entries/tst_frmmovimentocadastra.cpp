@@ -16,6 +16,8 @@
 #include "entries/lancamento.h"
 #include "platform/clientdataset.h"
 #include "platform/datetypedwhole.h"
+#include "tests/support/cliquedata.h"
+#include "tests/support/filtrosdatas.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -1107,6 +1109,143 @@ private slots:
         QTest::keyClicks(j->edt_MovimentoValorRealizado, QStringLiteral("37"));
         QCOMPARE(j->edt_MovimentoValorRealizado->text(), QStringLiteral("37"));
         QCOMPARE(caixas.filter(QStringLiteral("not active")), QStringList());
+    }
+
+    // A date typed into a new entry or an edit that is then cancelled is
+    // gone: the next entry edited keeps its own date, after a click into
+    // another field or with Enter through the fields, and stores it.
+    void dataCanceladaNaoVaiAOutroLancamento_data()
+    {
+        QTest::addColumn<bool>("inclusao");
+        QTest::addColumn<bool>("teclado");
+        QTest::newRow("new entry, a click") << true << false;
+        QTest::newRow("edit, a click") << false << false;
+        QTest::newRow("new entry, the keyboard") << true << true;
+        QTest::newRow("edit, the keyboard") << false << true;
+    }
+
+    void dataCanceladaNaoVaiAOutroLancamento()
+    {
+        QFETCH(bool, inclusao);
+        QFETCH(bool, teclado);
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.contador(10));
+        QVERIFY(t.lancamento(1, 5, -5, QStringLiteral("SALARIO")));
+        QVERIFY(t.lancamento(2, 5, -2, QStringLiteral("PAO")));
+        CaixaMensagemRoteirizada caixa;
+        FiltrosDatas datas;
+        Janela j;
+        QApplication::setActiveWindow(j.f);
+        QVERIFY(QTest::qWaitForWindowActive(j.f));
+        j.carrega(QStringLiteral("5"));
+        const auto linha = [&j](const QString &descricao) {
+            QTableView *g = j->dbg_MovimentoPesquisa;
+            const int r = j.descricoes().indexOf(descricao);
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              g->visualRect(j->ds_MovimentoConsulta->index(r, 5)).center());
+            return j.descricaoAtual() == descricao;
+        };
+
+        if (inclusao) {
+            QTest::mouseClick(j->sbt_MovimentoIncluir, Qt::LeftButton);
+        } else {
+            QVERIFY(linha(QStringLiteral("PAO")));
+            QTest::mouseClick(j->sbt_MovimentoEditar, Qt::LeftButton);
+        }
+        QVERIFY(CliqueNaData(j->dtp_MovimentoData, 1));
+        QTest::keyClicks(j->dtp_MovimentoData, QStringLiteral("07"));
+        QCOMPARE(j->dtp_MovimentoData->date(), QDate(2026, 5, 7));
+        QTest::mouseClick(j->sbt_MovimentoCancelar, Qt::LeftButton);
+
+        QVERIFY(linha(QStringLiteral("SALARIO")));
+        QTest::mouseClick(j->sbt_MovimentoEditar, Qt::LeftButton);
+        QCOMPARE(j->dtp_MovimentoData->date(), QDate(2026, 5, 5));
+        if (teclado) {
+            for (int i = 0; i < 12 && !ModoLancamento.isEmpty(); ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            QTest::mouseClick(j->edt_MovimentoDescricao, Qt::LeftButton);
+            QCOMPARE(j->dtp_MovimentoData->date(), QDate(2026, 5, 5));
+            QTest::mouseClick(j->sbt_MovimentoGravar, Qt::LeftButton);
+        }
+        QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(textos(caixa).join(QLatin1Char(';'))));
+        const QStringList r = t.armazenados();
+        QCOMPARE(r.size(), 2);
+        QCOMPARE(r.at(0).section(QLatin1Char('|'), 0, 3), QStringLiteral("1|05/05/2026|10/05/2026|SALARIO"));
+        QCOMPARE(r.at(1).section(QLatin1Char('|'), 0, 3), QStringLiteral("2|08/05/2026|10/05/2026|PAO"));
+    }
+
+    // After a save the movement date that keeps the focus has its day
+    // selected, whichever part was selected before: the day typed next
+    // goes into the day, with F3, the Save button, and after the
+    // instalments question (a box that takes the window's activation).
+    void diaDigitadoAposGravar_data()
+    {
+        QTest::addColumn<bool>("botao");
+        QTest::addColumn<int>("parcelas");   // 0: no question
+        QTest::addColumn<int>("resposta");
+        QTest::newRow("F3") << false << 0 << 0;
+        QTest::newRow("Save button") << true << 0 << 0;
+        QTest::newRow("F3, instalments, Yes") << false << 2 << 6;
+        QTest::newRow("F3, instalments, No") << false << 2 << 7;
+        QTest::newRow("Save button, instalments, No") << true << 2 << 7;
+    }
+
+    void diaDigitadoAposGravar()
+    {
+        QFETCH(bool, botao);
+        QFETCH(int, parcelas);
+        QFETCH(int, resposta);
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.contador(10));
+        FiltrosDatas datas;
+        Janela j;
+        QApplication::setActiveWindow(j.f);
+        QVERIFY(QTest::qWaitForWindowActive(j.f));
+        j.carrega(QStringLiteral("5"));
+        QStringList caixas;
+        DefineRoteiroCaixaMensagem([&caixas, resposta](const ChamadaCaixaMensagem &c) {
+            caixas << c.texto;
+            QWidget caixa;
+            caixa.show();
+            QApplication::setActiveWindow(&caixa);
+            if (!QTest::qWaitForWindowActive(&caixa))
+                caixas << QStringLiteral("not active");
+            caixa.close();
+            return resposta;
+        });
+        const auto semRoteiro = qScopeGuard([] { DefineRoteiroCaixaMensagem({}); });
+        const auto grava = [&] {
+            if (botao)
+                QTest::mouseClick(j->sbt_MovimentoGravar, Qt::LeftButton);
+            else
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+            QApplication::setActiveWindow(j.f);
+            return QTest::qWaitForWindowActive(j.f);
+        };
+
+        QTest::mouseClick(j->sbt_MovimentoIncluir, Qt::LeftButton);
+        digitaCodigosEDescricao(j.f, QStringLiteral("PRIMEIRO"));
+        if (parcelas)
+            digita(j->edt_MovimentoParceLas, QString::number(parcelas));
+        QVERIFY(CliqueNaData(j->dtp_MovimentoData, 1));
+        QTest::keyClicks(j->dtp_MovimentoData, QStringLiteral("16"));
+        QCOMPARE(j->dtp_MovimentoData->date(), QDate(2026, 5, 16));
+        QVERIFY(grava());
+        QCOMPARE(caixas.size(), parcelas ? 1 : 0);
+        QCOMPARE(QApplication::focusWidget(), j->dtp_MovimentoData);
+        QCOMPARE(j->dtp_MovimentoData->currentSection(), QDateTimeEdit::DaySection);
+        QTest::keyClicks(j->dtp_MovimentoData, QStringLiteral("20"));
+        QCOMPARE(j->dtp_MovimentoData->date(), QDate(2026, 5, 20));
+        digitaCodigosEDescricao(j.f, QStringLiteral("SEGUNDO"));
+        QVERIFY(grava());
+        QCOMPARE(caixas.filter(QStringLiteral("not active")), QStringList());
+        const QStringList r = t.armazenados();
+        QCOMPARE(r.size(), parcelas ? parcelas + 1 : 2);
+        QCOMPARE(r.first().section(QLatin1Char('|'), 1, 1), QStringLiteral("16/05/2026"));
+        QCOMPARE(r.last().section(QLatin1Char('|'), 1, 3), QStringLiteral("20/05/2026|20/05/2026|SEGUNDO"));
     }
 
     // Amounts past nine digits (the entry holds twelve), debits and

@@ -251,6 +251,64 @@ private slots:
         QCOMPARE(edit->date(), QDate(2025, 12, 30));
     }
 
+    // A date the program puts into the field ends any typing under way:
+    // leaving or clicking the field, or typing again, keeps that date.
+    void datePutByProgram_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("how");   // 0 set while focused, 1 while disabled, 2 day selected only
+        QTest::addColumn<QDate>("put");
+        QTest::addColumn<int>("then");  // 0 leave, 1 click the year, 2 type "20" from the day
+        QTest::addColumn<QDate>("kept");
+        const QDate dec5(2026, 12, 5);
+        const QDate dec16(2026, 12, 16);
+        QTest::newRow("a day, left") << "07" << 0 << dec5 << 0 << dec5;
+        QTest::newRow("a day, clicked") << "07" << 0 << dec5 << 1 << dec5;
+        QTest::newRow("half a year, left") << "20/12/24" << 0 << dec16 << 0 << dec16;
+        QTest::newRow("half a year, typed again") << "20/12/24" << 0 << dec16 << 2 << QDate(2026, 12, 20);
+        QTest::newRow("while disabled, left") << "09" << 1 << QDate(2026, 12, 8) << 0 << QDate(2026, 12, 8);
+        QTest::newRow("while disabled, typed again") << "24" << 1 << dec16 << 2 << QDate(2026, 12, 20);
+        // The same date put back, only the day selected: the next keys start
+        // from the day, as the selection shows.
+        QTest::newRow("same date, day selected") << "16" << 2 << dec16 << 2 << QDate(2026, 12, 20);
+    }
+
+    void datePutByProgram()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, how);
+        QFETCH(QDate, put);
+        QFETCH(int, then);
+        QFETCH(QDate, kept);
+        QDateEdit *edit = makeEditor(QDate(2026, 12, 16));
+        clickAt(edit, 1);
+        type(keys);
+        if (how == 1) {
+            edit->setEnabled(false);
+            edit->setDate(put);
+            edit->setEnabled(true);
+            edit->setFocus();
+        } else {
+            edit->setDate(put);
+        }
+        edit->setSelectedSection(QDateTimeEdit::DaySection);
+        QCOMPARE(edit->date(), put);
+        switch (then) {
+        case 0:
+            m_other->setFocus();
+            break;
+        case 1:
+            clickAt(edit, 8);
+            break;
+        case 2:
+            type(QStringLiteral("20"));
+            m_other->setFocus();
+            break;
+        }
+        QCOMPARE(edit->date(), kept);
+        QCOMPARE(line(edit)->text(), kept.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+
     void cleanup()
     {
         delete m_window;

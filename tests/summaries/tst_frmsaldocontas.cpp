@@ -21,9 +21,12 @@
 #include "summaries/frmsaldocontas.h"
 #include "summaries/graficopaginado.h"
 #include "summaries/janelasresumos.h"
+#include "tests/support/cliquedata.h"
+#include "tests/support/filtrosdatas.h"
 #include "tests/xlsx/xlsxdump.h"
 
 #include <QAbstractBarSeries>
+#include <QApplication>
 #include <QBarSet>
 #include <QChart>
 #include <QDateEdit>
@@ -166,6 +169,7 @@ private slots:
     void mensagens();
     void passoRecusado();
     void passos();
+    void passoDeDataEncerraADigitacao();
     void cliquesNosTitulos();
     void ordemGuardaLinhaAtual_data();
     void ordemGuardaLinhaAtual();
@@ -353,6 +357,27 @@ void TstFrmSaldoContas::passos()
     j->edt_SaldoContasContaFinal->setText(QStringLiteral("10"));
     j->edt_SaldoContasContaInicialExit();
     QCOMPARE(j->edt_SaldoContasContaFinal->text(), QStringLiteral("10"));
+}
+
+// "1" typed into the date, then ">" and "<": the date stepped stays when
+// the field is left, and the run uses it.
+void TstFrmSaldoContas::passoDeDataEncerraADigitacao()
+{
+    FiltrosDatas datas;
+    Janela j;
+    QVERIFY(j.prepara());
+    QApplication::setActiveWindow(j.j.get());
+    QVERIFY(QTest::qWaitForWindowActive(j.j.get()));
+    for (QPushButton *passo : {j->btn_DataLimiteSaldoAvanca, j->btn_DataLimiteSaldoRetrocede}) {
+        QVERIFY(CliqueNaData(j->dtp_DataLimiteSaldo, 1));
+        QTest::keyClicks(j->dtp_DataLimiteSaldo, QStringLiteral("1"));
+        QCOMPARE(j->dtp_DataLimiteSaldo->date(), QDate(2024, 3, 1));
+        QTest::mouseClick(passo, Qt::LeftButton);
+        const QDate passado = passo == j->btn_DataLimiteSaldoAvanca ? QDate(2024, 3, 2) : QDate(2024, 2, 29);
+        QCOMPARE(j->dtp_DataLimiteSaldo->date(), passado);
+        QTest::mouseClick(j->edt_SaldoContasContaInicial, Qt::LeftButton);
+        QCOMPARE(j->dtp_DataLimiteSaldo->date(), passado);
+    }
 }
 
 void TstFrmSaldoContas::cliquesNosTitulos()
