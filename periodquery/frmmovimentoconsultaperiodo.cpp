@@ -28,6 +28,7 @@
 #include <QDateEdit>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QScopedValueRollback>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -1361,6 +1362,9 @@ void TfrmMovimentoConsultaPeriodo::Recalcula()
     m_consulta.SequencialLembrado = listagem->isActive() && !listagem->isEmpty()
                                         ? int(listagem->asInteger(QStringLiteral("MOV_SEQUE")))
                                         : 0;
+    // The entry current before the change stays current, in any order,
+    // while the new listing holds it.
+    const QScopedValueRollback<int> retorno(m_retornoAposAcao, m_consulta.SequencialLembrado);
     executaConsulta();
 }
 

@@ -233,6 +233,9 @@ public:
     // The listing of the last query again (with the previous balance when
     // asked and the query computes one); nothing before a query.
     void reexecutaListagem(bool saldoAnterior);
+    // The same, with the entry current before it current again while the
+    // listing still holds it (a delete answered No changed nothing).
+    void reexecutaListagemNaEntradaAtual();
     // The editor hidden, the grid at its full height and enabled.
     void fechaEditor();
     // An edit over: no mode, the buttons of the listing, the editor closed
@@ -391,6 +394,10 @@ private:
     FiltroCampos *m_filtroCampos = nullptr;
     bool m_destruindo = false;
     bool m_consultaEmCurso = false;
+    // While the query button's run lasts: the fields it leaves (the focus
+    // goes to the listing) are not left by the user, so the period stays
+    // the one the run was built from.
+    bool m_executandoConsulta = false;
     // While a post, unpost or replace runs: the entry current before it,
     // which the listing's runs make current again while it is listed, so
     // that the next action falls on the entry the user chose.

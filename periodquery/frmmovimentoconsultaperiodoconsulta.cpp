@@ -34,6 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTableView>
 #include <QToolButton>
@@ -319,6 +320,7 @@ void TfrmMovimentoConsultaPeriodo::bbt_MovimentoConsultarClick()
     const bool f2Antes = !pn_F2->isHidden();
     pn_F2->hide();
     dbg_MovimentoConsultaPeriodo->setToolTip(texto(DicaConsulta, id));
+    const QScopedValueRollback<bool> executando(m_executandoConsulta, true);
     ResultadoExecucao r;
     {
         CursorEspera espera;

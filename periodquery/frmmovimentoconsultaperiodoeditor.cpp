@@ -28,6 +28,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -687,6 +688,15 @@ void TfrmMovimentoConsultaPeriodo::reexecutaListagem(bool saldoAnterior)
         ExecutaSQL(QStringLiteral("1"));
 }
 
+void TfrmMovimentoConsultaPeriodo::reexecutaListagemNaEntradaAtual()
+{
+    const ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
+    const int atual =
+        d->isActive() && !d->isEmpty() && d->recNo() >= 0 ? int(d->asInteger(QStringLiteral("MOV_SEQUE"))) : 0;
+    const QScopedValueRollback<int> retorno(m_retornoAposAcao, atual);
+    reexecutaListagem(false);
+}
+
 bool TfrmMovimentoConsultaPeriodo::sbt_MovimentoGravarClick()
 {
     TdmPrincipal *dm = dmPrincipal;
@@ -771,6 +781,11 @@ bool TfrmMovimentoConsultaPeriodo::sbt_MovimentoGravarClick()
         propoePalavrasDoFiltro(false);
     } else if (modo == QLatin1String("A")) {
         encerraEdicao();
+        // The row saved is drawn selected in any order, whichever way the
+        // save was asked for (Enter and F3 also select it when their key
+        // is released on the grid).
+        if (gravou)
+            selecionaLinhaAtual();
     }
     // 17.
     if (gb_MaisMenos->isVisible())

@@ -874,7 +874,10 @@ void TfrmMovimentoConsultaPeriodo::saiCampo(QWidget *campo)
     } else if (campo == edt_SubCategoriaCodigoFinal) {
         // the colour only
     } else if (campo == dtp_DataInicial) {
-        dtp_DataFinal->setDate(FinalAoSairDataInicial(dtp_DataInicial->date(), dtp_DataFinal->date()));
+        // Only the user leaves it: a run that takes the focus away keeps
+        // the period it was built from.
+        if (!m_executandoConsulta)
+            dtp_DataFinal->setDate(FinalAoSairDataInicial(dtp_DataInicial->date(), dtp_DataFinal->date()));
     } else if (campo == dtp_DataFinal) {
         EstadoPeriodo e;
         e.final = dtp_DataFinal->date();

@@ -173,6 +173,8 @@ void TfrmMovimentoExcluiPeriodo::sbt_MovimentoExcluirClick()
     }
     if (!ok)
         j->gravacaoRecusada(erro);
+    else if (numeros.isEmpty())
+        j->reexecutaListagemNaEntradaAtual();
     else
         j->reexecutaListagem(false);
     if (!listagem->isActive() || listagem->isEmpty()) {

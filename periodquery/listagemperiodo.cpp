@@ -231,6 +231,13 @@ Posicao PosicionaListagem(ClientDataSet *listagem, const RegrasPosicao &regras)
     const auto retorna = [&] {
         return regras.sequencialRetorno > 0 && listagem->locate(seq, regras.sequencialRetorno);
     };
+    // The statement reads the dates ascending: a date order shown
+    // descending ("DATA <") walks its index, as the title click made it.
+    if (p.ordemPorData && regras.ordemConsulta.contains(QLatin1String("_DESC"))) {
+        const QString &o = regras.ordemConsulta;
+        const QString campo = o.left(o.indexOf(QLatin1String("_DESC")));
+        AplicaOrdem(listagem, {o, true, QString(), campo + QLatin1String(";MOV_SEQUE")});
+    }
     if (!p.ordemPorData) {
         const QString &o = regras.ordemConsulta;
         const bool asc = o.contains(QLatin1String("_ASC"));

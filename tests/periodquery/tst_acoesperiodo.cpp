@@ -5,13 +5,18 @@
 #include "core/dmprincipal.h"
 #include "periodquery/acoesperiodo.h"
 #include "periodquery/frmmovimentoexcluiperiodo.h"
+#include "tests/support/cliquedata.h"
+#include "tests/support/filtrosdatas.h"
 
 #include <QAbstractItemModelTester>
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -44,6 +49,12 @@ private slots:
     void alteracaoFicaNaEntrada();
     void alteracaoEmOutraOrdemFicaNaLinha();
     void acoesVoltamAEntrada();
+    void exclusaoRespondidaNaoFicaNaEntrada();
+    void filtroMudadoFicaNaEntrada();
+    void dataDescendenteMantidaAposGravar();
+    void periodoMostradoEOListado();
+    void botaoDePeriodoEncerraADigitacao_data();
+    void botaoDePeriodoEncerraADigitacao();
 };
 
 namespace {
@@ -642,6 +653,9 @@ void TstAcoesPeriodo::alteracaoEmOutraOrdemFicaNaLinha()
     QCOMPARE(j->consulta().OrdemConsulta, QStringLiteral("MOV_DESMOV_ASC"));
     QCOMPARE(t.listagem()->recNo(), 8);
     QCOMPARE(atual(t), nona);
+    // Drawn selected, as Enter and F3 leave it.
+    QCOMPARE(j->dbg_MovimentoConsultaPeriodo->selectionModel()->selectedRows().size(), 1);
+    QVERIFY(j->dbg_MovimentoConsultaPeriodo->selectionModel()->isRowSelected(8, QModelIndex()));
 }
 
 // After a duplicate (which remembers its source), another entry posted,
@@ -683,6 +697,184 @@ void TstAcoesPeriodo::acoesVoltamAEntrada()
     QCOMPARE(armazenado(t, 27, "MOV_DESMOV"), QStringLiteral("MANGA ROSA"));
     QCOMPARE(atual(t), 27);
     QVERIFY(t.m.mensagens.isEmpty());
+}
+
+// The current entry posted, then Delete with "the current record" answered
+// No: the listing runs again and the posted entry is still current (not
+// the remembered source of a duplicate, nor the last row).
+void TstAcoesPeriodo::exclusaoRespondidaNaoFicaNaEntrada()
+{
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+    QVERIFY(preparaMaio(t));
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    {
+        EscolheDuplicacao dialogo(escolha(QDate(2024, 5, 20)));
+        QVERIFY(clica(t, 22));
+        j->sbt_MovimentoDuplicaClick();
+    }
+    QCOMPARE(j->consulta().SequencialLembrado, 22);
+    QVERIFY(clica(t, 27));
+    j->Baixar1Click();
+    QCOMPARE(atual(t), 27);
+    const QStringList antes = t.armazenados();
+    for (bool periodo : {false, true}) {
+        QPointer<TfrmMovimentoExcluiPeriodo> d = new TfrmMovimentoExcluiPeriodo(j);
+        d->show();
+        (periodo ? d->rb_RegistrosDoPeriodo : d->rb_RegistroAtual)->setChecked(true);
+        caixa.limpa();
+        caixa.responde(7);
+        QTest::mouseClick(d->sbt_MovimentoExcluir, Qt::LeftButton);
+        QCOMPARE(caixa.chamadas().size(), 1);
+        QTRY_VERIFY(d.isNull());
+        QCOMPARE(t.armazenados(), antes);
+        QCOMPARE(t.listados().size(), 13);
+        QCOMPARE(atual(t), 27);
+    }
+    // A delete confirmed keeps the usual rules: 27 is gone.
+    QPointer<TfrmMovimentoExcluiPeriodo> d = new TfrmMovimentoExcluiPeriodo(j);
+    d->show();
+    caixa.responde(6);
+    QTest::mouseClick(d->sbt_MovimentoExcluir, Qt::LeftButton);
+    QCOMPARE(t.listados().size(), 12);
+    QVERIFY(!t.listados().contains(27));
+}
+
+// Sorted by description, a row clicked, then the posted or not-posted box
+// changed: the listing runs again and the clicked entry is still current
+// while it is listed.
+void TstAcoesPeriodo::filtroMudadoFicaNaEntrada()
+{
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+    QVERIFY(preparaMaio(t));
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    QVERIFY(clica(t, 25));
+    j->Baixar1Click();
+    j->dbg_MovimentoConsultaPeriodoTitleClick(4);
+    QCOMPARE(j->consulta().OrdemConsulta, QStringLiteral("MOV_DESMOV_ASC"));
+    QVERIFY(clica(t, 28));
+    QVERIFY(t.listagem()->recNo() != 8);
+    const auto caixaFiltro = [&](QCheckBox *c) {
+        QTest::mouseClick(j->btn_Filtro, Qt::LeftButton);
+        QVERIFY(c->isVisible());
+        QVERIFY(c->isEnabled());
+        const bool antes = c->isChecked();
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2));
+        QCOMPARE(c->isChecked(), !antes);
+    };
+    // Posted ones out: 25 goes, 28 stays current.
+    caixaFiltro(j->chb_Baixados);
+    QCOMPARE(t.listados().size(), 11);
+    QVERIFY(!t.listados().contains(25));
+    QCOMPARE(j->consulta().OrdemConsulta, QStringLiteral("MOV_DESMOV_ASC"));
+    QCOMPARE(atual(t), 28);
+    caixaFiltro(j->chb_Baixados);
+    QCOMPARE(t.listados().size(), 12);
+    QCOMPARE(atual(t), 28);
+    // Not posted ones out: 28 is no longer listed; the rules choose a row.
+    caixaFiltro(j->chb_NaoBaixados);
+    QCOMPARE(t.listados(), QList<int>{25});
+    QCOMPARE(atual(t), 25);
+}
+
+// Sorted by date descending ("DATA <"), an entry changed and saved: the
+// rows stay descending under that title, the entry current.
+void TstAcoesPeriodo::dataDescendenteMantidaAposGravar()
+{
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+    QVERIFY(preparaMaio(t));
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    j->dbg_MovimentoConsultaPeriodoTitleClick(0);
+    QCOMPARE(j->consulta().OrdemConsulta, QStringLiteral("MOV_DATMOV_DESC"));
+    QVERIFY(j->ds_MovimentoConsulta->title(0).endsWith(QLatin1String(" <")));
+    const QList<int> descendente = {32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21};
+    QCOMPARE(t.listados(), descendente);
+    QVERIFY(clica(t, 26));
+    for (const QString &modo : {QStringLiteral("botao"), QStringLiteral("F3")}) {
+        j->sbt_MovimentoEditar->click();
+        PassaParaCampo(j->edt_MovimentoValorRealizado);
+        QTest::keyClicks(j->edt_MovimentoValorRealizado, modo == QLatin1String("F3") ? "66" : "55");
+        if (modo == QLatin1String("F3"))
+            QTest::keyClick(j->edt_MovimentoValorRealizado, Qt::Key_F3);
+        else
+            QTest::mouseClick(j->sbt_MovimentoGravar, Qt::LeftButton);
+        QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
+        QCOMPARE(t.listados(), descendente);
+        QCOMPARE(j->consulta().OrdemConsulta, QStringLiteral("MOV_DATMOV_DESC"));
+        QVERIFY(j->ds_MovimentoConsulta->title(0).endsWith(QLatin1String(" <")));
+        QCOMPARE(atual(t), 26);
+    }
+    QCOMPARE(armazenado(t, 26, "MOV_VALREA"), QStringLiteral("66.00"));
+}
+
+// A period of the 10th to the 20th typed and queried, Cancelar, F2 with
+// the dates untouched: the "to" date still shows the 20th, and the listing
+// is that period's, as it was the first time.
+void TstAcoesPeriodo::periodoMostradoEOListado()
+{
+    CaixaMensagemRoteirizada caixa;
+    FiltrosDatas datas;
+    EdicaoTeste t;
+    QVERIFY(preparaMaio(t));
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    QTest::mouseClick(j->sbt_MovimentoCancelar, Qt::LeftButton);
+    QVERIFY(CliqueNaData(j->dtp_DataInicial, 1));
+    QTest::keyClicks(j->dtp_DataInicial, QStringLiteral("10052024"));
+    QVERIFY(CliqueNaData(j->dtp_DataFinal, 1));
+    QTest::keyClicks(j->dtp_DataFinal, QStringLiteral("20052024"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    const QList<int> dez = {30, 31, 32};
+    QCOMPARE(t.listados(), dez);
+    for (int vez = 0; vez < 2; ++vez) {
+        QTest::mouseClick(j->sbt_MovimentoCancelar, Qt::LeftButton);
+        QCOMPARE(j->dtp_DataFinal->date(), QDate(2024, 5, 20));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QCOMPARE(j->dtp_DataInicial->date(), QDate(2024, 5, 10));
+        QCOMPARE(j->dtp_DataFinal->date(), QDate(2024, 5, 20));
+        QCOMPARE(j->consulta().filtroConsultado.dataFinal, QDate(2024, 5, 20));
+        QCOMPARE(t.listados(), dez);
+    }
+    QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
+}
+
+void TstAcoesPeriodo::botaoDePeriodoEncerraADigitacao_data()
+{
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<QDate>("inicial");
+    QTest::addColumn<QDate>("final");
+    QTest::newRow("month forward") << "btn_DataInicialAvancaMes" << QDate(2024, 6, 1) << QDate(2024, 6, 30);
+    QTest::newRow("January to this month") << "btn_JaneiroMesAtual" << QDate(2024, 1, 1) << QDate(2024, 3, 31);
+}
+
+// "1" typed into the "from" date, then a period button: the dates it puts
+// in stay when another field is clicked, and the query lists them.
+void TstAcoesPeriodo::botaoDePeriodoEncerraADigitacao()
+{
+    QFETCH(QString, botao);
+    QFETCH(QDate, inicial);
+    QFETCH(QDate, final);
+    CaixaMensagemRoteirizada caixa;
+    FiltrosDatas datas;
+    EdicaoTeste t;
+    QVERIFY(preparaMaio(t));
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    QTest::mouseClick(j->sbt_MovimentoCancelar, Qt::LeftButton);
+    QVERIFY(CliqueNaData(j->dtp_DataInicial, 1));
+    QTest::keyClicks(j->dtp_DataInicial, QStringLiteral("1"));
+    QCOMPARE(j->dtp_DataInicial->date(), QDate(2024, 5, 1));
+    auto *b = j->findChild<QAbstractButton *>(botao);
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCOMPARE(j->dtp_DataInicial->date(), inicial);
+    QCOMPARE(j->dtp_DataFinal->date(), final);
+    QTest::mouseClick(j->edt_ContaCodigoInicial, Qt::LeftButton);
+    QCOMPARE(j->dtp_DataInicial->date(), inicial);
+    QCOMPARE(j->dtp_DataFinal->date(), final);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QCOMPARE(j->consulta().filtroConsultado.dataInicial, inicial);
+    QCOMPARE(j->consulta().filtroConsultado.dataFinal, final);
 }
 
 QTEST_MAIN(TstAcoesPeriodo)
