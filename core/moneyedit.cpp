@@ -160,6 +160,20 @@ void MoneyEdit::mousePressEvent(QMouseEvent *event)
         selectAll();
 }
 
+void MoneyEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A double click into the zero amount takes it whole too, instead of
+    // the word under the pointer ("0" or "00"), so the first key typed
+    // replaces it all; another amount keeps the word selection.
+    if (event->button() == Qt::LeftButton && valorZero()) {
+        m_cliqueSelecionaTudo = true;
+        selectAll();
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(event);
+}
+
 void MoneyEdit::mouseMoveEvent(QMouseEvent *event)
 {
     // The press that entered the zero amount keeps it whole while held.

@@ -186,6 +186,101 @@ struct Aberta
     }
 };
 
+// Where a field's amount is stored: its column, "listed" for the amount a
+// replace writes into the listed entries, empty when it stores nothing.
+QString colunaGravada(const QString &campo)
+{
+    if (campo.contains(QLatin1String("Previsto")))
+        return QStringLiteral("MOV_VALPRE");
+    if (campo.contains(QLatin1String("Realizado")))
+        return QStringLiteral("MOV_VALREA");
+    if (campo.contains(QLatin1String("Recibo")))
+        return QStringLiteral("REC_VALOR");
+    if (campo == QLatin1String("edt_ValorSubstituirPor"))
+        return QStringLiteral("listed");
+    return QString();
+}
+
+// The window's own save of the amount its field e holds: the amount
+// stored, as the database's decimal text, or what went wrong.
+QString gravaPelaJanela(ProgramaPrincipal &p, int janela, QWidget *w, MoneyEdit *e, const QString &coluna)
+{
+    p.caixa.limpa();
+    p.m.mensagens.clear();
+    const QString nome = QString::fromLatin1(janelas().at(janela).nome);
+    const QString tabela = coluna == QLatin1String("REC_VALOR") ? QStringLiteral("RECIBO") : QStringLiteral("MOVIMENTO");
+    const int antes = linhas(p, tabela);
+    QString armazenou;
+    if (nome == QLatin1String("entry form")) {
+        auto *f = qobject_cast<TfrmMovimentoCadastra *>(w);
+        gravaPeloFormulario(f, QStringLiteral("LIMITE"));
+        armazenou = armazenado(p, coluna);
+    } else if (nome == QLatin1String("period query editor")) {
+        auto *c = qobject_cast<TfrmMovimentoConsultaPeriodo *>(w);
+        c->edt_ContaCodigo->setText(QStringLiteral("1"));
+        c->edt_MovimentoSubCategoria->setText(QStringLiteral("3"));
+        c->edt_MovimentoCategoria->setText(QStringLiteral("7"));
+        c->edt_MovimentoDescricao->setText(QStringLiteral("LIMITE"));
+        c->MovimentoDEBITO();
+        c->BaixadoNAO();
+        c->edt_MovimentoDescricao->setFocus();
+        if (!c->sbt_MovimentoGravarClick())
+            return QStringLiteral("not saved");
+        armazenou = armazenado(p, coluna);
+    } else if (nome == QLatin1String("replace panel")) {
+        auto *c = qobject_cast<TfrmMovimentoConsultaPeriodo *>(w);
+        c->findChild<QLineEdit *>(QStringLiteral("edt_ValorSubstituir"))->clear();
+        p.caixa.responde(7);  // No to both values
+        c->findChild<QToolButton *>(QStringLiteral("sbt_MovimentoSubstituir"))->click();
+        armazenou = armazenado(p, c->rb_ValorPrevisto->isChecked() ? QStringLiteral("MOV_VALPRE")
+                                                                  : QStringLiteral("MOV_VALREA"),
+                             QStringLiteral("MOVIMENTO"), EntradaInicial);
+    } else if (nome == QLatin1String("duplicate dialog")) {
+        // The period query's duplicate of the entry it stands on, with what
+        // the dialog holds when confirmed.
+        auto *d = qobject_cast<TfrmIndicaDataMovimentoDataEfetivacaoDuplicar *>(w);
+        d->sbt_ConfirmaDatasClick();
+        const Duplicacao::Escolha escolha = d->escolha();
+        if (!escolha.confirmada)
+            return QStringLiteral("not confirmed");
+        TfrmMovimentoConsultaPeriodo::DefineEscolhaDuplicacao(
+            [escolha](TfrmMovimentoConsultaPeriodo &, const std::optional<Money> &, const std::optional<Money> &) {
+                return escolha;
+            });
+        const Aberta consulta{consultaExecutada(p.janela)};
+        qobject_cast<TfrmMovimentoConsultaPeriodo *>(consulta.w.data())->sbt_MovimentoDuplicaClick();
+        TfrmMovimentoConsultaPeriodo::DefineEscolhaDuplicacao({});
+        armazenou = armazenado(p, coluna);
+    } else if (nome == QLatin1String("receipts")) {
+        auto *r = qobject_cast<TfrmReciboConsulta *>(w);
+        for (QLineEdit *t : {r->edt_ReciboRecebemosde, r->edt_ReciboReferentea, r->edt_ReciboCidade, r->edt_ReciboEmitente})
+            t->setText(QStringLiteral("X"));
+        r->cbo_ImprimeSimNao->setEditText(QStringLiteral("NÃO"));
+        if (!r->sbt_ReciboGravarClick())
+            return QStringLiteral("not saved");
+        armazenou = armazenado(p, coluna, QStringLiteral("RECIBO"));
+    } else if (nome == QLatin1String("quick receipt")) {
+        auto *d = qobject_cast<TfrmDadosRecibo *>(w);
+        d->edt_ReferenteA->setFocus();
+        if (!QTest::qWaitFor([e] { return !e->hasFocus(); }))
+            return QStringLiteral("amount not left");
+        // No words are written for an amount this large: the user types them.
+        d->edt_ValorExtenso1->setText(QStringLiteral("X"));
+        if (!d->sbt_ReciboImprimirClick())
+            return QStringLiteral("not saved");
+        armazenou = armazenado(p, coluna, QStringLiteral("RECIBO"));
+    } else {
+        return QStringLiteral("no save for this window");
+    }
+    if (!p.m.mensagens.isEmpty())
+        return QStringLiteral("told: ") + p.m.mensagens.first().texto;
+    // A new row for every save but the replace, which changes the listed ones.
+    const int depois = linhas(p, tabela);
+    if (depois != (nome == QLatin1String("replace panel") ? antes : antes + 1))
+        return QStringLiteral("%1 rows after %2").arg(depois).arg(antes);
+    return armazenou;
+}
+
 } // namespace
 
 class TestCamposValor : public QObject
@@ -203,6 +298,8 @@ private slots:
     void cliqueNoZero();
     void maiorValor_data();
     void maiorValor();
+    void duploCliqueNoZero_data();
+    void duploCliqueNoZero();
 
 private:
     std::unique_ptr<ProgramaPrincipal> m_programa;
@@ -403,15 +500,7 @@ void TestCamposValor::maiorValor_data()
     QTest::addColumn<QString>("gravado");
     for (int j = 0; j < janelas().size(); ++j)
         for (const QString &campo : janelas().at(j).campos) {
-            QString coluna;
-            if (campo.contains(QLatin1String("Previsto")))
-                coluna = QStringLiteral("MOV_VALPRE");
-            else if (campo.contains(QLatin1String("Realizado")))
-                coluna = QStringLiteral("MOV_VALREA");
-            else if (campo.contains(QLatin1String("Recibo")))
-                coluna = QStringLiteral("REC_VALOR");
-            else if (campo == QLatin1String("edt_ValorSubstituirPor"))
-                coluna = QStringLiteral("listed");
+            const QString coluna = colunaGravada(campo);
             // The quick receipt takes twelve characters typed.
             const bool doze = campo == QLatin1String("edt_ValorRecibo");
             QTest::addRow("%s %s", janelas().at(j).nome, qPrintable(campo))
@@ -462,72 +551,65 @@ void TestCamposValor::maiorValor()
         return;
 
     // The window's own save.
+    QCOMPARE(gravaPelaJanela(p, janela, w, e, coluna), gravado);
+}
+
+// A double click into the zero amount, on its first digit, its comma or its
+// last decimal, then "41": the field holds 41, and the window's own save
+// stores 41,00 (not 0,41 nor 41,00 typed before the zero's decimals).
+void TestCamposValor::duploCliqueNoZero_data()
+{
+    QTest::addColumn<int>("janela");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<int>("caractere");
+    QTest::addColumn<QString>("coluna");
+    for (int j = 0; j < janelas().size(); ++j)
+        for (const QString &campo : janelas().at(j).campos)
+            for (const auto &[onde, caractere] : {std::pair{"left", 0}, std::pair{"middle", 1}, std::pair{"right", 3}})
+                QTest::addRow("%s %s: %s", janelas().at(j).nome, qPrintable(campo), onde)
+                    << j << campo << caractere << colunaGravada(campo);
+}
+
+void TestCamposValor::duploCliqueNoZero()
+{
+    QFETCH(int, janela);
+    QFETCH(QString, campo);
+    QFETCH(int, caractere);
+    QFETCH(QString, coluna);
+
+    ProgramaPrincipal &p = *m_programa;
+    QVERIFY(p.m.executa(QStringLiteral("update MOVIMENTO set MOV_VALPRE = 10, MOV_VALREA = 10 where MOV_SEQUE = ?"),
+                        {EntradaInicial}));
+    const Aberta aberta{janelas().at(janela).abre(p.janela)};
+    QWidget *w = aberta.w;
+    MoneyEdit *e = aberta.focaCampo(campo);
+    QVERIFY2(e, qPrintable(campo));
+    if (auto *d = w->findChild<QLineEdit *>(QStringLiteral("edt_MovimentoDescricao")); d && d->isVisible())
+        d->setText(QStringLiteral("ALUGUEL"));
+    e->setText(QStringLiteral("0,00"));
+    // The point over that character of "0,00", as the field draws it.
+    const int meio = e->height() / 2;
+    int x = 0;
+    while (x < e->width() && e->cursorPositionAt(QPoint(x, meio)) <= caractere)
+        ++x;
+    QVERIFY(x < e->width());
     p.caixa.limpa();
-    p.m.mensagens.clear();
-    const QString nome = QString::fromLatin1(janelas().at(janela).nome);
-    const QString tabela = coluna == QLatin1String("REC_VALOR") ? QStringLiteral("RECIBO") : QStringLiteral("MOVIMENTO");
-    const int antes = linhas(p, tabela);
-    QString armazenou;
-    if (nome == QLatin1String("entry form")) {
-        auto *f = qobject_cast<TfrmMovimentoCadastra *>(w);
-        gravaPeloFormulario(f, QStringLiteral("LIMITE"));
-        armazenou = armazenado(p, coluna);
-    } else if (nome == QLatin1String("period query editor")) {
-        auto *c = qobject_cast<TfrmMovimentoConsultaPeriodo *>(w);
-        c->edt_ContaCodigo->setText(QStringLiteral("1"));
-        c->edt_MovimentoSubCategoria->setText(QStringLiteral("3"));
-        c->edt_MovimentoCategoria->setText(QStringLiteral("7"));
-        c->edt_MovimentoDescricao->setText(QStringLiteral("LIMITE"));
-        c->MovimentoDEBITO();
-        c->BaixadoNAO();
-        c->edt_MovimentoDescricao->setFocus();
-        QVERIFY(c->sbt_MovimentoGravarClick());
-        armazenou = armazenado(p, coluna);
-    } else if (nome == QLatin1String("replace panel")) {
-        auto *c = qobject_cast<TfrmMovimentoConsultaPeriodo *>(w);
-        c->findChild<QLineEdit *>(QStringLiteral("edt_ValorSubstituir"))->clear();
-        p.caixa.responde(7);  // No to both values
-        c->findChild<QToolButton *>(QStringLiteral("sbt_MovimentoSubstituir"))->click();
-        armazenou = armazenado(p, c->rb_ValorPrevisto->isChecked() ? QStringLiteral("MOV_VALPRE")
-                                                                  : QStringLiteral("MOV_VALREA"),
-                             QStringLiteral("MOVIMENTO"), EntradaInicial);
-    } else if (nome == QLatin1String("duplicate dialog")) {
-        // The period query's duplicate of the entry it stands on, with what
-        // the dialog holds when confirmed.
-        auto *d = qobject_cast<TfrmIndicaDataMovimentoDataEfetivacaoDuplicar *>(w);
-        d->sbt_ConfirmaDatasClick();
-        const Duplicacao::Escolha escolha = d->escolha();
-        QVERIFY(escolha.confirmada);
-        TfrmMovimentoConsultaPeriodo::DefineEscolhaDuplicacao(
-            [escolha](TfrmMovimentoConsultaPeriodo &, const std::optional<Money> &, const std::optional<Money> &) {
-                return escolha;
-            });
-        const Aberta consulta{consultaExecutada(p.janela)};
-        qobject_cast<TfrmMovimentoConsultaPeriodo *>(consulta.w.data())->sbt_MovimentoDuplicaClick();
-        TfrmMovimentoConsultaPeriodo::DefineEscolhaDuplicacao({});
-        armazenou = armazenado(p, coluna);
-    } else if (nome == QLatin1String("receipts")) {
-        auto *r = qobject_cast<TfrmReciboConsulta *>(w);
-        for (QLineEdit *t : {r->edt_ReciboRecebemosde, r->edt_ReciboReferentea, r->edt_ReciboCidade, r->edt_ReciboEmitente})
-            t->setText(QStringLiteral("X"));
-        r->cbo_ImprimeSimNao->setEditText(QStringLiteral("NÃO"));
-        QVERIFY(r->sbt_ReciboGravarClick());
-        armazenou = armazenado(p, coluna, QStringLiteral("RECIBO"));
-    } else if (nome == QLatin1String("quick receipt")) {
-        auto *d = qobject_cast<TfrmDadosRecibo *>(w);
-        d->edt_ReferenteA->setFocus();
-        QTRY_VERIFY(!e->hasFocus());
-        // No words are written for an amount this large: the user types them.
-        d->edt_ValorExtenso1->setText(QStringLiteral("X"));
-        QVERIFY(d->sbt_ReciboImprimirClick());
-        armazenou = armazenado(p, coluna, QStringLiteral("RECIBO"));
-    } else {
-        QFAIL("no save for this window");
-    }
-    QVERIFY2(p.m.mensagens.isEmpty(), qPrintable(p.m.mensagens.isEmpty() ? QString() : p.m.mensagens.first().texto));
-    // A new row for every save but the replace, which changes the listed ones.
-    QCOMPARE(linhas(p, tabela), nome == QLatin1String("replace panel") ? antes : antes + 1);
-    QCOMPARE(armazenou, gravado);
+    QTest::mouseDClick(e, Qt::LeftButton, {}, QPoint(x - 1, meio));
+    QCOMPARE(e->selectedText(), QStringLiteral("0,00"));
+    QTest::keyClicks(e, QStringLiteral("41"));
+    QCOMPARE(e->text(), QStringLiteral("41"));
+    QVERIFY2(p.caixa.chamadas().isEmpty(), qPrintable(p.caixa.textos().join(u'|')));
+    // Another amount keeps the word under the pointer.
+    e->setText(QStringLiteral("12,34"));
+    e->deselect();
+    x = 0;
+    while (x < e->width() && e->cursorPositionAt(QPoint(x, meio)) <= 3)
+        ++x;
+    QTest::mouseDClick(e, Qt::LeftButton, {}, QPoint(x - 1, meio));
+    QCOMPARE(e->selectedText(), QStringLiteral("34"));
+    e->setText(QStringLiteral("41"));
+    if (!coluna.isEmpty())
+        QCOMPARE(gravaPelaJanela(p, janela, w, e, coluna), QStringLiteral("41.00"));
 }
 
 QTEST_MAIN(TestCamposValor)
