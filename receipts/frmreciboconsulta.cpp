@@ -856,6 +856,11 @@ void TfrmReciboConsulta::sbt_ReciboIncluirClick()
 {
     ModoRecibo = QStringLiteral("I");
     m_extensoDoValor.reset();
+    // Words the lines still hold (an edit's, shown only) were written for
+    // no amount of the new receipt: only the last words written are
+    // proposed.
+    m_extensoEscritoPara.reset();
+    m_extensoProprio = {};
     gb_ReciboPesquisa->hide();
     StatusBotoes(QStringLiteral("4"));
     dtp_ReciboData->setDate(Principal::Agora().date());
@@ -893,6 +898,7 @@ void TfrmReciboConsulta::sbt_ReciboEditarClick()
     // The words stored with the receipt are its amount's while that stays.
     m_extensoDoValor = m_recibos->asScaled(QStringLiteral("REC_VALOR"));
     m_extensoEscritoPara = m_extensoDoValor;
+    m_extensoProprio = {d.extenso1, d.extenso2, m_extensoDoValor};
     pg_ReciboCadastro->setTabText(0, txt(AbaAltera));
     dtp_ReciboData->setFocus();
 }
@@ -903,6 +909,7 @@ void TfrmReciboConsulta::sbt_ReciboCancelarClick()
     // value, and a value left with no editor asks for no words.
     ModoRecibo.clear();
     m_extensoDoValor.reset();
+    m_extensoProprio = {};
     alturaJanela(447);
     mostraPainelExtenso(false);
     alturaGrade(AlturaGrade);
@@ -924,6 +931,7 @@ void TfrmReciboConsulta::preparaProximo()
     // The editor moves on by itself: the value left here asks for no words.
     const QScopedValueRollback<bool> proximo(m_saidaSemExtenso, true);
     m_extensoDoValor.reset();
+    m_extensoProprio = {};
     dtp_ReciboData->setDate(Principal::Agora().date());
     edt_ReciboValor->setText(QStringLiteral("0,00"));
     edt_ReciboRecebemosde->clear();
@@ -950,6 +958,9 @@ bool TfrmReciboConsulta::sbt_ReciboGravarClick()
         descartaExtensoDeOutroValor();
         mensagem(txt(PreenchaExtenso));
         pedeExtenso();
+        // While the box's window hands the activation back, the focus has not
+        // come in yet: the selection is made again when it does.
+        m_selecionaExtensoPedido = !isActiveWindow() && !edt_Amountof1->text().isEmpty();
         return false;
     }
     // An amount saved straight from the value was not left: whether its
@@ -1101,6 +1112,15 @@ void TfrmReciboConsulta::descartaExtensoDeOutroValor()
     const std::optional<qint64> valor = valorEditado();
     if (m_extensoEscritoPara && m_extensoEscritoPara == valor)
         return;
+    // The edited receipt's own amount: its stored words, which count as
+    // written for it, as when the edit began.
+    if (valor && m_extensoProprio.valor == valor) {
+        edt_Amountof1->setText(m_extensoProprio.linha1);
+        edt_Amountof2->setText(m_extensoProprio.linha2);
+        m_extensoEscritoPara = valor;
+        m_extensoDoValor = valor;
+        return;
+    }
     if (valor && m_ultimoExtenso.valor == valor) {
         edt_Amountof1->setText(m_ultimoExtenso.linha1);
         edt_Amountof2->setText(m_ultimoExtenso.linha2);
@@ -1332,6 +1352,13 @@ bool TfrmReciboConsulta::eventFilter(QObject *objeto, QEvent *evento)
     case QEvent::FocusIn:
         if (w != dbg_ReciboConsulta)
             MudaCorEdit(w);
+        // The box that asked for the words took the window's activation:
+        // the words the first line holds are selected once it is back.
+        if (w == edt_Amountof1 && m_selecionaExtensoPedido) {
+            m_selecionaExtensoPedido = false;
+            if (static_cast<QFocusEvent *>(evento)->reason() == Qt::ActiveWindowFocusReason)
+                edt_Amountof1->selectAll();
+        }
         break;
     case QEvent::FocusOut: {
         if (w == dbg_ReciboConsulta)
@@ -1339,6 +1366,8 @@ bool TfrmReciboConsulta::eventFilter(QObject *objeto, QEvent *evento)
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
         const bool saiu = motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
         VoltaCorEdit(w);
+        if (saiu)
+            m_selecionaExtensoPedido = false;
         if (saiu && w == edt_ReciboValor)
             edt_ReciboValorExit(motivo);
         else if (saiu && w == edt_ReciboPesquisaPorValorInicial)

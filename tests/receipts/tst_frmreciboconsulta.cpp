@@ -16,6 +16,8 @@
 #include "receipts/frmreciboconsulta.h"
 #include "receipts/recibo.h"
 #include "receipts/relrecibo.h"
+#include "tests/support/cliquedata.h"
+#include "tests/support/filtrosdatas.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -32,6 +34,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -152,6 +155,17 @@ QString valorEExtenso(const QString &digitado, const QString &extenso)
     return QString(digitado).replace(QLatin1Char(','), QLatin1Char('.')) + QLatin1Char('|') + extenso;
 }
 
+// The receipt under the cursor is the one of that number, clicked.
+bool clicaRecibo(Janela &j, qint64 numero)
+{
+    const int linha = int(j.numerosNaGrade().indexOf(numero));
+    if (linha < 0)
+        return false;
+    QTableView *g = j->dbg_ReciboConsulta;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(j->ds_Recibo->index(linha, 1)).center());
+    return true;
+}
+
 } // namespace
 
 class TstFrmReciboConsulta : public QObject
@@ -200,6 +214,11 @@ private slots:
     void ultimoExtensoEOGravado();
     void imprimeEExcluiSelecionados();
     void impressaoDiretaRecusada();
+    void extensoProprioVoltaAoSeuValor();
+    void extensoProprioAntesDoUltimo();
+    void edicaoCanceladaNaoPropoe();
+    void pedidoAposCaixaSelecionaOProposto();
+    void dataDigitadaNaoVaiAoProximo();
 };
 
 void TstFrmReciboConsulta::abreVazio()
@@ -969,9 +988,9 @@ void TstFrmReciboConsulta::extensoSaiComOEditor_data()
 }
 
 // An edit closed by Save or Cancel while the focus is in its value: the
-// words lines do not come up under the closed editor, take no keys, and
-// the next new receipt of the amount stored proposes the words stored, not
-// keys typed since.
+// words lines do not come up under the closed editor and take no keys; the
+// next new receipt of the amount saved proposes the words saved, not keys
+// typed since, and after a Cancel nothing is proposed.
 void TstFrmReciboConsulta::extensoSaiComOEditor()
 {
     QFETCH(QString, idioma);
@@ -1008,8 +1027,13 @@ void TstFrmReciboConsulta::extensoSaiComOEditor()
     j->sbt_ReciboIncluir->click();
     d.valor(armazenado);
     QTest::keyClick(d.foco(), Qt::Key_Tab);
-    QCOMPARE(d.foco(), j->btn_AmountOfOk);
-    QCOMPARE(j->edt_Amountof1->text(), esperado);
+    if (grava) {
+        QCOMPARE(d.foco(), j->btn_AmountOfOk);
+        QCOMPARE(j->edt_Amountof1->text(), esperado);
+    } else {
+        // Words an edit only showed are no proposal.
+        QVERIFY2(d.pedeExtenso(QString()), qPrintable(j->edt_Amountof1->text()));
+    }
     QVERIFY(caixa.textos().isEmpty());
 }
 
@@ -1524,6 +1548,177 @@ void TstFrmReciboConsulta::impressaoDiretaRecusada()
     QCOMPARE(caixa.chamadas().first().tipo, 64);
     QCOMPARE(j->selecionados(), (QList<qint64>{3, 1}));
     QCOMPARE(t.armazenados(), antes);
+}
+
+// An edited receipt of 100,00 changed to 50,00, whose last words are
+// proposed, and back: its own stored words come back, and Save keeps them.
+void TstFrmReciboConsulta::extensoProprioVoltaAoSeuValor()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    QVERIFY(t.recibo(4, ReciboTeste::hoje(), "100.00", "ANA", "LUZ", "RIO", "JOSE", QString(), QByteArray(),
+                     "ONE HUNDRED DOLLARS"));
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = QStringLiteral("I");
+    Janela j;
+    const Digitacao d{j.f};
+    j->sbt_ReciboIncluir->click();
+    QVERIFY(d.gravaComExtenso(QStringLiteral("50,00"), QStringLiteral("FIFTY DOLLARS")));
+    d.cancela();
+    QVERIFY(clicaRecibo(j, 4));
+    j->sbt_ReciboEditar->click();
+    d.valor(QStringLiteral("50"));
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    QCOMPARE(j->edt_Amountof1->text(), QStringLiteral("FIFTY DOLLARS"));
+    d.valor(QStringLiteral("100"));
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    QCOMPARE(j->edt_Amountof1->text(), QStringLiteral("ONE HUNDRED DOLLARS"));
+    d.grava();
+    QCOMPARE(caixa.textos(), QStringList());
+    QCOMPARE(valoresEExtensos(t), (QStringList{QStringLiteral("50.00|FIFTY DOLLARS"),
+                                               QStringLiteral("100.00|ONE HUNDRED DOLLARS")}));
+}
+
+// Another receipt of 50,00 saved with its words, then an older one of
+// 50,00 edited: through 60,00 (words confirmed with OK there) and back, its
+// own words come back, not the other receipt's, and Save keeps them.
+void TstFrmReciboConsulta::extensoProprioAntesDoUltimo()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    QVERIFY(t.recibo(2, ReciboTeste::hoje(), "50.00", "ANA", "LUZ", "RIO", "JOSE", QString(), QByteArray(),
+                     "FIFTY OLD", "DOLLARS"));
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = QStringLiteral("I");
+    Janela j;
+    const Digitacao d{j.f};
+    j->sbt_ReciboIncluir->click();
+    QVERIFY(d.gravaComExtenso(QStringLiteral("50,00"), QStringLiteral("FIFTY NEW")));
+    d.cancela();
+    QVERIFY(clicaRecibo(j, 2));
+    j->sbt_ReciboEditar->click();
+    d.valor(QStringLiteral("60"));
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    QVERIFY2(d.pedeExtenso(QString()), qPrintable(j->edt_Amountof1->text()));
+    d.digita(QStringLiteral("SIXTY"));
+    QTest::mouseClick(j->btn_AmountOfOk, Qt::LeftButton);
+    d.valor(QStringLiteral("50"));
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    QCOMPARE(j->edt_Amountof1->text(), QStringLiteral("FIFTY OLD"));
+    QCOMPARE(j->edt_Amountof2->text(), QStringLiteral("DOLLARS"));
+    d.grava();
+    QCOMPARE(caixa.textos(), QStringList());
+    QCOMPARE(t.armazenados().filter(QStringLiteral("|FIFTY ")).join(u' '),
+             QStringLiteral("1|10/05/2026|50.00|X|X|X|X||FIFTY NEW||N 2|10/05/2026|50.00|ANA|LUZ|RIO|JOSE||FIFTY OLD|DOLLARS|N"));
+}
+
+// The words an edit only showed are no proposal: Edit, Cancel, a new
+// receipt of that amount gets empty lines; the last words written are still
+// proposed for their own amount.
+void TstFrmReciboConsulta::edicaoCanceladaNaoPropoe()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    QVERIFY(t.recibo(3, ReciboTeste::hoje(), "70.00", "ANA", "LUZ", "RIO", "JOSE", QString(), QByteArray(),
+                     "SEVENTY DOLLARS"));
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = QStringLiteral("I");
+    Janela j;
+    const Digitacao d{j.f};
+    QVERIFY(clicaRecibo(j, 3));
+    j->sbt_ReciboEditar->click();
+    d.cancela();
+    j->sbt_ReciboIncluir->click();
+    d.preenche(QStringLiteral("X"));
+    d.valor(QStringLiteral("70,00"));
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    QVERIFY2(d.pedeExtenso(QString()), qPrintable(j->edt_Amountof1->text()));
+    d.digita(QStringLiteral("SEVENTY NEW"));
+    d.grava();
+    // Now the last words written: proposed for 70,00 again.
+    QVERIFY(clicaRecibo(j, 3));
+    j->sbt_ReciboEditar->click();
+    d.cancela();
+    j->sbt_ReciboIncluir->click();
+    d.preenche(QStringLiteral("Y"));
+    d.valor(QStringLiteral("70,00"));
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    QCOMPARE(j->edt_Amountof1->text(), QStringLiteral("SEVENTY NEW"));
+    QCOMPARE(caixa.textos(), QStringList());
+}
+
+// Save straight from the value asks for the words with the last ones
+// proposed in the lines, through a box that takes the window's activation:
+// once the window is back, the proposal is selected and the first key
+// replaces it.
+void TstFrmReciboConsulta::pedidoAposCaixaSelecionaOProposto()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    IdiomaAtual = QStringLiteral("I");
+    QStringList caixas;
+    DefineRoteiroCaixaMensagem([&caixas](const ChamadaCaixaMensagem &c) {
+        caixas << c.texto;
+        QWidget caixa;
+        caixa.show();
+        QApplication::setActiveWindow(&caixa);
+        if (!QTest::qWaitForWindowActive(&caixa))
+            caixas << QStringLiteral("not active");
+        caixa.close();
+        return 1;
+    });
+    const auto semRoteiro = qScopeGuard([] { DefineRoteiroCaixaMensagem({}); });
+    Janela j;
+    const Digitacao d{j.f};
+    j->sbt_ReciboIncluir->click();
+    QVERIFY(d.gravaComExtenso(QStringLiteral("41,00"), QStringLiteral("FORTY-ONE")));
+    QCOMPARE(caixas, QStringList());
+    d.preenche(QStringLiteral("Y"));
+    d.valor(QStringLiteral("41"));
+    d.grava();
+    QCOMPARE(caixas, QStringList{pedidoDeExtenso(QStringLiteral("I"))});
+    QApplication::setActiveWindow(j.f);
+    QVERIFY(QTest::qWaitForWindowActive(j.f));
+    QCOMPARE(d.foco(), j->edt_Amountof1);
+    QCOMPARE(j->edt_Amountof1->selectedText(), QStringLiteral("FORTY-ONE"));
+    d.digita(QStringLiteral("FORTY ONE"));
+    QCOMPARE(j->edt_Amountof1->text(), QStringLiteral("FORTY ONE"));
+}
+
+// A receipt saved with a date typed without Tab (the year half typed):
+// the next receipt keeps today's date when its amount is clicked, and is
+// stored with it.
+void TstFrmReciboConsulta::dataDigitadaNaoVaiAoProximo()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    CaixaMensagemRoteirizada caixa;
+    FiltrosDatas datas;
+    IdiomaAtual = QStringLiteral("I");
+    Janela j;
+    const Digitacao d{j.f};
+    j->sbt_ReciboIncluir->click();
+    d.preenche(QStringLiteral("X"));
+    d.valor(QStringLiteral("10"));
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    d.digita(QStringLiteral("TEN"));
+    QVERIFY(CliqueNaData(j->dtp_ReciboData, 1));
+    QTest::keyClicks(j->dtp_ReciboData, QStringLiteral("09/08/2"));
+    QCOMPARE(j->dtp_ReciboData->date(), QDate(2002, 8, 9));
+    d.grava();
+    QCOMPARE(j->dtp_ReciboData->date(), ReciboTeste::hoje());
+    QTest::mouseClick(j->edt_ReciboValor, Qt::LeftButton);
+    QCOMPARE(j->dtp_ReciboData->date(), ReciboTeste::hoje());
+    d.digita(QStringLiteral("20"));
+    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    d.digita(QStringLiteral("TWENTY"));
+    d.preenche(QStringLiteral("Y"));
+    d.grava();
+    QCOMPARE(caixa.textos(), QStringList());
+    const QStringList r = t.armazenados();
+    QCOMPARE(r.size(), 2);
+    QCOMPARE(r.at(0).section(QLatin1Char('|'), 1, 2), QStringLiteral("09/08/2002|10.00"));
+    QCOMPARE(r.at(1).section(QLatin1Char('|'), 1, 2), QStringLiteral("10/05/2026|20.00"));
 }
 
 QTEST_MAIN(TstFrmReciboConsulta)
