@@ -16,6 +16,7 @@
 #include "entries/lancamento.h"
 #include "platform/clientdataset.h"
 #include "platform/datetypedwhole.h"
+#include "tests/support/caixaqueativa.h"
 #include "tests/support/cliquedata.h"
 #include "tests/support/filtrosdatas.h"
 
@@ -32,7 +33,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -1064,18 +1064,8 @@ private slots:
         QApplication::setActiveWindow(j.f);
         QVERIFY(QTest::qWaitForWindowActive(j.f));
         j.carrega(QStringLiteral("5"));
-        QStringList caixas;
-        DefineRoteiroCaixaMensagem([&caixas](const ChamadaCaixaMensagem &c) {
-            caixas << c.texto;
-            QWidget caixa;
-            caixa.show();
-            QApplication::setActiveWindow(&caixa);
-            if (!QTest::qWaitForWindowActive(&caixa))
-                caixas << QStringLiteral("not active");
-            caixa.close();
-            return 7; // No to the instalment numbers
-        });
-        const auto semRoteiro = qScopeGuard([] { DefineRoteiroCaixaMensagem({}); });
+        CaixaQueAtiva roteiro(7); // No to the instalment numbers
+        const QStringList &caixas = roteiro.textos;
         const auto volta = [&j] {
             QApplication::setActiveWindow(j.f);
             return QTest::qWaitForWindowActive(j.f);
@@ -1205,18 +1195,8 @@ private slots:
         QApplication::setActiveWindow(j.f);
         QVERIFY(QTest::qWaitForWindowActive(j.f));
         j.carrega(QStringLiteral("5"));
-        QStringList caixas;
-        DefineRoteiroCaixaMensagem([&caixas, resposta](const ChamadaCaixaMensagem &c) {
-            caixas << c.texto;
-            QWidget caixa;
-            caixa.show();
-            QApplication::setActiveWindow(&caixa);
-            if (!QTest::qWaitForWindowActive(&caixa))
-                caixas << QStringLiteral("not active");
-            caixa.close();
-            return resposta;
-        });
-        const auto semRoteiro = qScopeGuard([] { DefineRoteiroCaixaMensagem({}); });
+        CaixaQueAtiva roteiro(resposta);
+        const QStringList &caixas = roteiro.textos;
         const auto grava = [&] {
             if (botao)
                 QTest::mouseClick(j->sbt_MovimentoGravar, Qt::LeftButton);

@@ -186,6 +186,24 @@ struct Aberta
     }
 };
 
+// The entry a replace changes holds its first amounts again.
+bool voltaEntradaInicial(ProgramaPrincipal &p)
+{
+    return p.m.executa(QStringLiteral("update MOVIMENTO set MOV_VALPRE = 10, MOV_VALREA = 10 where MOV_SEQUE = ?"),
+                       {EntradaInicial});
+}
+
+// The point over a character of the field's text, as the field draws it;
+// past the field when the text has no such character.
+QPoint pontoNoCaractere(QLineEdit *e, int caractere)
+{
+    const int meio = e->height() / 2;
+    int x = 0;
+    while (x < e->width() && e->cursorPositionAt(QPoint(x, meio)) <= caractere)
+        ++x;
+    return QPoint(x - 1, meio);
+}
+
 // Where a field's amount is stored: its column, "listed" for the amount a
 // replace writes into the listed entries, empty when it stores nothing.
 QString colunaGravada(const QString &campo)
@@ -517,9 +535,7 @@ void TestCamposValor::maiorValor()
     QFETCH(QString, gravado);
 
     ProgramaPrincipal &p = *m_programa;
-    // The entry replaced holds its first amounts again.
-    QVERIFY(p.m.executa(QStringLiteral("update MOVIMENTO set MOV_VALPRE = 10, MOV_VALREA = 10 where MOV_SEQUE = ?"),
-                        {EntradaInicial}));
+    QVERIFY(voltaEntradaInicial(p));
     const Aberta aberta{janelas().at(janela).abre(p.janela)};
     QWidget *w = aberta.w;
     MoneyEdit *e = aberta.focaCampo(campo);
@@ -578,8 +594,7 @@ void TestCamposValor::duploCliqueNoZero()
     QFETCH(QString, coluna);
 
     ProgramaPrincipal &p = *m_programa;
-    QVERIFY(p.m.executa(QStringLiteral("update MOVIMENTO set MOV_VALPRE = 10, MOV_VALREA = 10 where MOV_SEQUE = ?"),
-                        {EntradaInicial}));
+    QVERIFY(voltaEntradaInicial(p));
     const Aberta aberta{janelas().at(janela).abre(p.janela)};
     QWidget *w = aberta.w;
     MoneyEdit *e = aberta.focaCampo(campo);
@@ -587,14 +602,10 @@ void TestCamposValor::duploCliqueNoZero()
     if (auto *d = w->findChild<QLineEdit *>(QStringLiteral("edt_MovimentoDescricao")); d && d->isVisible())
         d->setText(QStringLiteral("ALUGUEL"));
     e->setText(QStringLiteral("0,00"));
-    // The point over that character of "0,00", as the field draws it.
-    const int meio = e->height() / 2;
-    int x = 0;
-    while (x < e->width() && e->cursorPositionAt(QPoint(x, meio)) <= caractere)
-        ++x;
-    QVERIFY(x < e->width());
+    const QPoint ponto = pontoNoCaractere(e, caractere);
+    QVERIFY(ponto.x() < e->width() - 1);
     p.caixa.limpa();
-    QTest::mouseDClick(e, Qt::LeftButton, {}, QPoint(x - 1, meio));
+    QTest::mouseDClick(e, Qt::LeftButton, {}, ponto);
     QCOMPARE(e->selectedText(), QStringLiteral("0,00"));
     QTest::keyClicks(e, QStringLiteral("41"));
     QCOMPARE(e->text(), QStringLiteral("41"));
@@ -602,10 +613,7 @@ void TestCamposValor::duploCliqueNoZero()
     // Another amount keeps the word under the pointer.
     e->setText(QStringLiteral("12,34"));
     e->deselect();
-    x = 0;
-    while (x < e->width() && e->cursorPositionAt(QPoint(x, meio)) <= 3)
-        ++x;
-    QTest::mouseDClick(e, Qt::LeftButton, {}, QPoint(x - 1, meio));
+    QTest::mouseDClick(e, Qt::LeftButton, {}, pontoNoCaractere(e, 3));
     QCOMPARE(e->selectedText(), QStringLiteral("34"));
     e->setText(QStringLiteral("41"));
     if (!coluna.isEmpty())

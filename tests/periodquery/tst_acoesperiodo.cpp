@@ -167,6 +167,17 @@ QString armazenado(EdicaoTeste &t, int seq, const char *coluna)
     return q.value(0).toString().trimmed();
 }
 
+// That entry duplicated to 20/05 through its click and the dialog: the
+// listing then remembers it as the source.
+bool duplicaPara20(EdicaoTeste &t, int seq)
+{
+    EscolheDuplicacao dialogo(escolha(QDate(2024, 5, 20)));
+    if (!clica(t, seq))
+        return false;
+    t.j->sbt_MovimentoDuplicaClick();
+    return dialogo.chamadas == 1 && t.j->consulta().SequencialLembrado == seq;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Acao)
@@ -667,13 +678,7 @@ void TstAcoesPeriodo::acoesVoltamAEntrada()
     EdicaoTeste t;
     QVERIFY(preparaMaio(t));
     TfrmMovimentoConsultaPeriodo *j = t.j;
-    {
-        EscolheDuplicacao dialogo(escolha(QDate(2024, 5, 20)));
-        QVERIFY(clica(t, 22));
-        j->sbt_MovimentoDuplicaClick();
-        QCOMPARE(dialogo.chamadas, 1);
-    }
-    QCOMPARE(j->consulta().SequencialLembrado, 22);
+    QVERIFY(duplicaPara20(t, 22));
     QCOMPARE(t.listados().size(), 13);
     QCOMPARE(atual(t), 22);
 
@@ -708,12 +713,7 @@ void TstAcoesPeriodo::exclusaoRespondidaNaoFicaNaEntrada()
     EdicaoTeste t;
     QVERIFY(preparaMaio(t));
     TfrmMovimentoConsultaPeriodo *j = t.j;
-    {
-        EscolheDuplicacao dialogo(escolha(QDate(2024, 5, 20)));
-        QVERIFY(clica(t, 22));
-        j->sbt_MovimentoDuplicaClick();
-    }
-    QCOMPARE(j->consulta().SequencialLembrado, 22);
+    QVERIFY(duplicaPara20(t, 22));
     QVERIFY(clica(t, 27));
     j->Baixar1Click();
     QCOMPARE(atual(t), 27);

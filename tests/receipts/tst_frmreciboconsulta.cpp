@@ -16,6 +16,7 @@
 #include "receipts/frmreciboconsulta.h"
 #include "receipts/recibo.h"
 #include "receipts/relrecibo.h"
+#include "tests/support/caixaqueativa.h"
 #include "tests/support/cliquedata.h"
 #include "tests/support/filtrosdatas.h"
 
@@ -34,7 +35,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -1656,18 +1656,8 @@ void TstFrmReciboConsulta::pedidoAposCaixaSelecionaOProposto()
     ReciboTeste t;
     QVERIFY(t.cria());
     IdiomaAtual = QStringLiteral("I");
-    QStringList caixas;
-    DefineRoteiroCaixaMensagem([&caixas](const ChamadaCaixaMensagem &c) {
-        caixas << c.texto;
-        QWidget caixa;
-        caixa.show();
-        QApplication::setActiveWindow(&caixa);
-        if (!QTest::qWaitForWindowActive(&caixa))
-            caixas << QStringLiteral("not active");
-        caixa.close();
-        return 1;
-    });
-    const auto semRoteiro = qScopeGuard([] { DefineRoteiroCaixaMensagem({}); });
+    CaixaQueAtiva roteiro(1);
+    const QStringList &caixas = roteiro.textos;
     Janela j;
     const Digitacao d{j.f};
     j->sbt_ReciboIncluir->click();
