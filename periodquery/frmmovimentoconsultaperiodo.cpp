@@ -28,7 +28,6 @@
 #include <QDateEdit>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QScopedValueRollback>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -39,6 +38,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>

@@ -258,8 +258,9 @@ private:
     // before the value changed).
     std::optional<qint64> m_extensoDoValor;
     // The amount the words the lines hold were written for, on this receipt
-    // or an earlier one (kept from one receipt to the next, where
-    // m_extensoDoValor starts anew); none for lines emptied, or words of no
+    // or the one saved before it (kept into the next receipt a save
+    // prepares, where m_extensoDoValor starts anew; a receipt begun with
+    // Include starts without it); none for lines emptied, or words of no
     // known amount.
     std::optional<qint64> m_extensoEscritoPara;
     // The last words written (typed, confirmed with OK, or stored with a
