@@ -958,9 +958,6 @@ bool TfrmReciboConsulta::sbt_ReciboGravarClick()
         descartaExtensoDeOutroValor();
         mensagem(txt(PreenchaExtenso));
         pedeExtenso();
-        // While the box's window hands the activation back, the focus has not
-        // come in yet: the selection is made again when it does.
-        m_selecionaExtensoPedido = !isActiveWindow() && !edt_Amountof1->text().isEmpty();
         return false;
     }
     // An amount saved straight from the value was not left: whether its
@@ -1352,13 +1349,6 @@ bool TfrmReciboConsulta::eventFilter(QObject *objeto, QEvent *evento)
     case QEvent::FocusIn:
         if (w != dbg_ReciboConsulta)
             MudaCorEdit(w);
-        // The box that asked for the words took the window's activation:
-        // the words the first line holds are selected once it is back.
-        if (w == edt_Amountof1 && m_selecionaExtensoPedido) {
-            m_selecionaExtensoPedido = false;
-            if (static_cast<QFocusEvent *>(evento)->reason() == Qt::ActiveWindowFocusReason)
-                edt_Amountof1->selectAll();
-        }
         break;
     case QEvent::FocusOut: {
         if (w == dbg_ReciboConsulta)
@@ -1366,8 +1356,6 @@ bool TfrmReciboConsulta::eventFilter(QObject *objeto, QEvent *evento)
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
         const bool saiu = motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
         VoltaCorEdit(w);
-        if (saiu)
-            m_selecionaExtensoPedido = false;
         if (saiu && w == edt_ReciboValor)
             edt_ReciboValorExit(motivo);
         else if (saiu && w == edt_ReciboPesquisaPorValorInicial)

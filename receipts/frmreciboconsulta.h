@@ -276,10 +276,6 @@ private:
     // amount they come back first, whatever the lines showed or confirmed
     // for another one in between. No amount outside an edit.
     UltimoExtenso m_extensoProprio;
-    // Save stopped to ask for the words with text in the lines: that text
-    // is selected when the window is active again, so the first key
-    // replaces it.
-    bool m_selecionaExtensoPedido = false;
     // The lines as the program last showed them, and what they counted as then.
     QString m_extensoMostrado1, m_extensoMostrado2;
     std::optional<qint64> m_extensoAoMostrar;

@@ -58,6 +58,14 @@ struct Janela
     }
     TfrmMovimentoCadastra *operator->() const { return f; }
 
+    // The window active, so that the focus moves as the user's keys and
+    // clicks move it.
+    bool ativa() const
+    {
+        QApplication::setActiveWindow(f);
+        return QTest::qWaitForWindowActive(f);
+    }
+
     void carrega(const QString &conta)
     {
         f->edt_ContaCodigo->setText(conta);
@@ -790,8 +798,7 @@ private slots:
         LancamentoTeste t;
         QVERIFY(t.cria());
         Janela j;
-        QApplication::setActiveWindow(j.f);
-        QVERIFY(QTest::qWaitForWindowActive(j.f));
+        QVERIFY(j.ativa());
         j.carrega(QStringLiteral("5"));
         j->sbt_MovimentoIncluirClick();
         j->edt_MovimentoDescricao->setText(QStringLiteral("AB"));
@@ -835,8 +842,7 @@ private slots:
         QVERIFY(t.contador(10));
         CaixaMensagemRoteirizada caixa;   // answers as Enter would
         Janela j;
-        QApplication::setActiveWindow(j.f);
-        QVERIFY(QTest::qWaitForWindowActive(j.f));
+        QVERIFY(j.ativa());
         j.carrega(QStringLiteral("5"));
         j->sbt_MovimentoIncluirClick();
         const auto tecla = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -902,8 +908,7 @@ private slots:
         QVERIFY(t.contador(10));
         CaixaMensagemRoteirizada caixa;
         Janela j;
-        QApplication::setActiveWindow(j.f);
-        QVERIFY(QTest::qWaitForWindowActive(j.f));
+        QVERIFY(j.ativa());
         j.carrega(QStringLiteral("5"));
         j->sbt_MovimentoIncluirClick();
         j->edt_MovimentoSubCategoria->setText(QStringLiteral("3"));
@@ -945,8 +950,7 @@ private slots:
         DateTypedWhole datas;
         qApp->installEventFilter(&datas);
         Janela j;
-        QApplication::setActiveWindow(j.f);
-        QVERIFY(QTest::qWaitForWindowActive(j.f));
+        QVERIFY(j.ativa());
         j.carrega(QStringLiteral("5"));
         QCOMPARE(ExisteSubcategoriaZero, QStringLiteral("S"));
         const auto f3 = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3); };
@@ -1061,15 +1065,10 @@ private slots:
         QVERIFY(t.abreCadastros());
         QVERIFY(t.contador(10));
         Janela j;
-        QApplication::setActiveWindow(j.f);
-        QVERIFY(QTest::qWaitForWindowActive(j.f));
+        QVERIFY(j.ativa());
         j.carrega(QStringLiteral("5"));
         CaixaQueAtiva roteiro(7); // No to the instalment numbers
         const QStringList &caixas = roteiro.textos;
-        const auto volta = [&j] {
-            QApplication::setActiveWindow(j.f);
-            return QTest::qWaitForWindowActive(j.f);
-        };
         const auto parcelas = [&t] {
             QSqlQuery q(t.m.outra());
             return q.exec(QStringLiteral("select count(*) from MOVIMENTO")) && q.next() ? q.value(0).toInt() : -1;
@@ -1083,7 +1082,7 @@ private slots:
         QTest::keyClick(j->edt_MovimentoParceLas, Qt::Key_F3);
         QCOMPARE(caixas.size(), 1);
         QCOMPARE(parcelas(), antes + 2);
-        QVERIFY(volta());
+        QVERIFY(j.ativa());
         QCOMPARE(QApplication::focusWidget(), j->edt_MovimentoParceLas);
         QTest::keyClicks(j->edt_MovimentoParceLas, QStringLiteral("3"));
         QCOMPARE(j->edt_MovimentoParceLas->text(), QStringLiteral("3"));
@@ -1094,7 +1093,7 @@ private slots:
         QTest::keyClick(j->edt_MovimentoValorRealizado, Qt::Key_F3);
         QCOMPARE(caixas.size(), 2);
         QCOMPARE(parcelas(), antes + 5);
-        QVERIFY(volta());
+        QVERIFY(j.ativa());
         QCOMPARE(QApplication::focusWidget(), j->edt_MovimentoValorRealizado);
         QTest::keyClicks(j->edt_MovimentoValorRealizado, QStringLiteral("37"));
         QCOMPARE(j->edt_MovimentoValorRealizado->text(), QStringLiteral("37"));
@@ -1126,8 +1125,7 @@ private slots:
         CaixaMensagemRoteirizada caixa;
         FiltrosDatas datas;
         Janela j;
-        QApplication::setActiveWindow(j.f);
-        QVERIFY(QTest::qWaitForWindowActive(j.f));
+        QVERIFY(j.ativa());
         j.carrega(QStringLiteral("5"));
         const auto linha = [&j](const QString &descricao) {
             QTableView *g = j->dbg_MovimentoPesquisa;
@@ -1192,8 +1190,7 @@ private slots:
         QVERIFY(t.contador(10));
         FiltrosDatas datas;
         Janela j;
-        QApplication::setActiveWindow(j.f);
-        QVERIFY(QTest::qWaitForWindowActive(j.f));
+        QVERIFY(j.ativa());
         j.carrega(QStringLiteral("5"));
         CaixaQueAtiva roteiro(resposta);
         const QStringList &caixas = roteiro.textos;
@@ -1202,8 +1199,7 @@ private slots:
                 QTest::mouseClick(j->sbt_MovimentoGravar, Qt::LeftButton);
             else
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
-            QApplication::setActiveWindow(j.f);
-            return QTest::qWaitForWindowActive(j.f);
+            return j.ativa();
         };
 
         QTest::mouseClick(j->sbt_MovimentoIncluir, Qt::LeftButton);

@@ -167,6 +167,31 @@ QString armazenado(EdicaoTeste &t, int seq, const char *coluna)
     return q.value(0).toString().trimmed();
 }
 
+// The current entry edited, its realised value typed, then saved as the
+// user saves: "enter" on the last field, "F3" in the value, or the Save
+// "botao".
+void alteraRealizado(TfrmMovimentoConsultaPeriodo *j, const QString &valor, const QString &modo)
+{
+    j->sbt_MovimentoEditar->click();
+    PassaParaCampo(j->edt_MovimentoValorRealizado);
+    QTest::keyClicks(j->edt_MovimentoValorRealizado, valor);
+    if (modo == QLatin1String("enter")) {
+        PassaParaCampo(j->cbo_BaixadoSimNao);
+        QTest::keyClick(j->cbo_BaixadoSimNao, Qt::Key_Return);
+    } else if (modo == QLatin1String("F3")) {
+        QTest::keyClick(j->edt_MovimentoValorRealizado, Qt::Key_F3);
+    } else {
+        QTest::mouseClick(j->sbt_MovimentoGravar, Qt::LeftButton);
+    }
+}
+
+// The current row is the only one drawn selected.
+bool soAtualSelecionada(EdicaoTeste &t)
+{
+    const QItemSelectionModel *s = t.j->dbg_MovimentoConsultaPeriodo->selectionModel();
+    return s->selectedRows().size() == 1 && s->isRowSelected(t.listagem()->recNo(), QModelIndex());
+}
+
 // That entry duplicated to 20/05 through its click and the dialog: the
 // listing then remembers it as the source.
 bool duplicaPara20(EdicaoTeste &t, int seq)
@@ -618,23 +643,12 @@ void TstAcoesPeriodo::alteracaoFicaNaEntrada()
     TfrmMovimentoConsultaPeriodo *j = t.j;
     QCOMPARE(atual(t), 32);
     QVERIFY(clica(t, 26));
-    j->sbt_MovimentoEditar->click();
-    PassaParaCampo(j->edt_MovimentoValorRealizado);
-    QTest::keyClicks(j->edt_MovimentoValorRealizado, QStringLiteral("99"));
-    if (modo == QLatin1String("enter")) {
-        PassaParaCampo(j->cbo_BaixadoSimNao);
-        QTest::keyClick(j->cbo_BaixadoSimNao, Qt::Key_Return);
-    } else if (modo == QLatin1String("F3")) {
-        QTest::keyClick(j->edt_MovimentoValorRealizado, Qt::Key_F3);
-    } else {
-        QTest::mouseClick(j->sbt_MovimentoGravar, Qt::LeftButton);
-    }
+    alteraRealizado(j, QStringLiteral("99"), modo);
     QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
     QVERIFY(j->ModoLancamentoPeriodo.isEmpty());
     QCOMPARE(armazenado(t, 26, "MOV_VALREA"), QStringLiteral("99.00"));
     QCOMPARE(atual(t), 26);
-    QCOMPARE(j->dbg_MovimentoConsultaPeriodo->selectionModel()->selectedRows().size(), 1);
-    QVERIFY(j->dbg_MovimentoConsultaPeriodo->selectionModel()->isRowSelected(t.listagem()->recNo(), QModelIndex()));
+    QVERIFY(soAtualSelecionada(t));
     j->sbt_MovimentoEditar->click();
     QCOMPARE(j->edt_MovimentoDescricao->text(), QStringLiteral("CAJU"));
     QCOMPARE(j->edt_MovimentoValorRealizado->text(), QStringLiteral("99,00"));
@@ -655,18 +669,14 @@ void TstAcoesPeriodo::alteracaoEmOutraOrdemFicaNaLinha()
     QCOMPARE(armazenado(t, nona, "MOV_DESMOV"), QStringLiteral("JACA"));
     QVERIFY(clica(t, nona));
     QCOMPARE(t.listagem()->recNo(), 8);
-    j->sbt_MovimentoEditar->click();
-    PassaParaCampo(j->edt_MovimentoValorRealizado);
-    QTest::keyClicks(j->edt_MovimentoValorRealizado, QStringLiteral("77"));
-    QTest::mouseClick(j->sbt_MovimentoGravar, Qt::LeftButton);
+    alteraRealizado(j, QStringLiteral("77"), QStringLiteral("botao"));
     QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
     QCOMPARE(armazenado(t, nona, "MOV_VALREA"), QStringLiteral("77.00"));
     QCOMPARE(j->consulta().OrdemConsulta, QStringLiteral("MOV_DESMOV_ASC"));
     QCOMPARE(t.listagem()->recNo(), 8);
     QCOMPARE(atual(t), nona);
     // Drawn selected, as Enter and F3 leave it.
-    QCOMPARE(j->dbg_MovimentoConsultaPeriodo->selectionModel()->selectedRows().size(), 1);
-    QVERIFY(j->dbg_MovimentoConsultaPeriodo->selectionModel()->isRowSelected(8, QModelIndex()));
+    QVERIFY(soAtualSelecionada(t));
 }
 
 // After a duplicate (which remembers its source), another entry posted,
@@ -793,18 +803,13 @@ void TstAcoesPeriodo::dataDescendenteMantidaAposGravar()
     QCOMPARE(t.listados(), descendente);
     QVERIFY(clica(t, 26));
     for (const QString &modo : {QStringLiteral("botao"), QStringLiteral("F3")}) {
-        j->sbt_MovimentoEditar->click();
-        PassaParaCampo(j->edt_MovimentoValorRealizado);
-        QTest::keyClicks(j->edt_MovimentoValorRealizado, modo == QLatin1String("F3") ? "66" : "55");
-        if (modo == QLatin1String("F3"))
-            QTest::keyClick(j->edt_MovimentoValorRealizado, Qt::Key_F3);
-        else
-            QTest::mouseClick(j->sbt_MovimentoGravar, Qt::LeftButton);
+        alteraRealizado(j, modo == QLatin1String("F3") ? QStringLiteral("66") : QStringLiteral("55"), modo);
         QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
         QCOMPARE(t.listados(), descendente);
         QCOMPARE(j->consulta().OrdemConsulta, QStringLiteral("MOV_DATMOV_DESC"));
         QVERIFY(j->ds_MovimentoConsulta->title(0).endsWith(QLatin1String(" <")));
         QCOMPARE(atual(t), 26);
+        QVERIFY(soAtualSelecionada(t));
     }
     QCOMPARE(armazenado(t, 26, "MOV_VALREA"), QStringLiteral("66.00"));
 }
