@@ -1358,10 +1358,7 @@ void TfrmMovimentoConsultaPeriodo::Recalcula()
     fechaPainelAberto();
     if (gb_MaisMenos->isVisibleTo(this))
         gb_MaisMenos->hide();
-    const ClientDataSet *listagem = dmPrincipal->cds_MovimentoConsulta;
-    m_consulta.SequencialLembrado = listagem->isActive() && !listagem->isEmpty()
-                                        ? int(listagem->asInteger(QStringLiteral("MOV_SEQUE")))
-                                        : 0;
+    m_consulta.SequencialLembrado = int(SequencialAtual(dmPrincipal->cds_MovimentoConsulta));
     // The entry current before the change stays current, in any order,
     // while the new listing holds it.
     const QScopedValueRollback<int> retorno(m_retornoAposAcao, m_consulta.SequencialLembrado);

@@ -19,6 +19,7 @@
 #include "periodquery/acoesperiodotexts.h"
 #include "periodquery/consultaperiodotexts.h"
 #include "periodquery/frmmovimentoexcluiperiodo.h"
+#include "periodquery/listagemperiodo.h"
 #include "periodquery/modelolistagemperiodo.h"
 
 #include <QAction>
@@ -340,7 +341,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoImprimirClick()
 {
     ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
     dbg_MovimentoConsultaPeriodo->setToolTip(m_consulta.TituloOrdemConsulta);
-    const qint64 lembrado = d->isActive() && !d->isEmpty() ? d->asInteger(QStringLiteral("MOV_SEQUE")) : 0;
+    const qint64 lembrado = SequencialAtual(d);
     auto retrato = std::make_unique<RetratoListagem>(dbg_MovimentoConsultaPeriodo);
     dbg_MovimentoConsultaPeriodo->setEnabled(false);
     d->disableControls();
@@ -367,7 +368,7 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoGraficosClick()
 {
     ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
     dbg_Resumos->resize(dbg_Resumos->width(), 62);
-    const qint64 lembrado = d->isActive() && !d->isEmpty() ? d->asInteger(QStringLiteral("MOV_SEQUE")) : 0;
+    const qint64 lembrado = SequencialAtual(d);
     auto retrato = std::make_unique<RetratoListagem>(dbg_MovimentoConsultaPeriodo);
     d->disableControls();
     if (const auto i = abridores().find(Abertura::Graficos); i != abridores().end() && i->second)

@@ -639,7 +639,7 @@ void TfrmMovimentoConsultaPeriodo::ds_MovimentoConsultaDataChange()
     if (d->controlsDisabled() || !d->isActive())
         return;
     dbg_MovimentoConsultaPeriodo->setToolTip(m_consulta.TituloOrdemConsulta);
-    const qint64 seq = d->isActive() && !d->isEmpty() ? d->asInteger(QStringLiteral("MOV_SEQUE")) : 0;
+    const qint64 seq = SequencialAtual(d);
     if (seq < 1) {
         lbl_QuantidadeCategorias->setText(QStringLiteral("0"));
         lbl_Sequencial->hide();

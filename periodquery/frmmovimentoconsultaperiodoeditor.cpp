@@ -19,6 +19,7 @@
 #include "periodquery/consultaperiodotexts.h"
 #include "periodquery/editorperiodo.h"
 #include "periodquery/editorperiodotexts.h"
+#include "periodquery/listagemperiodo.h"
 #include "periodquery/modelolistagemperiodo.h"
 
 #include <QComboBox>
@@ -690,9 +691,7 @@ void TfrmMovimentoConsultaPeriodo::reexecutaListagem(bool saldoAnterior)
 
 void TfrmMovimentoConsultaPeriodo::reexecutaListagemNaEntradaAtual()
 {
-    const ClientDataSet *d = dmPrincipal->cds_MovimentoConsulta;
-    const int atual =
-        d->isActive() && !d->isEmpty() && d->recNo() >= 0 ? int(d->asInteger(QStringLiteral("MOV_SEQUE"))) : 0;
+    const int atual = int(SequencialAtual(dmPrincipal->cds_MovimentoConsulta));
     const QScopedValueRollback<int> retorno(m_retornoAposAcao, atual);
     reexecutaListagem(false);
 }

@@ -15,6 +15,7 @@
 #include "core/principal.h"
 #include "entries/gravacaoconferida.h"
 #include "periodquery/consultaperiodotexts.h"
+#include "periodquery/listagemperiodo.h"
 #include "periodquery/substituicaoperiodo.h"
 #include "periodquery/substituicaoperiodotexts.h"
 
@@ -402,7 +403,7 @@ void TfrmMovimentoConsultaPeriodo::Substituir()
         return gb_Substituir->findChild<QDateEdit *>(QLatin1String(nome))->date();
     };
     // 1.
-    const qint64 lembrado = !d->isEmpty() && d->recNo() >= 0 ? d->asInteger(QStringLiteral("MOV_SEQUE")) : 0;
+    const qint64 lembrado = SequencialAtual(d);
     const QScopedValueRollback<int> retorno(m_retornoAposAcao, int(lembrado));
     SubstituicaoPeriodo::Pedido pedido;
     const bool painel = gb_Substituir->isVisibleTo(this);

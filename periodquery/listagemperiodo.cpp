@@ -221,6 +221,11 @@ ResultadoListagem ExecutaListagem(ClientDataSet *listagem, const InstrucaoSql &i
     return r;
 }
 
+qint64 SequencialAtual(const ClientDataSet *listagem)
+{
+    return listagem->isActive() && !listagem->isEmpty() ? listagem->asInteger(QStringLiteral("MOV_SEQUE")) : 0;
+}
+
 Posicao PosicionaListagem(ClientDataSet *listagem, const RegrasPosicao &regras)
 {
     Posicao p;

@@ -82,6 +82,9 @@ struct Posicao
 // own) and moves its current row by the rules of the run.
 Posicao PosicionaListagem(ClientDataSet *listagem, const RegrasPosicao &regras);
 
+// The sequence number of the listing's current entry; 0 with none.
+qint64 SequencialAtual(const ClientDataSet *listagem);
+
 // --- the order by a title click --------------------------------------------------------
 struct OrdemTitulo
 {

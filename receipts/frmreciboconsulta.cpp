@@ -1109,24 +1109,21 @@ void TfrmReciboConsulta::descartaExtensoDeOutroValor()
     const std::optional<qint64> valor = valorEditado();
     if (m_extensoEscritoPara && m_extensoEscritoPara == valor)
         return;
+    const auto mostra = [&](const Extenso &e) {
+        edt_Amountof1->setText(e.linha1);
+        edt_Amountof2->setText(e.linha2);
+        m_extensoEscritoPara = e.valor;
+    };
     // The edited receipt's own amount: its stored words, which count as
     // written for it, as when the edit began.
     if (valor && m_extensoProprio.valor == valor) {
-        edt_Amountof1->setText(m_extensoProprio.linha1);
-        edt_Amountof2->setText(m_extensoProprio.linha2);
-        m_extensoEscritoPara = valor;
+        mostra(m_extensoProprio);
         m_extensoDoValor = valor;
-        return;
+    } else if (valor && m_ultimoExtenso.valor == valor) {
+        mostra(m_ultimoExtenso);
+    } else {
+        mostra({});
     }
-    if (valor && m_ultimoExtenso.valor == valor) {
-        edt_Amountof1->setText(m_ultimoExtenso.linha1);
-        edt_Amountof2->setText(m_ultimoExtenso.linha2);
-        m_extensoEscritoPara = valor;
-        return;
-    }
-    edt_Amountof1->clear();
-    edt_Amountof2->clear();
-    m_extensoEscritoPara.reset();
 }
 
 bool TfrmReciboConsulta::extensoDoValor() const

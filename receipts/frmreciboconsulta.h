@@ -263,24 +263,25 @@ private:
     // Include starts without it); none for lines emptied, or words of no
     // known amount.
     std::optional<qint64> m_extensoEscritoPara;
-    // The last words written (typed, confirmed with OK, or stored with a
-    // saved receipt) and the amount they were written for. Lines emptied
-    // for another amount leave them: that amount gets them again.
-    struct UltimoExtenso
+    // Two lines of words and the amount they were written for.
+    struct Extenso
     {
         QString linha1, linha2;
         std::optional<qint64> valor;
     };
-    UltimoExtenso m_ultimoExtenso;
+    // The last words written (typed, confirmed with OK, or stored with a
+    // saved receipt). Lines emptied for another amount leave them: that
+    // amount gets them again.
+    Extenso m_ultimoExtenso;
     // The edited receipt's stored words and its stored amount: for that
     // amount they come back first, whatever the lines showed or confirmed
     // for another one in between. No amount outside an edit.
-    UltimoExtenso m_extensoProprio;
+    Extenso m_extensoProprio;
     // The lines as the program last showed them, and what they counted as then.
     QString m_extensoMostrado1, m_extensoMostrado2;
     std::optional<qint64> m_extensoAoMostrar;
     std::optional<qint64> m_escritoParaAoMostrar;
-    UltimoExtenso m_ultimoAoMostrar;
+    Extenso m_ultimoAoMostrar;
     // The editor moves the focus by itself: the value left then asks for no words.
     bool m_saidaSemExtenso = false;
     // The Left arrow is moving the focus out of the value, which then asks

@@ -86,6 +86,12 @@ struct Digitacao
         f->edt_ReciboValor->selectAll();
         digita(texto);
     }
+    // The value typed and left with Tab, which asks for its words.
+    void valorComTab(const QString &texto) const
+    {
+        valor(texto);
+        QTest::keyClick(foco(), Qt::Key_Tab);
+    }
     // Payer, purpose, city and issuer filled, the print question answered no.
     void preenche(const QString &texto) const
     {
@@ -107,8 +113,7 @@ struct Digitacao
     bool gravaComExtenso(const QString &digitado, const QString &extenso) const
     {
         preenche(QStringLiteral("X"));
-        valor(digitado);
-        QTest::keyClick(foco(), Qt::Key_Tab);
+        valorComTab(digitado);
         if (!pedeExtenso(QString()))
             return false;
         digita(extenso);
@@ -871,8 +876,7 @@ void TstFrmReciboConsulta::gravarNoValorPedeOExtenso()
     // at once, and the words lines stay shut over the next receipt's date.
     j->sbt_ReciboIncluirClick();
     d.preenche(QStringLiteral("Z"));
-    d.valor(QStringLiteral("110,00"));
-    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    d.valorComTab(QStringLiteral("110,00"));
     QCOMPARE(d.foco(), j->edt_Amountof1);
     d.digita(extenso1);
     j->edt_ReciboValor->setFocus(Qt::MouseFocusReason);
@@ -1025,8 +1029,7 @@ void TstFrmReciboConsulta::extensoSaiComOEditor()
     QCOMPARE(d.foco(), j->dbg_ReciboConsulta);
     d.digita(QStringLiteral("ABC"));
     j->sbt_ReciboIncluir->click();
-    d.valor(armazenado);
-    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    d.valorComTab(armazenado);
     if (grava) {
         QCOMPARE(d.foco(), j->btn_AmountOfOk);
         QCOMPARE(j->edt_Amountof1->text(), esperado);
@@ -1084,8 +1087,7 @@ void TstFrmReciboConsulta::teclaApagadaNaoEscreveExtenso()
         j->sbt_ReciboIncluir->click();
         d.preenche(QStringLiteral("X"));
     }
-    d.valor(valor);
-    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    d.valorComTab(valor);
     QVERIFY(d.pedeExtenso(QString()));
     QLineEdit *linha = j->edt_Amountof1;
     if (segunda) {
@@ -1190,8 +1192,7 @@ void TstFrmReciboConsulta::valorForaDoExtensoAvisado()
     // Within the range: its words, no warning.
     caixa.limpa();
     d.preenche(QStringLiteral("X"));
-    d.valor(QStringLiteral("999999,99"));
-    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    d.valorComTab(QStringLiteral("999999,99"));
     QCoreApplication::processEvents();
     d.grava();
     QCOMPARE(caixa.textos(), QStringList());
@@ -1333,8 +1334,7 @@ void TstFrmReciboConsulta::esquerdaSoContaAoSairDoValor()
     d.cancela();
     j->sbt_ReciboIncluir->click();
     d.preenche(QStringLiteral("X"));
-    d.valor(QStringLiteral("14"));
-    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    d.valorComTab(QStringLiteral("14"));
     QVERIFY(d.pedeExtenso(QString()));
     QVERIFY(caixa.textos().isEmpty());
 }
@@ -1369,8 +1369,7 @@ void TstFrmReciboConsulta::gravarPedeExtensoAvisa()
     Janela j;
     const Digitacao d{j.f};
     j->sbt_ReciboEditar->click();
-    d.valor(QStringLiteral("20,00"));
-    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    d.valorComTab(QStringLiteral("20,00"));
     QVERIFY(j->edt_Amountof1->isVisible());
     for (int clique = 1; clique <= 2; ++clique) {
         d.grava();
@@ -1424,8 +1423,7 @@ void TstFrmReciboConsulta::extensoSoParaSeuValor()
 
     // The next receipt, prepared after the save.
     d.preenche(QStringLiteral("Y"));
-    d.valor(valor2);
-    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    d.valorComTab(valor2);
     if (mesmoValor) {
         QCOMPARE(d.foco(), j->btn_AmountOfOk);
         QCOMPARE(j->edt_Amountof1->text(), extenso1);
@@ -1475,8 +1473,7 @@ void TstFrmReciboConsulta::ultimoExtensoVoltaAoSeuValor()
 
     // Another amount: empty lines, nothing typed.
     d.preenche(QStringLiteral("Y"));
-    d.valor(outro);
-    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    d.valorComTab(outro);
     QVERIFY2(d.pedeExtenso(QString()), qPrintable(j->edt_Amountof1->text()));
     if (cancela) {
         d.cancela();
@@ -1484,8 +1481,7 @@ void TstFrmReciboConsulta::ultimoExtensoVoltaAoSeuValor()
         d.preenche(QStringLiteral("Y"));
     }
     // The first amount again: its words are proposed, OK focused.
-    d.valor(valor1);
-    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    d.valorComTab(valor1);
     QCOMPARE(j->edt_Amountof1->text(), extenso1);
     QCOMPARE(d.foco(), j->btn_AmountOfOk);
     QTest::mouseClick(j->btn_AmountOfOk, Qt::LeftButton);
@@ -1510,8 +1506,7 @@ void TstFrmReciboConsulta::ultimoExtensoEOGravado()
     for (const auto &[valor, extenso] : recibos)
         QVERIFY(d.gravaComExtenso(QLatin1String(valor), QLatin1String(extenso)));
     d.preenche(QStringLiteral("Y"));
-    d.valor(QStringLiteral("50,00"));
-    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    d.valorComTab(QStringLiteral("50,00"));
     QVERIFY2(d.pedeExtenso(QString()), qPrintable(j->edt_Amountof1->text()));
     QCOMPARE(valoresEExtensos(t), (QStringList{QStringLiteral("50.00|FIFTY DOLLARS"),
                                                QStringLiteral("75.00|SEVENTY-FIVE DOLLARS")}));
@@ -1567,11 +1562,9 @@ void TstFrmReciboConsulta::extensoProprioVoltaAoSeuValor()
     d.cancela();
     QVERIFY(clicaRecibo(j, 4));
     j->sbt_ReciboEditar->click();
-    d.valor(QStringLiteral("50"));
-    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    d.valorComTab(QStringLiteral("50"));
     QCOMPARE(j->edt_Amountof1->text(), QStringLiteral("FIFTY DOLLARS"));
-    d.valor(QStringLiteral("100"));
-    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    d.valorComTab(QStringLiteral("100"));
     QCOMPARE(j->edt_Amountof1->text(), QStringLiteral("ONE HUNDRED DOLLARS"));
     d.grava();
     QCOMPARE(caixa.textos(), QStringList());
@@ -1597,13 +1590,11 @@ void TstFrmReciboConsulta::extensoProprioAntesDoUltimo()
     d.cancela();
     QVERIFY(clicaRecibo(j, 2));
     j->sbt_ReciboEditar->click();
-    d.valor(QStringLiteral("60"));
-    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    d.valorComTab(QStringLiteral("60"));
     QVERIFY2(d.pedeExtenso(QString()), qPrintable(j->edt_Amountof1->text()));
     d.digita(QStringLiteral("SIXTY"));
     QTest::mouseClick(j->btn_AmountOfOk, Qt::LeftButton);
-    d.valor(QStringLiteral("50"));
-    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    d.valorComTab(QStringLiteral("50"));
     QCOMPARE(j->edt_Amountof1->text(), QStringLiteral("FIFTY OLD"));
     QCOMPARE(j->edt_Amountof2->text(), QStringLiteral("DOLLARS"));
     d.grava();
@@ -1630,8 +1621,7 @@ void TstFrmReciboConsulta::edicaoCanceladaNaoPropoe()
     d.cancela();
     j->sbt_ReciboIncluir->click();
     d.preenche(QStringLiteral("X"));
-    d.valor(QStringLiteral("70,00"));
-    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    d.valorComTab(QStringLiteral("70,00"));
     QVERIFY2(d.pedeExtenso(QString()), qPrintable(j->edt_Amountof1->text()));
     d.digita(QStringLiteral("SEVENTY NEW"));
     d.grava();
@@ -1641,8 +1631,7 @@ void TstFrmReciboConsulta::edicaoCanceladaNaoPropoe()
     d.cancela();
     j->sbt_ReciboIncluir->click();
     d.preenche(QStringLiteral("Y"));
-    d.valor(QStringLiteral("70,00"));
-    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    d.valorComTab(QStringLiteral("70,00"));
     QCOMPARE(j->edt_Amountof1->text(), QStringLiteral("SEVENTY NEW"));
     QCOMPARE(caixa.textos(), QStringList());
 }
@@ -1689,8 +1678,7 @@ void TstFrmReciboConsulta::dataDigitadaNaoVaiAoProximo()
     const Digitacao d{j.f};
     j->sbt_ReciboIncluir->click();
     d.preenche(QStringLiteral("X"));
-    d.valor(QStringLiteral("10"));
-    QTest::keyClick(d.foco(), Qt::Key_Tab);
+    d.valorComTab(QStringLiteral("10"));
     d.digita(QStringLiteral("TEN"));
     QVERIFY(CliqueNaData(j->dtp_ReciboData, 1));
     QTest::keyClicks(j->dtp_ReciboData, QStringLiteral("09/08/2"));
