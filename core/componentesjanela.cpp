@@ -63,6 +63,16 @@ QTableView *GradeDados(QWidget *pai, const char *objeto, QAbstractItemModel *mod
     return g;
 }
 
+void SelecionaSoALinha(QTableView *grade, int linha)
+{
+    const QAbstractItemModel *modelo = grade->model();
+    if (!modelo || linha < 0 || linha >= modelo->rowCount())
+        return;
+    const QModelIndex indice = modelo->index(linha, qMax(0, grade->currentIndex().column()));
+    grade->selectionModel()->setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    grade->scrollTo(indice);
+}
+
 IndicadorLinha::IndicadorLinha(QTableView *grade) : QHeaderView(Qt::Vertical, grade), m_grade(grade)
 {
     setObjectName(QStringLiteral("IndicadorLinha"));

@@ -58,6 +58,11 @@ void IndicadorDeLinha(QTableView *grade);
 QTableView *GradeDados(QWidget *pai, const char *objeto, QAbstractItemModel *modelo,
                        QAbstractItemView::SelectionMode selecao);
 
+// The row becomes the grid's current row and its only selected one, in
+// sight, as a click on it makes it (the column stays): after a record
+// navigator's step the row drawn selected is the row the step went to.
+void SelecionaSoALinha(QTableView *grade, int linha);
+
 // Keeps every column of the grid at least as wide as its title needs (a
 // bold title and its sort marker included): checked once the window has
 // laid the grid out and again after every change of a title, so a width set

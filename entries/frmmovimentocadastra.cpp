@@ -266,6 +266,8 @@ void TfrmMovimentoCadastra::montaComponentes()
     const auto navega = [this](void (ClientDataSet::*passo)()) {
         return [this, passo] {
             (m_lista->*passo)();
+            if (m_lista->isActive())
+                SelecionaSoALinha(dbg_MovimentoPesquisa, m_lista->recNo());
             Observacao();
         };
     };
@@ -871,7 +873,7 @@ void TfrmMovimentoCadastra::StatusBotoes(const QString &codigo)
             pg_MovimentoCadastra->setTabText(0, txt(AbaAltera));
             const bool temObservacao = !listaVazia() && !m_lista->asString(QStringLiteral("MOV_OBSERVACAO")).isEmpty();
             pg_MovimentoCadastra->setTabText(1, txt(AbaObservacao) + (temObservacao ? QStringLiteral("*") : QString()));
-            dtp_MovimentoData->setFocus();
+            PassaParaCampo(dtp_MovimentoData);
         }
     }
 }
@@ -994,7 +996,7 @@ void TfrmMovimentoCadastra::sbt_MovimentoIncluirClick()
     EscondeMostraParcelas(QStringLiteral("1"));
     dtp_MovimentoData->setDate(hoje);
     dtp_EfetivacaoData->setDate(hoje);
-    dtp_MovimentoData->setFocus();
+    PassaParaCampo(dtp_MovimentoData);
     edt_MovimentoParceLas->setText(QStringLiteral("1"));
     edt_MovimentoSubCategoria->setText(QStringLiteral("0"));
     edt_MovimentoValorPrevisto->setText(QStringLiteral("0,00"));
@@ -1020,7 +1022,7 @@ void TfrmMovimentoCadastra::sbt_MovimentoEditarClick()
     dbg_MovimentoPesquisa->setEnabled(false);
     EscondeMostraParcelas(QStringLiteral("0"));
     lbl_BaixadoSimNao->setText(txt(RotuloBaixadoAlteracao));
-    dtp_MovimentoData->setFocus();
+    PassaParaCampo(dtp_MovimentoData);
 }
 
 void TfrmMovimentoCadastra::sbt_MovimentoCancelarClick()
@@ -1222,7 +1224,7 @@ void TfrmMovimentoCadastra::cbo_BaixadoSimNaoEnter()
     LimpaCampos();
     if (inclusao) {
         dbg_MovimentoPesquisa->setEnabled(false);
-        dtp_MovimentoData->setFocus();
+        PassaParaCampo(dtp_MovimentoData);
     } else {
         mostraEditor(false);
         ModoLancamento.clear();

@@ -233,7 +233,7 @@ TfrmRelPeriodoMovimentoCadastro::Resultado TfrmRelPeriodoMovimentoCadastro::Gera
     const QString titulo = TituloMensagem(IdiomaAtual);
     if (dtp_DataFinal->date() < dtp_DataInicial->date()) {
         CaixaMensagem(titulo, txt(DataInicialMaior), TipoInformacao);
-        dtp_DataFinal->setFocus();
+        PassaParaCampo(dtp_DataFinal);
         return Resultado::Parou;
     }
     RM::Contexto c = contexto();
@@ -245,7 +245,7 @@ TfrmRelPeriodoMovimentoCadastro::Resultado TfrmRelPeriodoMovimentoCadastro::Gera
     }
     if (m_selecao.quantidade() == 0) {
         CaixaMensagem(txt(TituloSemMovimentos), txt(SemMovimentos), TipoInformacao);
-        dtp_DataFinal->setFocus();
+        PassaParaCampo(dtp_DataFinal);
         return Resultado::Vazio;
     }
     if (ModoImpressaoLancamentos == QLatin1String("R")) {

@@ -280,7 +280,7 @@ void TfrmMovimentoConsultaPeriodo::ligaNavegador()
                 return;
             passo(d);
             if (dmPrincipal && d == dmPrincipal->cds_MovimentoConsulta)
-                sincronizaGrade();
+                SelecionaSoALinha(dbg_MovimentoConsultaPeriodo, d->recNo());
         });
 }
 

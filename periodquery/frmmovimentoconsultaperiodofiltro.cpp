@@ -439,6 +439,10 @@ void TfrmMovimentoConsultaPeriodo::sbt_MovimentoCancelarClick()
     c.OrdemConsulta = QStringLiteral("MOV_DATMOV_ASC");
     VoltaTituloGrid(ds_MovimentoConsulta, dbg_MovimentoConsultaPeriodo);
     ds_MovimentoConsulta->limpaTitulosNegrito();
+    // The order in words goes back with the order: a print or a sheet of
+    // the next run names the order it lists, as after a first query.
+    dbg_MovimentoConsultaPeriodo->setToolTip(texto(ConsultaPeriodoTexts::DicaGrade, idiomaDaJanela()));
+    c.TituloOrdemConsulta = dbg_MovimentoConsultaPeriodo->toolTip();
     dm->cds_Resumos->close();
     // 5.
     mostraValor(lbl_SaldoAnteriorValor, ConsultaAtual::Valor(), true);

@@ -219,8 +219,10 @@ void TfrmReciboConsulta::montaBarra()
     connect(sbt_ReciboSair, &QToolButton::clicked, this, &TfrmReciboConsulta::sbt_ReciboSairClick);
     const auto navega = [this](void (ClientDataSet::*passo)()) {
         return [this, passo] {
-            if (!vazio())
-                (m_recibos->*passo)();
+            if (vazio())
+                return;
+            (m_recibos->*passo)();
+            SelecionaSoALinha(dbg_ReciboConsulta, m_recibos->recNo());
         };
     };
     connect(dbn_Primeiro, &QToolButton::clicked, this, navega(&ClientDataSet::first));
@@ -861,6 +863,7 @@ void TfrmReciboConsulta::sbt_ReciboIncluirClick()
     // proposed.
     m_extensoEscritoPara.reset();
     m_extensoProprio = {};
+    m_ultimoAoComecar = m_ultimoExtenso;
     gb_ReciboPesquisa->hide();
     StatusBotoes(QStringLiteral("4"));
     dtp_ReciboData->setDate(Principal::Agora().date());
@@ -874,7 +877,7 @@ void TfrmReciboConsulta::sbt_ReciboIncluirClick()
     // note tab shows no mark while including, so one kept from the last
     // receipt would be stored unseen).
     rt_ReciboObservacao->clear();
-    dtp_ReciboData->setFocus();
+    PassaParaCampo(dtp_ReciboData);
 }
 
 void TfrmReciboConsulta::sbt_ReciboEditarClick()
@@ -899,12 +902,17 @@ void TfrmReciboConsulta::sbt_ReciboEditarClick()
     m_extensoDoValor = m_recibos->asScaled(QStringLiteral("REC_VALOR"));
     m_extensoEscritoPara = m_extensoDoValor;
     m_extensoProprio = {d.extenso1, d.extenso2, m_extensoDoValor};
+    m_ultimoAoComecar = m_ultimoExtenso;
     pg_ReciboCadastro->setTabText(0, txt(AbaAltera));
-    dtp_ReciboData->setFocus();
+    PassaParaCampo(dtp_ReciboData);
 }
 
 void TfrmReciboConsulta::sbt_ReciboCancelarClick()
 {
+    // Nothing written for a receipt left unsaved stays: the last words are
+    // those from before it began.
+    if (ModoRecibo == QLatin1String("I") || ModoRecibo == QLatin1String("A"))
+        m_ultimoExtenso = m_ultimoAoComecar;
     // The mode goes first: hiding the editor moves the focus out of the
     // value, and a value left with no editor asks for no words.
     ModoRecibo.clear();
@@ -939,7 +947,7 @@ void TfrmReciboConsulta::preparaProximo()
     edt_ReciboCidade->clear();
     edt_ReciboEmitente->clear();
     rt_ReciboObservacao->clear();
-    dtp_ReciboData->setFocus();
+    PassaParaCampo(dtp_ReciboData);
 }
 
 bool TfrmReciboConsulta::sbt_ReciboGravarClick()
@@ -1006,6 +1014,7 @@ bool TfrmReciboConsulta::sbt_ReciboGravarClick()
     // Words stored for the receipt's amount are the last written.
     if (m_extensoEscritoPara && m_extensoEscritoPara == valorEditado())
         lembraExtenso();
+    m_ultimoAoComecar = m_ultimoExtenso;
     if (IdiomaAtual == QLatin1String("P"))
         edt_ReciboValor->setText(Recibo::ValorDigitado(d.valor)->toString(Money::Grouped));
     dbg_ReciboConsulta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -1240,7 +1249,7 @@ void TfrmReciboConsulta::sbt_SaiImpressaoReciboClick()
 {
     pn_QtdeCopiasRecibo->hide();
     if (!ModoRecibo.isEmpty())
-        dtp_ReciboData->setFocus();
+        PassaParaCampo(dtp_ReciboData);
 }
 
 // ---------------------------------------------------------------------------
@@ -1448,8 +1457,16 @@ bool TfrmReciboConsulta::teclaPressionada(QWidget *w, QKeyEvent *k)
     if (w == edt_Amountof1) {
         // Full is what stays of the line: words the key replaces do not count.
         const bool cheia = edt_Amountof1->text().size() - edt_Amountof1->selectedText().size() >= 67;
-        if (enter || (ehTexto(k) && cheia)) {
+        if (enter) {
             PassaParaCampo(edt_Amountof2);
+            return true;
+        }
+        if (ehTexto(k) && cheia) {
+            // The key that found the line full begins the second: the words
+            // go on there whole.
+            PassaParaCampo(edt_Amountof2);
+            QKeyEvent tecla(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), ushort(k->count()));
+            QCoreApplication::sendEvent(edt_Amountof2, &tecla);
             return true;
         }
         return false;

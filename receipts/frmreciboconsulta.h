@@ -273,6 +273,10 @@ private:
     // saved receipt). Lines emptied for another amount leave them: that
     // amount gets them again.
     Extenso m_ultimoExtenso;
+    // The last words as they stood when this receipt began (Include, Edit,
+    // or the save before it): Cancel puts them back, so that words typed or
+    // confirmed for a receipt that was never saved are proposed for none.
+    Extenso m_ultimoAoComecar;
     // The edited receipt's stored words and its stored amount: for that
     // amount they come back first, whatever the lines showed or confirmed
     // for another one in between. No amount outside an edit.

@@ -289,7 +289,7 @@ void TfrmSaldoContas::montaTela()
     ds_SaldoContas = new ModeloSaldoContas(m_dados, this);
     ds_SaldoContas->setColumns({QStringLiteral("CONTA"), QStringLiteral("DESCRI"), QStringLiteral("DEBITO"),
                                 QStringLiteral("CREDITO"), QStringLiteral("SALDO")});
-    dbg_SaldoContas = GradeDados(this, "dbg_SaldoContas", ds_SaldoContas, QAbstractItemView::MultiSelection);
+    dbg_SaldoContas = GradeDados(this, "dbg_SaldoContas", ds_SaldoContas, QAbstractItemView::ExtendedSelection);
     dbg_SaldoContas->setGeometry(8, 142, 671, 250);
     dbg_SaldoContas->setFont(fonteAltura(font(), 12));
     ds_SaldoContas->setFonte(dbg_SaldoContas->font());
@@ -368,12 +368,18 @@ void TfrmSaldoContas::ligaEventos()
     connect(dbg_SaldoContas->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TfrmSaldoContas::dbg_SaldoContasTitleClick);
 
-    // The navigator walks the result set; the grid follows its current row.
+    // The navigator walks the result set; the grid follows its current row,
+    // drawn selected alone.
     const std::function<void()> passos[4] = {[this] { m_dados->first(); }, [this] { m_dados->prior(); },
                                              [this] { m_dados->next(); }, [this] { m_dados->last(); }};
     const QList<QToolButton *> navegador = dbn_SaldoContas->findChildren<QToolButton *>();
     for (int i = 0; i < navegador.size() && i < 4; ++i)
-        connect(navegador[i], &QToolButton::clicked, this, passos[i]);
+        connect(navegador[i], &QToolButton::clicked, this, [this, passo = passos[i]] {
+            if (!m_dados->isActive() || m_dados->isEmpty())
+                return;
+            passo();
+            SelecionaSoALinha(dbg_SaldoContas, m_dados->recNo());
+        });
     connect(m_dados, &ClientDataSet::currentChanged, this, [this](int linha) {
         if (linha >= 0 && linha < ds_SaldoContas->rowCount()) {
             const QModelIndex i = ds_SaldoContas->index(linha, 0);

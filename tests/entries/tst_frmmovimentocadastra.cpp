@@ -282,6 +282,45 @@ private slots:
         QCOMPARE(j->edt_MovimentoDescricao->text(), atual);  // the editor shows it
     }
 
+    // The third row clicked, then the navigator's last and prior: after
+    // each step the one row drawn selected is the current row, and Delete
+    // takes that entry.
+    void navegadorSelecionaALinhaAtual()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(t.lancamento(i, 5, i - 6, QStringLiteral("E%1").arg(i)));
+        Janela j;
+        QVERIFY(j.ativa());
+        j.carrega(QStringLiteral("5"));
+        QTableView *g = j->dbg_MovimentoPesquisa;
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          g->visualRect(j->ds_MovimentoConsulta->index(2, 5)).center());
+        QCOMPARE(j.descricaoAtual(), QStringLiteral("E3"));
+        QCOMPARE(j.marcadas(), QList<int>{2});
+        const struct
+        {
+            QToolButton *botao;
+            int linha;
+        } passos[] = {{j->dbn_Ultimo, 4}, {j->dbn_Anterior, 3}};
+        for (const auto &p : passos) {
+            QTest::mouseClick(p.botao, Qt::LeftButton);
+            QCOMPARE(j.lista()->recNo(), p.linha);
+            QCOMPARE(g->currentIndex().row(), p.linha);
+            QCOMPARE(j.marcadas(), QList<int>{p.linha});
+        }
+        QCOMPARE(j.descricaoAtual(), QStringLiteral("E4"));
+        CaixaMensagemRoteirizada caixa;
+        caixa.responde(6);
+        QTest::mouseClick(j->sbt_MovimentoExcluir, Qt::LeftButton);
+        QCOMPARE(caixa.chamadas().size(), 1);
+        QStringList guardados;
+        for (const QString &l : t.armazenados())
+            guardados << l.section(QLatin1Char('|'), 3, 3);
+        QCOMPARE(guardados, (QStringList{"E1", "E2", "E3", "E5"}));
+    }
+
     void cliquesNosTitulos()
     {
         LancamentoTeste t;
@@ -1170,19 +1209,22 @@ private slots:
     // instalments question (a box that takes the window's activation).
     void diaDigitadoAposGravar_data()
     {
-        QTest::addColumn<bool>("botao");
+        QTest::addColumn<QString>("modo");   // F3, the Save button, or Enter in the posted field
         QTest::addColumn<int>("parcelas");   // 0: no question
         QTest::addColumn<int>("resposta");
-        QTest::newRow("F3") << false << 0 << 0;
-        QTest::newRow("Save button") << true << 0 << 0;
-        QTest::newRow("F3, instalments, Yes") << false << 2 << 6;
-        QTest::newRow("F3, instalments, No") << false << 2 << 7;
-        QTest::newRow("Save button, instalments, No") << true << 2 << 7;
+        QTest::newRow("F3") << "F3" << 0 << 0;
+        QTest::newRow("Save button") << "button" << 0 << 0;
+        QTest::newRow("Enter") << "Enter" << 0 << 0;
+        QTest::newRow("F3, instalments, Yes") << "F3" << 2 << 6;
+        QTest::newRow("F3, instalments, No") << "F3" << 2 << 7;
+        QTest::newRow("Save button, instalments, No") << "button" << 2 << 7;
+        QTest::newRow("Enter, instalments, Yes") << "Enter" << 2 << 6;
+        QTest::newRow("Enter, instalments, No") << "Enter" << 2 << 7;
     }
 
     void diaDigitadoAposGravar()
     {
-        QFETCH(bool, botao);
+        QFETCH(QString, modo);
         QFETCH(int, parcelas);
         QFETCH(int, resposta);
         LancamentoTeste t;
@@ -1195,10 +1237,14 @@ private slots:
         CaixaQueAtiva roteiro(resposta);
         const QStringList &caixas = roteiro.textos;
         const auto grava = [&] {
-            if (botao)
+            if (modo == QLatin1String("button")) {
                 QTest::mouseClick(j->sbt_MovimentoGravar, Qt::LeftButton);
-            else
+            } else if (modo == QLatin1String("Enter")) {
+                PassaParaCampo(j->cbo_BaixadoSimNao);
+                QTest::keyClick(j->cbo_BaixadoSimNao, Qt::Key_Return);
+            } else {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+            }
             return j.ativa();
         };
 

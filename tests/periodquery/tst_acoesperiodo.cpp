@@ -4,6 +4,7 @@
 #include "core/coredicao.h"
 #include "core/dmprincipal.h"
 #include "periodquery/acoesperiodo.h"
+#include "periodquery/consultaperiodotexts.h"
 #include "periodquery/frmmovimentoexcluiperiodo.h"
 #include "tests/support/cliquedata.h"
 #include "tests/support/filtrosdatas.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -55,6 +57,9 @@ private slots:
     void periodoMostradoEOListado();
     void botaoDePeriodoEncerraADigitacao_data();
     void botaoDePeriodoEncerraADigitacao();
+    void navegadorSelecionaALinhaAtual();
+    void cancelarVoltaAOrdemNomeada_data();
+    void cancelarVoltaAOrdemNomeada();
 };
 
 namespace {
@@ -120,9 +125,9 @@ struct EscolheDuplicacao
 const char *const DescricoesMaio[] = {"KIWI",  "BANANA", "LIMAO", "ABACATE", "GOIABA", "CAJU",
                                       "MANGA", "DAMASCO", "FIGO", "JACA",    "ERVA",   "HORTELA"};
 
-bool preparaMaio(EdicaoTeste &t)
+bool preparaMaio(EdicaoTeste &t, const QString &idioma = QStringLiteral("P"))
 {
-    const bool ok = t.prepara(QStringLiteral("P"), [&t] {
+    const bool ok = t.prepara(idioma, [&t] {
         for (int i = 0; i < 12; ++i)
             if (!t.lancamento(21 + i, 3, QDate(2024, 5, 1 + i), QDate(2024, 5, 1 + i), 7, 3,
                               QLatin1String(DescricoesMaio[i]), QStringLiteral("%1.00").arg(10 * (i + 1)),
@@ -880,6 +885,89 @@ void TstAcoesPeriodo::botaoDePeriodoEncerraADigitacao()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     QCOMPARE(j->consulta().filtroConsultado.dataInicial, inicial);
     QCOMPARE(j->consulta().filtroConsultado.dataFinal, final);
+}
+
+// A row clicked, then the navigator's last and prior: after each step the
+// one row drawn selected is the current row, so the tally and the actions
+// on the selected rows take the entry the marker shows. Ctrl still marks
+// several rows on purpose.
+void TstAcoesPeriodo::navegadorSelecionaALinhaAtual()
+{
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+    QVERIFY(preparaMaio(t));
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    QTableView *g = j->dbg_MovimentoConsultaPeriodo;
+    const auto selecionados = [&] {
+        QList<int> r;
+        for (const QModelIndex &i : g->selectionModel()->selectedRows())
+            r << t.listados().value(i.row());
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    QVERIFY(clica(t, 25));
+    QTest::mouseClick(j->botoesNavegador[3], Qt::LeftButton);
+    QCOMPARE(atual(t), 32);
+    QCOMPARE(selecionados(), QList<int>{32});
+    QTest::mouseClick(j->botoesNavegador[1], Qt::LeftButton);
+    QCOMPARE(atual(t), 31);
+    QCOMPARE(selecionados(), QList<int>{31});
+    QCOMPARE(j->consulta().SequenciaisSelecionados, QList<int>{31});
+    // Delete of the selected rows takes the current entry alone.
+    caixa.responde(6);
+    j->ExcluirLancamentosSelecionados1Click();
+    QCOMPARE(caixa.chamadas().size(), 1);
+    QCOMPARE(armazenado(t, 31, "MOV_DESMOV"), QStringLiteral("none"));
+    QCOMPARE(armazenado(t, 25, "MOV_DESMOV"), QStringLiteral("GOIABA"));
+    QCOMPARE(t.listados().size(), 11);
+    // Rows marked with Ctrl stay marked until the next step.
+    QVERIFY(clica(t, 22));
+    const QModelIndex outra = j->ds_MovimentoConsulta->index(int(t.listados().indexOf(24)), 1);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, g->visualRect(outra).center());
+    QCOMPARE(selecionados(), (QList<int>{22, 24}));
+    QTest::mouseClick(j->botoesNavegador[0], Qt::LeftButton);
+    QCOMPARE(atual(t), 21);
+    QCOMPARE(selecionados(), QList<int>{21});
+}
+
+void TstAcoesPeriodo::cancelarVoltaAOrdemNomeada_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<int>("cliques");
+    QTest::newRow("Portuguese, date descending") << "P" << 0 << 1;
+    QTest::newRow("Italian, date descending") << "T" << 0 << 1;
+    QTest::newRow("Spanish, debit descending") << "E" << 5 << 2;
+}
+
+// Sorted by a title click, Cancelar, F2: the listing comes back in the
+// date order, and the order the print and the sheet name (the grid's
+// hint) is the one a first query names.
+void TstAcoesPeriodo::cancelarVoltaAOrdemNomeada()
+{
+    QFETCH(QString, idioma);
+    QFETCH(int, coluna);
+    QFETCH(int, cliques);
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+    QVERIFY(preparaMaio(t, idioma));
+    TfrmMovimentoConsultaPeriodo *j = t.j;
+    const QString primeira = j->consulta().TituloOrdemConsulta;
+    QCOMPARE(primeira, ConsultaPeriodoTexts::texto(ConsultaPeriodoTexts::DicaGrade, idioma));
+    const QList<int> ascendentes = t.listados();
+    QHeaderView *h = j->dbg_MovimentoConsultaPeriodo->horizontalHeader();
+    for (int i = 0; i < cliques; ++i)
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(coluna) + 5, 5));
+    QVERIFY(j->consulta().TituloOrdemConsulta != primeira);
+    QVERIFY(t.listados() != ascendentes);
+    QTest::mouseClick(j->sbt_MovimentoCancelar, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QCOMPARE(j->consulta().EstadoConsulta, QStringLiteral("S"));
+    QCOMPARE(j->consulta().OrdemConsulta, QStringLiteral("MOV_DATMOV_ASC"));
+    QCOMPARE(t.listados(), ascendentes);
+    QCOMPARE(j->consulta().TituloOrdemConsulta, primeira);
+    QCOMPARE(j->dbg_MovimentoConsultaPeriodo->toolTip(), primeira);
+    QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
 }
 
 QTEST_MAIN(TstAcoesPeriodo)

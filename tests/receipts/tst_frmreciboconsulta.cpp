@@ -9,6 +9,7 @@
 #include "reciboteste.h"
 
 #include "core/caixamensagem.h"
+#include "core/coredicao.h"
 #include "core/moneyedit.h"
 #include "core/previarelatorio.h"
 #include "platform/clientdataset.h"
@@ -224,6 +225,12 @@ private slots:
     void edicaoCanceladaNaoPropoe();
     void pedidoAposCaixaSelecionaOProposto();
     void dataDigitadaNaoVaiAoProximo();
+    void diaDigitadoAposGravar_data();
+    void diaDigitadoAposGravar();
+    void navegadorSelecionaALinhaAtual();
+    void extensoCanceladoNaoPropoe_data();
+    void extensoCanceladoNaoPropoe();
+    void teclaDaLinhaCheiaVaiASegunda();
 };
 
 void TstFrmReciboConsulta::abreVazio()
@@ -1697,6 +1704,216 @@ void TstFrmReciboConsulta::dataDigitadaNaoVaiAoProximo()
     QCOMPARE(r.size(), 2);
     QCOMPARE(r.at(0).section(QLatin1Char('|'), 1, 2), QStringLiteral("09/08/2002|10.00"));
     QCOMPARE(r.at(1).section(QLatin1Char('|'), 1, 2), QStringLiteral("10/05/2026|20.00"));
+}
+
+void TstFrmReciboConsulta::diaDigitadoAposGravar_data()
+{
+    QTest::addColumn<bool>("imprime");
+    QTest::newRow("no print") << false;
+    QTest::newRow("after the preview") << true;
+}
+
+// A receipt saved with its date typed (the caret left in the year), by a
+// click on Save, or through the copies panel and the preview, a window
+// that takes the activation: the next receipt's date has the focus with
+// its day selected once the window is active again, so "20" typed is the
+// 20th of the month it shows.
+void TstFrmReciboConsulta::diaDigitadoAposGravar()
+{
+    QFETCH(bool, imprime);
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    CaixaMensagemRoteirizada caixa;
+    FiltrosDatas datas;
+    IdiomaAtual = QStringLiteral("I");
+    Janela j;
+    DefineVisualizacaoRelatorio([](Report &, QWidget *) {
+        QWidget previa;
+        previa.show();
+        QApplication::setActiveWindow(&previa);
+        QVERIFY(QTest::qWaitForWindowActive(&previa));
+        previa.close();
+    });
+    const Digitacao d{j.f};
+    j->sbt_ReciboIncluir->click();
+    d.preenche(QStringLiteral("X"));
+    if (imprime) {
+        j->cbo_ImprimeSimNao->setFocus();
+        QTest::keyClick(j->cbo_ImprimeSimNao, Qt::Key_Y);
+    }
+    d.valorComTab(QStringLiteral("10"));
+    d.digita(QStringLiteral("TEN"));
+    QVERIFY(CliqueNaData(j->dtp_ReciboData, 1));
+    QTest::keyClicks(j->dtp_ReciboData, QStringLiteral("09/08/2"));
+    QCOMPARE(j->dtp_ReciboData->date(), QDate(2002, 8, 9));
+    d.grava();
+    if (imprime) {
+        QVERIFY(j->pn_QtdeCopiasRecibo->isVisible());
+        QTest::mouseClick(j->sbt_ImprimeRecibo, Qt::LeftButton);
+    }
+    QApplication::setActiveWindow(j.f);
+    QVERIFY(QTest::qWaitForWindowActive(j.f));
+    QCOMPARE(d.foco(), j->dtp_ReciboData);
+    QCOMPARE(j->dtp_ReciboData->currentSection(), QDateTimeEdit::DaySection);
+    d.digita(QStringLiteral("20"));
+    const QDate hoje = ReciboTeste::hoje();
+    QCOMPARE(j->dtp_ReciboData->date(), QDate(hoje.year(), hoje.month(), 20));
+    d.preenche(QStringLiteral("Y"));
+    d.valorComTab(QStringLiteral("20"));
+    d.digita(QStringLiteral("TWENTY"));
+    d.grava();
+    QCOMPARE(caixa.textos(), QStringList());
+    const QStringList r = t.armazenados();
+    QCOMPARE(r.size(), 2);
+    QCOMPARE(r.at(0).section(QLatin1Char('|'), 1, 2), QStringLiteral("09/08/2002|10.00"));
+    QCOMPARE(r.at(1).section(QLatin1Char('|'), 1, 2),
+             QDate(hoje.year(), hoje.month(), 20).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("|20.00"));
+}
+
+// The third receipt clicked, then the navigator's last and prior: after
+// each step the one row drawn selected is the current receipt, so Edit,
+// Duplicate and Delete all act on it.
+void TstFrmReciboConsulta::navegadorSelecionaALinhaAtual()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    for (int i = 1; i <= 5; ++i)
+        QVERIFY(t.recibo(i, ReciboTeste::hoje(), QStringLiteral("%1.00").arg(10 * i), QStringLiteral("R%1").arg(i)));
+    QVERIFY(t.contador(5));
+    CaixaMensagemRoteirizada caixa;
+    Janela j;
+    QCOMPARE(j.numerosNaGrade(), (QList<qint64>{5, 4, 3, 2, 1}));
+    QVERIFY(clicaRecibo(j, 3));
+    QCOMPARE(j->selecionados(), QList<qint64>{3});
+    const struct
+    {
+        QToolButton *botao;
+        qint64 numero;
+    } passos[] = {{j->dbn_Ultimo, 1}, {j->dbn_Anterior, 2}};
+    for (const auto &p : passos) {
+        QTest::mouseClick(p.botao, Qt::LeftButton);
+        QCOMPARE(j->recibos()->asInteger("REC_SEQUEN"), p.numero);
+        QCOMPARE(j->dbg_ReciboConsulta->currentIndex().row(), j->recibos()->recNo());
+        QCOMPARE(j->selecionados(), QList<qint64>{p.numero});
+    }
+    // Duplicate copies receipt 2.
+    j->sbt_ReciboDuplicaClick();
+    QCOMPARE(t.numerosArmazenados(), (QList<qint64>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(t.armazenados().last().section(QLatin1Char('|'), 2, 3), QStringLiteral("20.00|R2"));
+    // A step from the copy, then Delete: the receipt drawn selected goes.
+    QTest::mouseClick(j->dbn_Ultimo, Qt::LeftButton);
+    QTest::mouseClick(j->dbn_Anterior, Qt::LeftButton);
+    const qint64 atual = j->recibos()->asInteger("REC_SEQUEN");
+    QCOMPARE(j->selecionados(), QList<qint64>{atual});
+    caixa.responde(RespostaSim);
+    j->sbt_ReciboExcluir->click();
+    QCOMPARE(caixa.chamadas().size(), 1);
+    QVERIFY(!t.numerosArmazenados().contains(atual));
+    QCOMPARE(t.numerosArmazenados().size(), 5);
+}
+
+void TstFrmReciboConsulta::extensoCanceladoNaoPropoe_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<bool>("confirma");   // OK pressed on the words before Cancel
+    QTest::newRow("French, typed") << "F" << false;
+    QTest::newRow("Spanish, confirmed with OK") << "E" << true;
+    QTest::newRow("English, typed") << "I" << false;
+}
+
+// Words typed for a receipt that is then cancelled are proposed for no
+// later receipt: a new receipt, and an edit moved to another amount. The
+// words saved with a receipt of that amount stay the ones proposed.
+void TstFrmReciboConsulta::extensoCanceladoNaoPropoe()
+{
+    QFETCH(QString, idioma);
+    QFETCH(bool, confirma);
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    QVERIFY(t.recibo(1, ReciboTeste::hoje(), "70.00", "ANA", "LUZ", "RIO", "JOSE", QString(), QByteArray(),
+                     "SEVENTY"));
+    QVERIFY(t.contador(1));
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = idioma;
+    Janela j;
+    const Digitacao d{j.f};
+    const auto cancelaComExtenso = [&](const QString &valor, const QString &extenso) {
+        d.valorComTab(valor);
+        QVERIFY(d.pedeExtenso(QString()));
+        d.digita(extenso);
+        if (confirma)
+            QTest::mouseClick(j->btn_AmountOfOk, Qt::LeftButton);
+        d.cancela();
+    };
+    const auto novoPropoe = [&](const QString &valor) {
+        j->sbt_ReciboIncluir->click();
+        d.preenche(QStringLiteral("X"));
+        d.valorComTab(valor);
+        const QString proposto = j->edt_Amountof1->text();
+        d.cancela();
+        return proposto;
+    };
+    // A new receipt on a book with none saved by this window.
+    j->sbt_ReciboIncluir->click();
+    d.preenche(QStringLiteral("X"));
+    cancelaComExtenso(QStringLiteral("80"), QStringLiteral("EIGHTY CANCELLED"));
+    QCOMPARE(novoPropoe(QStringLiteral("80")), QString());
+    // An edit moved to another amount.
+    QVERIFY(clicaRecibo(j, 1));
+    j->sbt_ReciboEditar->click();
+    cancelaComExtenso(QStringLiteral("90"), QStringLiteral("NINETY CANCELLED"));
+    QCOMPARE(novoPropoe(QStringLiteral("90")), QString());
+    QCOMPARE(t.armazenados().first().section(QLatin1Char('|'), 2, 2), QStringLiteral("70.00"));
+    // Saved words stay the last: a cancelled receipt of their amount does
+    // not come before them.
+    j->sbt_ReciboIncluir->click();
+    QVERIFY(d.gravaComExtenso(QStringLiteral("80,00"), QStringLiteral("EIGHTY SAVED")));
+    QCOMPARE(t.armazenados().last().section(QLatin1Char('|'), 2, 2) + QLatin1Char('|')
+                 + t.armazenados().last().section(QLatin1Char('|'), 8, 8),
+             QStringLiteral("80.00|EIGHTY SAVED"));
+    d.cancela();
+    j->sbt_ReciboIncluir->click();
+    d.preenche(QStringLiteral("Y"));
+    d.valorComTab(QStringLiteral("80"));
+    QCOMPARE(j->edt_Amountof1->text(), QStringLiteral("EIGHTY SAVED"));
+    // The saved receipt is current, of the same amount: the focus is on OK.
+    PassaParaCampo(j->edt_Amountof1);
+    d.digita(QStringLiteral("EIGHTY CANCELLED"));
+    d.cancela();
+    QCOMPARE(novoPropoe(QStringLiteral("80")), QStringLiteral("EIGHTY SAVED"));
+    QCOMPARE(caixa.textos(), QStringList());
+}
+
+// The first words line full at 67 characters: the key that finds it full
+// is the second line's first, and the words are stored whole.
+void TstFrmReciboConsulta::teclaDaLinhaCheiaVaiASegunda()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = QStringLiteral("E");
+    Janela j;
+    const Digitacao d{j.f};
+    j->sbt_ReciboIncluir->click();
+    d.preenche(QStringLiteral("X"));
+    d.valorComTab(QStringLiteral("999999,99"));
+    QVERIFY(d.pedeExtenso(QString()));
+    const QString primeira = QStringLiteral("NOVECIENTOS NOVENTA Y NUEVE MIL NOVECIENTOS NOVENTA Y NUEVE CON 99/");
+    QCOMPARE(primeira.size(), 67);
+    d.digita(primeira);
+    QCOMPARE(d.foco(), j->edt_Amountof1);
+    // Each key where the focus is when it is typed.
+    for (const QChar c : QStringLiteral("1XYZ"))
+        QTest::keyClick(d.foco(), c.toLatin1());
+    QCOMPARE(j->edt_Amountof1->text(), primeira);
+    QCOMPARE(d.foco(), j->edt_Amountof2);
+    QCOMPARE(j->edt_Amountof2->text(), QStringLiteral("1XYZ"));
+    d.digita(QStringLiteral(" PESOS"));
+    d.grava();
+    QCOMPARE(caixa.textos(), QStringList());
+    const QStringList r = t.armazenados();
+    QCOMPARE(r.size(), 1);
+    QCOMPARE(r.first().section(QLatin1Char('|'), 8, 9), primeira + QStringLiteral("|1XYZ PESOS"));
 }
 
 QTEST_MAIN(TstFrmReciboConsulta)

@@ -173,6 +173,7 @@ private slots:
     void cliquesNosTitulos();
     void ordemGuardaLinhaAtual_data();
     void ordemGuardaLinhaAtual();
+    void navegadorSelecionaALinhaAtual();
     void grafico_data();
     void grafico();
     void graficoLegivel_data();
@@ -456,6 +457,38 @@ void TstFrmSaldoContas::ordemGuardaLinhaAtual()
     const int seguinte = qMin(linha + 1, int(depois.size()) - 1);
     QCOMPARE(g->currentIndex().row(), seguinte);
     QCOMPARE(j.dados()->recNo(), seguinte);
+}
+
+// The third row clicked, then the navigator's last and prior: after each
+// step the one row drawn selected is the current account's. A click marks
+// its row alone; Ctrl adds rows on purpose.
+void TstFrmSaldoContas::navegadorSelecionaALinhaAtual()
+{
+    Janela j;
+    QVERIFY(j.prepara(QStringLiteral("P"), 6));
+    j->sbt_SaldoContasPesquisarClick();
+    QTableView *g = j->dbg_SaldoContas;
+    const QStringList contas = j.contas();
+    QCOMPARE(contas, (QStringList{"1", "2", "3", "4", "5", "6"}));
+    const auto clica = [&](int linha, Qt::KeyboardModifiers teclas = {}) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, teclas,
+                          g->visualRect(j->ds_SaldoContas->index(linha, 1)).center());
+    };
+    clica(0);
+    clica(2);
+    QCOMPARE(j.marcadas(), QStringList{"3"});
+    const char *const botoes[] = {"dbn_SaldoContasUltimo", "dbn_SaldoContasAnterior"};
+    for (const char *nome : botoes) {
+        auto *b = j->findChild<QToolButton *>(QLatin1String(nome));
+        QVERIFY(b);
+        QTest::mouseClick(b, Qt::LeftButton);
+        const int atual = j.dados()->recNo();
+        QCOMPARE(g->currentIndex().row(), atual);
+        QCOMPARE(j.marcadas(), QStringList{contas.at(atual)});
+    }
+    QCOMPARE(j.marcadas(), QStringList{"5"});
+    clica(1, Qt::ControlModifier);
+    QCOMPARE(j.marcadas(), (QStringList{"2", "5"}));
 }
 
 void TstFrmSaldoContas::grafico_data()
