@@ -296,13 +296,7 @@ void TfrmCadastro::sincronizaGrade()
     if (m_dados->controlsDisabled())
         return;
     m_sincronizando = true;
-    const int linha = m_dados->recNo();
-    if (linha >= 0 && linha < dts_Cadastra->rowCount()) {
-        const QModelIndex indice = dts_Cadastra->index(linha, 0);
-        dbg_Cadastra->selectionModel()->setCurrentIndex(
-            indice, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        dbg_Cadastra->scrollTo(indice);
-    }
+    SelecionaSoALinha(dbg_Cadastra, m_dados->recNo());
     m_sincronizando = false;
 }
 

@@ -1465,8 +1465,7 @@ bool TfrmReciboConsulta::teclaPressionada(QWidget *w, QKeyEvent *k)
             // The key that found the line full begins the second: the words
             // go on there whole.
             PassaParaCampo(edt_Amountof2);
-            QKeyEvent tecla(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), ushort(k->count()));
-            QCoreApplication::sendEvent(edt_Amountof2, &tecla);
+            QCoreApplication::sendEvent(edt_Amountof2, k);
             return true;
         }
         return false;

@@ -898,20 +898,13 @@ void TstAcoesPeriodo::navegadorSelecionaALinhaAtual()
     QVERIFY(preparaMaio(t));
     TfrmMovimentoConsultaPeriodo *j = t.j;
     QTableView *g = j->dbg_MovimentoConsultaPeriodo;
-    const auto selecionados = [&] {
-        QList<int> r;
-        for (const QModelIndex &i : g->selectionModel()->selectedRows())
-            r << t.listados().value(i.row());
-        std::sort(r.begin(), r.end());
-        return r;
-    };
     QVERIFY(clica(t, 25));
     QTest::mouseClick(j->botoesNavegador[3], Qt::LeftButton);
     QCOMPARE(atual(t), 32);
-    QCOMPARE(selecionados(), QList<int>{32});
+    QVERIFY(soAtualSelecionada(t));
     QTest::mouseClick(j->botoesNavegador[1], Qt::LeftButton);
     QCOMPARE(atual(t), 31);
-    QCOMPARE(selecionados(), QList<int>{31});
+    QVERIFY(soAtualSelecionada(t));
     QCOMPARE(j->consulta().SequenciaisSelecionados, QList<int>{31});
     // Delete of the selected rows takes the current entry alone.
     caixa.responde(6);
@@ -924,10 +917,10 @@ void TstAcoesPeriodo::navegadorSelecionaALinhaAtual()
     QVERIFY(clica(t, 22));
     const QModelIndex outra = j->ds_MovimentoConsulta->index(int(t.listados().indexOf(24)), 1);
     QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, g->visualRect(outra).center());
-    QCOMPARE(selecionados(), (QList<int>{22, 24}));
+    QCOMPARE(j->consulta().SequenciaisSelecionados, (QList<int>{22, 24}));
     QTest::mouseClick(j->botoesNavegador[0], Qt::LeftButton);
     QCOMPARE(atual(t), 21);
-    QCOMPARE(selecionados(), QList<int>{21});
+    QVERIFY(soAtualSelecionada(t));
 }
 
 void TstAcoesPeriodo::cancelarVoltaAOrdemNomeada_data()
