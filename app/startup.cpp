@@ -13,10 +13,12 @@
 #include "receipts/janelasrecibos.h"
 #include "reports/janelasrelatorios.h"
 #include "summaries/janelasresumos.h"
+#include "platform/altchords.h"
 #include "platform/closerequest.h"
 #include "platform/datesectionclick.h"
 #include "platform/datetypedwhole.h"
 #include "platform/titlebarbuttons.h"
+#include "platform/wheelfocus.h"
 #include "platform/orderlyquit.h"
 #include "platform/quitsignals.h"
 
@@ -50,6 +52,12 @@ int runKrv(QApplication &app, const KrvRun &run)
     // A date typed whole is the date kept, whatever month the editor showed.
     DateTypedWhole dateTypedWhole;
     app.installEventFilter(&dateTypedWhole);
+    // A key held with Alt types nothing; it is a shortcut or nothing.
+    AltChords altChords;
+    app.installEventFilter(&altChords);
+    // The wheel steps only the date or box the user is in.
+    WheelFocus wheelFocus;
+    app.installEventFilter(&wheelFocus);
     QPointer<TfrmPrincipal> frmPrincipal;
     OrderlyQuit quit([&] {
         if (frmPrincipal)

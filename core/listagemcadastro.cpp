@@ -8,9 +8,11 @@
 #include "core/relcadastrostexts.h"
 #include "core/retencaocursor.h"
 #include "platform/clientdataset.h"
+#include "platform/waitcursor.h"
 
 void ImprimeCadastro(TipoCadastro tipo, ClientDataSet *dados, const QString &ordem, QWidget *parent)
 {
+    const WaitCursor espera;
     RetencaoCursor retencao(dados);
     std::unique_ptr<TfrmRelCadastro> form =
         CriaRelatorioCadastro(dados, ContextoCadastroAtual(tipo, ordem, DestinoCadastro::Relatorio));
@@ -22,6 +24,7 @@ bool ExportaCadastroExcel(TipoCadastro tipo, ClientDataSet *dados, const QString
     const QString arquivo = SelecionaArquivoExcel(parent);
     if (CancelaExcel == QLatin1String("S"))
         return false;
+    const WaitCursor espera;
     bool gravou = false;
     {
         RetencaoCursor retencao(dados);

@@ -4,6 +4,7 @@
 #include "core/relatoriocomum.h"
 #include "platform/report/report.h"
 #include "platform/report/reportpreview.h"
+#include "platform/waitcursor.h"
 
 namespace {
 VisualizaRelatorio &visualizacao()
@@ -20,6 +21,8 @@ void DefineVisualizacaoRelatorio(VisualizaRelatorio visualiza)
 
 void MostraRelatorio(Report &relatorio, QWidget *parent)
 {
+    // Laid out under the wait cursor; the preview, modal, under the default.
+    const WaitCursor espera;
     TextoTotalPaginas = TextoPaginas(relatorio.prepare());
     if (visualizacao())
         visualizacao()(relatorio, parent);

@@ -18,6 +18,7 @@
 #include "entries/lancamentotexts.h"
 #include "entries/teclascodigo.h"
 #include "platform/clientdataset.h"
+#include "platform/typedtext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1420,25 +1421,32 @@ bool TfrmMovimentoCadastra::teclaEditor(QWidget *campo, QKeyEvent *k)
         sbt_RepeteValorPrevistoClick();
         return true;
     }
-    if (campo == cbo_MovimentoDebCre && !enter && k->text().size() == 1 && k->text().at(0).isPrint()) {
-        cbo_MovimentoDebCre->setEditText(Lancamento::DebitoCreditoDaTecla(k->text().at(0), filtros(), IdiomaAtual));
+    if (campo == cbo_BaixadoSimNao && enter) {
+        cbo_BaixadoSimNaoEnter();
         return true;
     }
-    if (campo == cbo_BaixadoSimNao) {
-        if (enter) {
-            cbo_BaixadoSimNaoEnter();
-            return true;
-        }
-        if (k->text().size() == 1 && k->text().at(0).isPrint()) {
-            cbo_BaixadoSimNao->setEditText(Lancamento::BaixadoDaTecla(k->text().at(0), filtros(), IdiomaAtual));
-            return true;
-        }
-    }
+    if (palavraDaCaixa(campo, TypedText::of(k)))
+        return true;
     if (enter) {
         proximoCampo(campo);
         return true;
     }
     return false;
+}
+
+bool TfrmMovimentoCadastra::palavraDaCaixa(QWidget *campo, const QString &digitado)
+{
+    // Each character typed into a box gives one of its words: the letter's,
+    // or the settings' default for any other; the character itself is dropped.
+    if (digitado.isEmpty())
+        return false;
+    if (campo == cbo_MovimentoDebCre)
+        cbo_MovimentoDebCre->setEditText(Lancamento::DebitoCreditoDaTecla(digitado.at(0), filtros(), IdiomaAtual));
+    else if (campo == cbo_BaixadoSimNao)
+        cbo_BaixadoSimNao->setEditText(Lancamento::BaixadoDaTecla(digitado.at(0), filtros(), IdiomaAtual));
+    else
+        return false;
+    return true;
 }
 
 void TfrmMovimentoCadastra::soltaTeclaEditor(QWidget *campo, QKeyEvent *k)
@@ -1605,6 +1613,14 @@ bool TfrmMovimentoCadastra::eventFilter(QObject *objeto, QEvent *evento)
             break;
         case QEvent::KeyRelease:
             soltaTeclaEditor(campo, static_cast<QKeyEvent *>(evento));
+            break;
+        case QEvent::InputMethod:
+            // A letter composed with a dead key comes this way: the boxes
+            // take it as they take a key, and show none of it being composed.
+            if (campo == cbo_MovimentoDebCre || campo == cbo_BaixadoSimNao) {
+                palavraDaCaixa(campo, TypedText::of(evento));
+                return true;
+            }
             break;
         case QEvent::FocusIn:
             if (proprio)

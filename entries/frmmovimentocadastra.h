@@ -248,6 +248,7 @@ private:
     bool campoEditor(QObject *objeto) const;
     bool teclaEditor(QWidget *campo, QKeyEvent *tecla);
     void soltaTeclaEditor(QWidget *campo, QKeyEvent *tecla);
+    bool palavraDaCaixa(QWidget *campo, const QString &digitado);
     void saiCampo(QWidget *campo);
     void entraCampo(QWidget *campo);
     void cliqueCampo(QWidget *campo);

@@ -16,6 +16,7 @@
 #include "entries/lancamentotexts.h"
 #include "entries/relmovimentocontatexts.h"
 #include "platform/clientdataset.h"
+#include "platform/waitcursor.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -236,6 +237,7 @@ TfrmRelPeriodoMovimentoCadastro::Resultado TfrmRelPeriodoMovimentoCadastro::Gera
         PassaParaCampo(dtp_DataFinal);
         return Resultado::Parou;
     }
+    const WaitCursor espera;
     RM::Contexto c = contexto();
     QString erro;
     if (!RM::Seleciona(dmPrincipal->connectionName(), contaCarregada(), c.inicio, c.fim, c.base, OrdemLancamento,
@@ -262,6 +264,7 @@ void TfrmRelPeriodoMovimentoCadastro::sbt_ExportaExcelClick()
     const QString arquivo = SelecionaArquivoExcel(this);
     if (CancelaExcel == QLatin1String("S"))
         return;
+    const WaitCursor espera;
     const Resultado r = GeraSql();
     if (r == Resultado::Parou || r == Resultado::Falhou)
         return;

@@ -14,6 +14,7 @@
 #include "entries/relimagem.h"
 #include "platform/clientdataset.h"
 #include "platform/savefiledialog.h"
+#include "platform/waitcursor.h"
 
 #include <QFileDialog>
 #include <QGroupBox>
@@ -589,6 +590,7 @@ void TfrmVinculaImagensLancamento::sbt_ImagemExcluirClick()
 
 void TfrmVinculaImagensLancamento::sbt_ImagemImprimirClick()
 {
+    const WaitCursor espera;
     const int n = slotAtual();
     DadosImpressaoImagem dados;
     dados.idioma = IdiomaAtual;

@@ -21,6 +21,7 @@
 #include "periodquery/frmmovimentoexcluiperiodo.h"
 #include "periodquery/listagemperiodo.h"
 #include "periodquery/modelolistagemperiodo.h"
+#include "platform/waitcursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,18 +93,11 @@ TfrmMovimentoConsultaPeriodo::EscolhaDuplicacao &escolhaDuplicacao()
     return e;
 }
 
-// The hourglass while an action writes.
-struct Ampulheta
-{
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
-};
-
 // What an action returns, the hourglass shown while it runs.
 template <typename Acao>
 auto sobAmpulheta(Acao acao)
 {
-    Ampulheta a;
+    WaitCursor a;
     return acao();
 }
 

@@ -17,6 +17,7 @@
 #include "periodquery/execucaoperiodo.h"
 #include "periodquery/listagemperiodo.h"
 #include "periodquery/modelolistagemperiodo.h"
+#include "platform/waitcursor.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -45,13 +46,6 @@ using ConsultaPeriodoTexts::idiomaDaJanela;
 using ConsultaPeriodoTexts::quebrasDeLinha;
 
 namespace {
-
-// The hourglass while a query runs, whatever ends it.
-struct CursorEspera
-{
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-};
 
 // The 15 x 15 marker drawn in the image cell of entries with pictures.
 QImage marcaImagem()
@@ -323,7 +317,7 @@ void TfrmMovimentoConsultaPeriodo::bbt_MovimentoConsultarClick()
     const QScopedValueRollback<bool> executando(m_executandoConsulta, true);
     ResultadoExecucao r;
     {
-        CursorEspera espera;
+        WaitCursor espera;
         r = ExecutaConsulta(*dm, c, filtroDosControles(), opcoesExecucao());
     }
     using Etapa = ResultadoExecucao::Etapa;

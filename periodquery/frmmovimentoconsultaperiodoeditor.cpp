@@ -21,6 +21,7 @@
 #include "periodquery/editorperiodotexts.h"
 #include "periodquery/listagemperiodo.h"
 #include "periodquery/modelolistagemperiodo.h"
+#include "platform/typedtext.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -122,6 +123,13 @@ public:
         switch (evento->type()) {
         case QEvent::KeyPress:
             return tecla(objeto, nome, static_cast<QKeyEvent *>(evento));
+        case QEvent::InputMethod:
+            // A letter composed with a dead key, taken by the boxes as a key.
+            if (caixaComPalavras(nome) && qobject_cast<QComboBox *>(objeto)) {
+                palavraDaCaixa(objeto, nome, TypedText::of(evento));
+                return true;
+            }
+            break;
         case QEvent::FocusIn: {
             auto *f = static_cast<QFocusEvent *>(evento);
             if (auto *w = qobject_cast<QWidget *>(objeto))
@@ -228,6 +236,25 @@ private:
             j->edt_MovimentoDescricao->setToolTip(j->edt_MovimentoDescricao->property("krvDica").toString());
     }
 
+    static bool caixaComPalavras(const QString &nome)
+    {
+        return nome == QLatin1String("cbo_MovimentoDebCre") || nome == QLatin1String("cbo_BaixadoSimNao");
+    }
+
+    // Each character typed into a box gives one of its words: the letter's,
+    // or the settings' default for any other.
+    bool palavraDaCaixa(QObject *objeto, const QString &nome, const QString &digitado)
+    {
+        if (digitado.isEmpty())
+            return false;
+        const QChar c = digitado.at(0);
+        const Filtros f = filtrosAtuais();
+        poeTexto(static_cast<QComboBox *>(objeto), nome == QLatin1String("cbo_MovimentoDebCre")
+                                                        ? Lancamento::DebitoCreditoDaTecla(c, f, idiomaDaJanela())
+                                                        : Lancamento::BaixadoDaTecla(c, f, idiomaDaJanela()));
+        return true;
+    }
+
     bool tecla(QObject *objeto, const QString &nome, QKeyEvent *k)
     {
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
@@ -257,7 +284,7 @@ private:
                 j->sbt_RepeteValorPrevistoClick();
                 return true;
             }
-            if (nome == QLatin1String("cbo_MovimentoDebCre") || nome == QLatin1String("cbo_BaixadoSimNao")) {
+            if (caixaComPalavras(nome)) {
                 const bool debCre = nome == QLatin1String("cbo_MovimentoDebCre");
                 if (enter) {
                     if (debCre)
@@ -266,14 +293,7 @@ private:
                         pressiona(j->sbt_MovimentoGravar);
                     return true;
                 }
-                if (k->text().isEmpty() || !k->text().at(0).isPrint())
-                    return false;
-                const QChar c = k->text().at(0);
-                const Filtros f = filtrosAtuais();
-                auto *caixa = static_cast<QComboBox *>(objeto);
-                poeTexto(caixa, debCre ? Lancamento::DebitoCreditoDaTecla(c, f, idiomaDaJanela())
-                                       : Lancamento::BaixadoDaTecla(c, f, idiomaDaJanela()));
-                return true;
+                return palavraDaCaixa(objeto, nome, TypedText::of(k));
             }
             if (!enter || objeto == j->rt_Observacao)
                 return false;

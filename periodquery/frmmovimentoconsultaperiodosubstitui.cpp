@@ -18,6 +18,8 @@
 #include "periodquery/listagemperiodo.h"
 #include "periodquery/substituicaoperiodo.h"
 #include "periodquery/substituicaoperiodotexts.h"
+#include "platform/typedtext.h"
+#include "platform/waitcursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -88,13 +90,6 @@ const OpcaoPainel OpcoesPainel[] = {
 };
 constexpr int QuantidadeOpcoesPainel = int(sizeof(OpcoesPainel) / sizeof(OpcoesPainel[0]));
 
-// The hourglass while the run works.
-struct Ampulheta
-{
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
-};
-
 // The letters C and D in the debit/credit combos choose the sign; any other
 // character is dropped. Enter and Esc go on to the panel's own handler.
 class TeclasDebitoCredito : public QObject
@@ -108,12 +103,15 @@ public:
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
-        if (evento->type() != QEvent::KeyPress)
+        // A letter composed with a dead key comes as the input method's
+        // commit, and is taken as a key.
+        const bool composta = evento->type() == QEvent::InputMethod;
+        if (evento->type() != QEvent::KeyPress && !composta)
             return false;
-        auto *k = static_cast<QKeyEvent *>(evento);
-        if (k->text().isEmpty() || !k->text().at(0).isPrint())
-            return false;
-        const QChar c = k->text().at(0).toUpper();
+        const QString digitado = TypedText::of(evento);
+        if (digitado.isEmpty())
+            return composta;
+        const QChar c = digitado.at(0).toUpper();
         auto *caixa = static_cast<QComboBox *>(objeto);
         if (c == QLatin1Char('C') || c == QLatin1Char('D')) {
             // The combo typed in takes the sign; its change sets the other.
@@ -426,7 +424,7 @@ void TfrmMovimentoConsultaPeriodo::Substituir()
     bool gravou = true;
     {
         // 3.
-        Ampulheta ampulheta;
+        WaitCursor ampulheta;
         if (m_consulta.OrdemConsulta.contains(QLatin1String("MOV_DAT")))
             d->setIndexName(QString());
         // 4. and 5.

@@ -19,6 +19,7 @@
 #include "receipts/dadosrecibo.h"
 #include "receipts/dadosrecibotexts.h"
 #include "receipts/relrecibo.h"
+#include "platform/waitcursor.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -326,6 +327,7 @@ bool TfrmDadosRecibo::sbt_ReciboImprimirClick()
         return false; // told by the data module; the values stay for another try
     m_ultimoNumero = *numero;
     QuantidadeCopiasRecibo = cb_QuantidadeCopias->currentText();
+    const WaitCursor espera;
     TfrmRecibo recibo(dmPrincipal, m_recibos);
     MostraRelatorio(recibo.qrp_Recibo, this);
     return true;

@@ -16,11 +16,13 @@
 #include "core/titulogrid.h"
 #include "platform/clientdataset.h"
 #include "platform/report/reportprinter.h"
+#include "platform/typedtext.h"
 #include "core/previarelatorio.h"
 #include "receipts/painelrelacaorecibos.h"
 #include "receipts/recibo.h"
 #include "receipts/reciboconsultatexts.h"
 #include "receipts/relrecibo.h"
+#include "platform/waitcursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,8 +79,7 @@ constexpr int LargurasColunas[Recibo::Colunas] = {50, 26, 84, 96, 148, 148, 120,
 
 bool ehTexto(QKeyEvent *k)
 {
-    const QString t = k->text();
-    return !t.isEmpty() && t.at(0).isPrint();
+    return !TypedText::of(k).isEmpty();
 }
 
 // Draws the image marker 6 pixels right of the cell's left edge and 2 below
@@ -1187,6 +1188,7 @@ void TfrmReciboConsulta::EmiteRecibosSelecionadosClick()
 
 void TfrmReciboConsulta::previaRecibo()
 {
+    const WaitCursor espera;
     TfrmRecibo recibo(dmPrincipal, m_recibos);
     MostraRelatorio(recibo.qrp_Recibo, this);
 }
@@ -1218,6 +1220,7 @@ void TfrmReciboConsulta::sbt_ImprimeReciboClick()
     if (linhas.size() < 2) {
         previaRecibo();
     } else {
+        const WaitCursor espera;
         m_recibos->disableControls();
         TfrmRecibo recibo(dmPrincipal, m_recibos);
         bool impresso = true;
@@ -1378,6 +1381,11 @@ bool TfrmReciboConsulta::eventFilter(QObject *objeto, QEvent *evento)
         if (teclaSolta(w, static_cast<QKeyEvent *>(evento)))
             return true;
         break;
+    case QEvent::InputMethod:
+        // A letter composed with a dead key, taken as a key.
+        if (caractereDigitado(w, evento))
+            return true;
+        break;
     default:
         break;
     }
@@ -1448,27 +1456,14 @@ bool TfrmReciboConsulta::teclaPressionada(QWidget *w, QKeyEvent *k)
             sbt_ReciboCancelarClick();
             return true;
         }
-        if (ehTexto(k)) {
-            cbo_ImprimeSimNao->setEditText(Recibo::PalavraDaTecla(k->text(), IdiomaAtual));
-            return true;
-        }
-        return false;
+        return caractereDigitado(w, k);
     }
     if (w == edt_Amountof1) {
-        // Full is what stays of the line: words the key replaces do not count.
-        const bool cheia = edt_Amountof1->text().size() - edt_Amountof1->selectedText().size() >= 67;
         if (enter) {
             PassaParaCampo(edt_Amountof2);
             return true;
         }
-        if (ehTexto(k) && cheia) {
-            // The key that found the line full begins the second: the words
-            // go on there whole.
-            PassaParaCampo(edt_Amountof2);
-            QCoreApplication::sendEvent(edt_Amountof2, k);
-            return true;
-        }
-        return false;
+        return caractereDigitado(w, k);
     }
     if (w == edt_Amountof2 && enter) {
         // Enter through both lines confirms their words, as OK does.
@@ -1477,6 +1472,30 @@ bool TfrmReciboConsulta::teclaPressionada(QWidget *w, QKeyEvent *k)
         return true;
     }
     return false;
+}
+
+bool TfrmReciboConsulta::caractereDigitado(QWidget *w, QEvent *evento)
+{
+    const QString digitado = TypedText::of(evento);
+    if (w == cbo_ImprimeSimNao) {
+        // Each character gives one of the box's words; none of it stays.
+        if (!digitado.isEmpty())
+            cbo_ImprimeSimNao->setEditText(Recibo::PalavraDaTecla(digitado.left(1), IdiomaAtual));
+        return !digitado.isEmpty() || evento->type() == QEvent::InputMethod;
+    }
+    if (w != edt_Amountof1 || digitado.isEmpty())
+        return false;
+    // Full is what stays of the line: words the key replaces do not count.
+    if (edt_Amountof1->text().size() - edt_Amountof1->selectedText().size() < 67)
+        return false;
+    // The character that found the line full goes on into the second, before
+    // the words it holds: typing straight on continues the words there, and
+    // nothing written on the second line is replaced.
+    PassaParaCampo(edt_Amountof2);
+    edt_Amountof2->deselect();
+    edt_Amountof2->setCursorPosition(0);
+    QCoreApplication::sendEvent(edt_Amountof2, evento);
+    return true;
 }
 
 bool TfrmReciboConsulta::teclaSolta(QWidget *w, QKeyEvent *k)

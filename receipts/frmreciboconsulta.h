@@ -238,6 +238,7 @@ private:
     bool extensoDoValor() const;
     bool teclaPressionada(QWidget *w, QKeyEvent *k);
     bool teclaSolta(QWidget *w, QKeyEvent *k);
+    bool caractereDigitado(QWidget *w, QEvent *evento);
     void navegaSetas(QWidget *w, QKeyEvent *k);
     void saiValorPesquisa(bool inicial);
     void vaiPara(QWidget *w, bool anterior);

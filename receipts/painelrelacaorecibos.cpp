@@ -17,6 +17,7 @@
 #include "receipts/planilharecibos.h"
 #include "receipts/relacaorecibostexts.h"
 #include "receipts/relrelacaorecibos.h"
+#include "platform/waitcursor.h"
 
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -241,19 +242,23 @@ bool TgbImprimeRelacaoRecibos::ImprimeOuPlanilhaExcel()
     defineFiltro(f);
     const QString dica = dicaGrade ? dicaGrade() : QString();
     RelacaoRecibos::Relacao relacao;
-    QString erro;
-    if (!RelacaoRecibos::Executa(dmPrincipal, f, dica, relacao, &erro)) {
-        CaixaMensagem(TituloMensagem(IdiomaAtual), erro, TipoInformacao);
-        return false;
-    }
-    if (ModoImpressaoRecibos == QLatin1String("I")) {
-        TfrmRelRecibo relatorio(relacao, ContextoRelacaoAtual(f, dica, DestinoRelacao::Relatorio));
-        MostraRelatorio(relatorio.qrp_RelRecibo, window());
-        return true;
+    {
+        const WaitCursor espera;
+        QString erro;
+        if (!RelacaoRecibos::Executa(dmPrincipal, f, dica, relacao, &erro)) {
+            CaixaMensagem(TituloMensagem(IdiomaAtual), erro, TipoInformacao);
+            return false;
+        }
+        if (ModoImpressaoRecibos == QLatin1String("I")) {
+            TfrmRelRecibo relatorio(relacao, ContextoRelacaoAtual(f, dica, DestinoRelacao::Relatorio));
+            MostraRelatorio(relatorio.qrp_RelRecibo, window());
+            return true;
+        }
     }
     const QString arquivo = SelecionaArquivoExcel(window());
     if (CancelaExcel == QLatin1String("S"))
         return false;
+    const WaitCursor espera;
     PlanilhaRecibos planilha(relacao, ContextoRelacaoAtual(f, dica, DestinoRelacao::Planilha));
     if (!planilha.grava(arquivo)) {
         CaixaMensagem(TituloMensagem(IdiomaAtual),

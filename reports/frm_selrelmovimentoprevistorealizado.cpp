@@ -14,6 +14,7 @@
 #include "reports/relmovimentoconsultaperiodo.h"
 #include "reports/relmovimentoprevistorealizado.h"
 #include "reports/selrelmovimentotexts.h"
+#include "platform/waitcursor.h"
 
 #include <QRadioButton>
 #include <QToolButton>
@@ -122,6 +123,7 @@ bool saldos(const ConsultaAtual &consulta, ConsultaImpressa &impressa)
 
 bool Tfrm_SelRelMovimentoPrevistoRealizado::sbt_MovimentoImprimirClick()
 {
+    const WaitCursor espera;
     ConsultaImpressa impressa;
     impressa.contexto = ContextoDaConsulta(m_consulta, dmPrincipal, DestinoImpressao::Relatorio);
     LeListagem(m_consulta.listagem, impressa.listagem);
@@ -142,6 +144,7 @@ bool Tfrm_SelRelMovimentoPrevistoRealizado::sbt_ExportaExcelClick()
     const QString arquivo = SelecionaArquivoExcel(this);
     if (CancelaExcel == QLatin1String("S"))
         return false;
+    const WaitCursor espera;
     ConsultaImpressa impressa;
     impressa.contexto = ContextoDaConsulta(m_consulta, dmPrincipal, DestinoImpressao::Planilha);
     LeListagem(m_consulta.listagem, impressa.listagem);

@@ -21,6 +21,7 @@
 #include "summaries/planilhasaldocontas.h"
 #include "summaries/relsaldocontas.h"
 #include "summaries/saldocontastexts.h"
+#include "platform/waitcursor.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -960,6 +961,7 @@ void TfrmSaldoContas::AtivaSetas()
 
 void TfrmSaldoContas::sbt_SaldoContasImprimirClick()
 {
+    const WaitCursor espera;
     if (m_modo == QLatin1String("G")) {
         GraficoPaginado *c = cht_CreditoxDebitoxSaldoContasBarras;
         c->defineTitulo(TituloGraficoPaginado(m_tituloGrafico, c->paginaAtual(), c->quantidadePaginas(), IdiomaAtual));
@@ -977,6 +979,7 @@ void TfrmSaldoContas::sbt_ExportaExcelClick()
     const QString arquivo = SelecionaArquivoExcel(this);
     if (CancelaExcel == QLatin1String("S"))
         return;
+    const WaitCursor espera;
     const int linha = m_dados->recNo();
     PlanilhaSaldoContas planilha(instantaneo(DestinoSaldoContas::Planilha));
     const bool gravou = planilha.grava(arquivo);

@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "summaries/legendaemlinhas.h"
 #include "summaries/rotuloseixo.h"
+#include "platform/waitcursor.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -743,6 +744,7 @@ std::unique_ptr<GraficoPaginado> GraficoPaginado::copiaNoTamanho(const QSize &ta
 
 void GraficoPaginado::imprime(QWidget *dono)
 {
+    const WaitCursor espera;
     // The title just set is laid out before the preview draws it.
     if (QGraphicsLayout *l = chart()->layout())
         l->activate();

@@ -10,6 +10,7 @@
 #include "summaries/resumos.h"
 #include "summaries/resumostexts.h"
 #include "summaries/saidasresumo.h"
+#include "platform/waitcursor.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -30,15 +31,6 @@ ConstrutorResumo &construtor()
     static ConstrutorResumo c;
     return c;
 }
-
-// The hourglass while it lives.
-struct CursorEspera
-{
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-    CursorEspera(const CursorEspera &) = delete;
-    CursorEspera &operator=(const CursorEspera &) = delete;
-};
 
 void estilo(QWidget *w, bool negrito, bool italico)
 {
@@ -184,7 +176,7 @@ bool PainelResumo::constroi(int tipo, QString &erro)
     TdmPrincipal *dm = dmPrincipal;
     if (!dm || tipo < 1 || tipo > 18)
         return false;
-    CursorEspera cursor;
+    WaitCursor cursor;
     QTableView *g = m_painel.dbg_Resumos;
     g->resize(735, g->height());
     // The kind's button shows which kind the grid holds.
@@ -275,7 +267,7 @@ void PainelResumo::btn_ResumoNaConsultaClick(int tipo)
 
 void PainelResumo::AtivaResumo(int tipo, const QString &indiceInicial)
 {
-    std::optional<CursorEspera> cursor(std::in_place);
+    std::optional<WaitCursor> cursor(std::in_place);
     const QString antes = m_consulta.EstadoGridResumo;
     if (antes == QLatin1String("1")) {
         m_painel.dbg_Resumos->show();

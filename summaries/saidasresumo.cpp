@@ -13,6 +13,7 @@
 #include "summaries/formularioresumo.h"
 #include "summaries/planilharesumo.h"
 #include "summaries/planilharesumotexts.h"
+#include "platform/waitcursor.h"
 
 #include <exception>
 
@@ -34,6 +35,7 @@ void sbt_ResumosImprimeClick(ConsultaAtual &consulta, PainelResumos &painel)
 {
     // The grid stops following the summary while the report walks it, and
     // follows it again, on the row it stood on, however the print ends.
+    const WaitCursor espera;
     RetencaoCursor grade(resumos());
     const FormularioResumo forma = EscolheFormularioResumo(consulta.TipoResumo, consulta.resumo.legenda);
     if (forma == FormularioResumo::Nenhum)
@@ -61,6 +63,7 @@ void sbt_ResumosExcelClick(ConsultaAtual &consulta, PainelResumos &painel)
     const QString arquivo = SelecionaArquivoExcel(painel.janela);
     if (CancelaExcel == QLatin1String("S"))
         return;
+    const WaitCursor espera;
     bool gravou = false;
     {
         RetencaoCursor grade(resumos());

@@ -19,6 +19,7 @@
 #include "tests/support/caixaqueativa.h"
 #include "tests/support/cliquedata.h"
 #include "tests/support/filtrosdatas.h"
+#include "tests/support/regrasentrada.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -131,6 +133,25 @@ void digitaCodigosEDescricao(TfrmMovimentoCadastra *f, const QString &descricao)
     digita(f->edt_MovimentoSubCategoria, QStringLiteral("3"));
     digita(f->edt_MovimentoCategoria, QStringLiteral("7"));
     digita(f->edt_MovimentoDescricao, descricao);
+}
+
+// A letter composed with a dead key, as the input method hands it to the
+// control with the focus.
+void compoe(QWidget *controle, const QString &letra)
+{
+    QInputMethodEvent e;
+    e.setCommitString(letra);
+    QApplication::sendEvent(controle, &e);
+}
+
+// What an editor field shows.
+QString valorDoCampo(QWidget *campo)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(campo))
+        return e->text();
+    if (auto *t = qobject_cast<QTextEdit *>(campo))
+        return t->toPlainText();
+    return ValorDoControle(campo);
 }
 
 } // namespace
@@ -1268,6 +1289,159 @@ private slots:
         QCOMPARE(r.size(), parcelas ? parcelas + 1 : 2);
         QCOMPARE(r.first().section(QLatin1Char('|'), 1, 1), QStringLiteral("16/05/2026"));
         QCOMPARE(r.last().section(QLatin1Char('|'), 1, 3), QStringLiteral("20/05/2026|20/05/2026|SEGUNDO"));
+    }
+
+    // A key held with Alt types nothing into the editor: each box keeps its
+    // word and each field its text (English, whose buttons take none of
+    // these letters).
+    void teclasComAltNaoDigitam_data()
+    {
+        QTest::addColumn<QString>("campo");
+        for (const char *c : {"cbo_MovimentoDebCre", "cbo_BaixadoSimNao", "edt_MovimentoDescricao", "rt_Observacao",
+                              "dtp_MovimentoData", "edt_MovimentoParceLas", "edt_MovimentoCategoria",
+                              "edt_MovimentoValorPrevisto"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+
+    void teclasComAltNaoDigitam()
+    {
+        QFETCH(QString, campo);
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        IdiomaAtual = QStringLiteral("I");
+        RegrasEntrada regras;
+        FiltrosDatas datas;
+        CaixaMensagemRoteirizada caixa;
+        Janela j;
+        QVERIFY(j.ativa());
+        j.carrega(QStringLiteral("5"));
+        QTest::mouseClick(j->sbt_MovimentoIncluir, Qt::LeftButton);
+        j->cbo_MovimentoDebCre->setEditText(QStringLiteral("CREDIT"));
+        j->edt_MovimentoDescricao->setText(QStringLiteral("NEW"));
+        j->rt_Observacao->setPlainText(QStringLiteral("NOTE"));
+        QWidget *w = j->findChild<QWidget *>(campo);
+        QVERIFY(w);
+        if (w == j->rt_Observacao)
+            j->pg_MovimentoCadastra->setCurrentWidget(j->tbs_MovimentoObservacao);
+        PassaParaCampo(w);
+        QTRY_VERIFY(w->hasFocus());
+        const QString antes = valorDoCampo(w);
+        for (Qt::Key k : {Qt::Key_S, Qt::Key_F, Qt::Key_C, Qt::Key_D, Qt::Key_Y, Qt::Key_X, Qt::Key_Q, Qt::Key_1})
+            QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QCOMPARE(valorDoCampo(w), antes);
+        QCOMPARE(textos(caixa), QStringList());
+    }
+
+    // An entry saved after Alt+S in its posted box showing NO is stored
+    // not posted, and its debit/credit as the box showed it.
+    void altSNaoBaixaOLancamento()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.contador(10));
+        IdiomaAtual = QStringLiteral("I");
+        RegrasEntrada regras;
+        FiltrosDatas datas;
+        CaixaMensagemRoteirizada caixa;
+        Janela j;
+        QVERIFY(j.ativa());
+        j.carrega(QStringLiteral("5"));
+        QTest::mouseClick(j->sbt_MovimentoIncluir, Qt::LeftButton);
+        digitaCodigosEDescricao(j.f, QStringLiteral("NEW"));
+        PassaParaCampo(j->cbo_MovimentoDebCre);
+        QTest::keyClick(j->cbo_MovimentoDebCre, Qt::Key_C);
+        QTest::keyClick(j->cbo_MovimentoDebCre, Qt::Key_S, Qt::AltModifier);
+        QTest::keyClick(j->cbo_MovimentoDebCre, Qt::Key_F, Qt::AltModifier);
+        QCOMPARE(j->cbo_MovimentoDebCre->currentText(), QStringLiteral("CREDIT"));
+        PassaParaCampo(j->cbo_BaixadoSimNao);
+        QCOMPARE(j->cbo_BaixadoSimNao->currentText(), QStringLiteral("NO"));
+        QTest::keyClick(j->cbo_BaixadoSimNao, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(j->cbo_BaixadoSimNao->currentText(), QStringLiteral("NO"));
+        QTest::keyClick(j->cbo_BaixadoSimNao, Qt::Key_Return);
+        QCOMPARE(textos(caixa), QStringList());
+        const QStringList r = t.armazenados();
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r.at(0).section(QLatin1Char('|'), 6, 7), QStringLiteral("C|N"));
+    }
+
+    // A letter composed with a dead key goes through the boxes' rule as a
+    // key does: the box shows one of its words, and the entry saved stores
+    // the word shown (Spanish: "sí" typed with a dead acute).
+    void letraCompostaNasCaixas_data()
+    {
+        QTest::addColumn<QString>("letras");   // typed, then composed
+        QTest::addColumn<QString>("composta");
+        QTest::addColumn<QString>("debCre");
+        QTest::addColumn<QString>("baixado");
+        QTest::addColumn<QString>("armazenado");
+        QTest::newRow("í after s and c") << "sc" << "í" << "DÉBITO" << "NO" << "D|N";
+        QTest::newRow("é alone") << "" << "é" << "DÉBITO" << "NO" << "D|N";
+    }
+
+    void letraCompostaNasCaixas()
+    {
+        QFETCH(QString, letras);
+        QFETCH(QString, composta);
+        QFETCH(QString, debCre);
+        QFETCH(QString, baixado);
+        QFETCH(QString, armazenado);
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        QVERIFY(t.contador(10));
+        IdiomaAtual = QStringLiteral("E");
+        RegrasEntrada regras;
+        FiltrosDatas datas;
+        CaixaMensagemRoteirizada caixa;
+        Janela j;
+        QVERIFY(j.ativa());
+        j.carrega(QStringLiteral("5"));
+        QTest::mouseClick(j->sbt_MovimentoIncluir, Qt::LeftButton);
+        digitaCodigosEDescricao(j.f, QStringLiteral("NUEVO"));
+        PassaParaCampo(j->cbo_MovimentoDebCre);
+        if (!letras.isEmpty()) {
+            QTest::keyClick(j->cbo_MovimentoDebCre, Qt::Key_C);
+            QCOMPARE(j->cbo_MovimentoDebCre->currentText(), QStringLiteral("CRÉDITO"));
+        }
+        compoe(j->cbo_MovimentoDebCre, composta);
+        QCOMPARE(j->cbo_MovimentoDebCre->currentText(), debCre);
+        PassaParaCampo(j->cbo_BaixadoSimNao);
+        if (!letras.isEmpty()) {
+            QTest::keyClick(j->cbo_BaixadoSimNao, Qt::Key_S);
+            QCOMPARE(j->cbo_BaixadoSimNao->currentText(), QStringLiteral("SÍ"));
+        }
+        compoe(j->cbo_BaixadoSimNao, composta);
+        QCOMPARE(j->cbo_BaixadoSimNao->currentText(), baixado);
+        QTest::keyClick(j->cbo_BaixadoSimNao, Qt::Key_Return);
+        QCOMPARE(textos(caixa), QStringList());
+        const QStringList r = t.armazenados();
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r.at(0).section(QLatin1Char('|'), 6, 7), armazenado);
+    }
+
+    // The wheel over the editor's dates and boxes while the description has
+    // the focus: every value kept, the focus where it was.
+    void rodaNaoMudaCamposSemFoco()
+    {
+        LancamentoTeste t;
+        QVERIFY(t.cria());
+        RegrasEntrada regras;
+        FiltrosDatas datas;
+        CaixaMensagemRoteirizada caixa;
+        Janela j;
+        QVERIFY(j.ativa());
+        j.carrega(QStringLiteral("5"));
+        QTest::mouseClick(j->sbt_MovimentoIncluir, Qt::LeftButton);
+        PassaParaCampo(j->edt_MovimentoDescricao);
+        QTRY_VERIFY(j->edt_MovimentoDescricao->hasFocus());
+        for (QWidget *w : std::initializer_list<QWidget *>{j->dtp_MovimentoData, j->dtp_EfetivacaoData,
+                                                           j->cbo_MovimentoDebCre, j->cbo_BaixadoSimNao}) {
+            const QString antes = ValorDoControle(w);
+            for (int entalhes : {1, -1}) {
+                GiraRoda(w, entalhes);
+                QCOMPARE(ValorDoControle(w), antes);
+                QVERIFY(j->edt_MovimentoDescricao->hasFocus());
+            }
+        }
     }
 
     // Amounts past nine digits (the entry holds twelve), debits and

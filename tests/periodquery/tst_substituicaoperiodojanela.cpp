@@ -6,12 +6,14 @@
 #include "core/frmpesquisa.h"
 #include "core/globals.h"
 #include "periodquery/substituicaoperiodotexts.h"
+#include "tests/support/regrasentrada.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -45,6 +47,7 @@ private slots:
     void correcao();
     void correcaoEmFrances();
     void combos();
+    void combosSemAltNemComposta();
     void textos_data();
     void textos();
     void pesquisas_data();
@@ -648,6 +651,35 @@ void TstSubstituicaoPeriodoJanela::combos()
     // Esc in a combo leaves the panel.
     QTest::keyClick(de, Qt::Key_Escape);
     QVERIFY(!t.j->gb_Substituir->isVisible());
+}
+
+// A key held with Alt, or a letter composed with a dead key, chooses no
+// sign in either combo: both keep theirs, and the replace that Return runs
+// next replaces what they show.
+void TstSubstituicaoPeriodoJanela::combosSemAltNemComposta()
+{
+    RegrasEntrada regras;
+    Painel t;
+    QVERIFY(t.abre(QStringLiteral("I")));
+    QVERIFY(t.ativa());
+    t.escolhe(QStringLiteral("rb_DebitoCreditoSubstituir"));
+    auto *de = t.w<QComboBox>(QStringLiteral("cbo_DebitoOuCreditoSubstituir"));
+    auto *para = t.w<QComboBox>(QStringLiteral("cbo_DebitoOuCreditoSubstituirPor"));
+    for (QComboBox *caixa : {de, para}) {
+        caixa->setFocus();
+        QTRY_VERIFY(caixa->hasFocus());
+        for (Qt::Key k : {Qt::Key_C, Qt::Key_D, Qt::Key_S, Qt::Key_F, Qt::Key_Y})
+            QTest::keyClick(caixa, k, Qt::AltModifier);
+        QInputMethodEvent composta;
+        composta.setCommitString(QStringLiteral("ć"));
+        QApplication::sendEvent(caixa, &composta);
+        QCOMPARE(de->currentText(), QStringLiteral("DEBIT"));
+        QCOMPARE(para->currentText(), QStringLiteral("CREDIT"));
+    }
+    // Debits listed (entries 4 and 5) become credits.
+    QTest::keyClick(para, Qt::Key_Return);
+    QCOMPARE(t.coluna(QStringLiteral("MOV_DEBCRE")),
+             (QStringList{"1:C", "2:D", "3:C", "4:C", "5:C", "6:C", "7:D", "8:C"}));
 }
 
 // --- texts by language ---------------------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "tests/support/caixaqueativa.h"
 #include "tests/support/cliquedata.h"
 #include "tests/support/filtrosdatas.h"
+#include "tests/support/regrasentrada.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -31,6 +32,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -231,6 +233,13 @@ private slots:
     void extensoCanceladoNaoPropoe_data();
     void extensoCanceladoNaoPropoe();
     void teclaDaLinhaCheiaVaiASegunda();
+    void teclaNaLinhaCheiaGuardaASegunda_data();
+    void teclaNaLinhaCheiaGuardaASegunda();
+    void teclasComAltNaoDigitam_data();
+    void teclasComAltNaoDigitam();
+    void letraCompostaNaCaixaDeImpressao();
+    void atalhoComAltDoBotao();
+    void rodaNaoMudaDataNemCaixa();
 };
 
 void TstFrmReciboConsulta::abreVazio()
@@ -1914,6 +1923,172 @@ void TstFrmReciboConsulta::teclaDaLinhaCheiaVaiASegunda()
     const QStringList r = t.armazenados();
     QCOMPARE(r.size(), 1);
     QCOMPARE(r.first().section(QLatin1Char('|'), 8, 9), primeira + QStringLiteral("|1XYZ PESOS"));
+}
+
+// A key typed into the full first words line, in its middle or at its end,
+// goes into the second line before the words it holds: none of them is
+// replaced, the caret stands after the key and nothing is selected.
+void TstFrmReciboConsulta::teclaNaLinhaCheiaGuardaASegunda_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<int>("posicao");   // of the caret in the first line; -1 its end
+    QTest::addColumn<bool>("composta"); // the key a letter composed with a dead key
+    QTest::newRow("Spanish, middle") << "E" << 30 << false;
+    QTest::newRow("Spanish, end") << "E" << -1 << false;
+    QTest::newRow("French, middle") << "F" << 12 << false;
+    QTest::newRow("French, end") << "F" << -1 << false;
+    QTest::newRow("French, end, composed") << "F" << -1 << true;
+}
+
+void TstFrmReciboConsulta::teclaNaLinhaCheiaGuardaASegunda()
+{
+    QFETCH(QString, idioma);
+    QFETCH(int, posicao);
+    QFETCH(bool, composta);
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = idioma;
+    Janela j;
+    const Digitacao d{j.f};
+    j->sbt_ReciboIncluir->click();
+    d.preenche(QStringLiteral("X"));
+    d.valorComTab(QStringLiteral("99,99"));
+    QVERIFY(d.pedeExtenso(QString()));
+    const QString primeira = QStringLiteral("A").repeated(67);
+    const QString segunda = QStringLiteral("INGT-DIX-NEUF EUROS ET 99 CENTIMES");
+    d.digita(primeira);
+    // Each key where the focus is when it is typed.
+    for (const QChar c : segunda)
+        QTest::keyClick(d.foco(), c.toLatin1());
+    QCOMPARE(j->edt_Amountof1->text(), primeira);
+    QCOMPARE(j->edt_Amountof2->text(), segunda);
+
+    j->edt_Amountof1->setFocus(Qt::MouseFocusReason);
+    j->edt_Amountof1->setCursorPosition(posicao < 0 ? primeira.size() : posicao);
+    const QString letra = composta ? QStringLiteral("É") : QStringLiteral("X");
+    if (composta) {
+        QInputMethodEvent e;
+        e.setCommitString(letra);
+        QApplication::sendEvent(d.foco(), &e);
+    } else {
+        QTest::keyClick(d.foco(), Qt::Key_X);
+    }
+    QCOMPARE(j->edt_Amountof1->text(), primeira);
+    QCOMPARE(j->edt_Amountof2->text(), letra + segunda);
+    QCOMPARE(d.foco(), j->edt_Amountof2);
+    QCOMPARE(j->edt_Amountof2->cursorPosition(), 1);
+    QVERIFY(!j->edt_Amountof2->hasSelectedText());
+    d.grava();
+    QCOMPARE(caixa.textos(), QStringList());
+    const QStringList r = t.armazenados();
+    QCOMPARE(r.size(), 1);
+    QCOMPARE(r.first().section(QLatin1Char('|'), 8, 9), primeira + QLatin1Char('|') + letra + segunda);
+}
+
+// A key held with Alt types nothing into the receipt: the print box keeps
+// its word, each field its text (English, whose buttons in the editor take
+// none of these letters).
+void TstFrmReciboConsulta::teclasComAltNaoDigitam_data()
+{
+    QTest::addColumn<QString>("campo");
+    for (const char *c : {"cbo_ImprimeSimNao", "edt_ReciboRecebemosde", "edt_ReciboReferentea", "edt_Amountof1",
+                          "edt_Amountof2", "edt_ReciboValor", "dtp_ReciboData"})
+        QTest::newRow(c) << QString::fromLatin1(c);
+}
+
+void TstFrmReciboConsulta::teclasComAltNaoDigitam()
+{
+    QFETCH(QString, campo);
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = QStringLiteral("I");
+    RegrasEntrada regras;
+    Janela j;
+    const Digitacao d{j.f};
+    j->sbt_ReciboIncluir->click();
+    d.preenche(QStringLiteral("PAYER"));
+    d.valorComTab(QStringLiteral("80"));
+    d.digita(QStringLiteral("EIGHTY"));
+    QVERIFY(!j->sbt_ExportaExcel->isEnabled());
+    QWidget *w = j->findChild<QWidget *>(campo);
+    QVERIFY(w);
+    w->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(w->hasFocus());
+    const auto texto = [w] {
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            return e->text();
+        return ValorDoControle(w);
+    };
+    for (const bool sim : {false, true}) {
+        if (w == j->cbo_ImprimeSimNao) {
+            QTest::keyClick(w, sim ? Qt::Key_Y : Qt::Key_N);
+            QCOMPARE(texto(), sim ? QStringLiteral("YES") : QStringLiteral("NO"));
+        }
+        const QString antes = texto();
+        for (Qt::Key k : {Qt::Key_S, Qt::Key_F, Qt::Key_C, Qt::Key_D, Qt::Key_Y, Qt::Key_X, Qt::Key_N, Qt::Key_O})
+            QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QCOMPARE(texto(), antes);
+    }
+    QCOMPARE(caixa.textos(), QStringList());
+}
+
+// A letter composed with a dead key gives the print box one of its words,
+// as a key does.
+void TstFrmReciboConsulta::letraCompostaNaCaixaDeImpressao()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = QStringLiteral("E");
+    Janela j;
+    j->sbt_ReciboIncluir->click();
+    j->cbo_ImprimeSimNao->setFocus();
+    QTest::keyClick(j->cbo_ImprimeSimNao, Qt::Key_S);
+    QCOMPARE(j->cbo_ImprimeSimNao->currentText(), QStringLiteral("SÍ"));
+    QInputMethodEvent e;
+    e.setCommitString(QStringLiteral("í"));
+    QApplication::sendEvent(j->cbo_ImprimeSimNao, &e);
+    QCOMPARE(j->cbo_ImprimeSimNao->currentText(), QStringLiteral("NO"));
+}
+
+// The windows' own Alt shortcuts still work: Alt+S on "&Sair" leaves.
+void TstFrmReciboConsulta::atalhoComAltDoBotao()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    CaixaMensagemRoteirizada caixa;
+    RegrasEntrada regras;
+    Janela j;
+    QCOMPARE(j->sbt_ReciboSair->text(), QStringLiteral("&Sair"));
+    j->dbg_ReciboConsulta->setFocus();
+    QTRY_VERIFY(j->dbg_ReciboConsulta->hasFocus());
+    QTest::keyClick(j->dbg_ReciboConsulta, Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(!j->isVisible());
+}
+
+// The wheel over the receipt's date and print box while a field has the
+// focus: both kept, the focus where it was.
+void TstFrmReciboConsulta::rodaNaoMudaDataNemCaixa()
+{
+    ReciboTeste t;
+    QVERIFY(t.cria());
+    CaixaMensagemRoteirizada caixa;
+    IdiomaAtual = QStringLiteral("E");
+    RegrasEntrada regras;
+    Janela j;
+    j->sbt_ReciboIncluir->click();
+    j->edt_ReciboRecebemosde->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(j->edt_ReciboRecebemosde->hasFocus());
+    for (QWidget *w : std::initializer_list<QWidget *>{j->dtp_ReciboData, j->cbo_ImprimeSimNao}) {
+        const QString antes = ValorDoControle(w);
+        for (int entalhes : {1, -1}) {
+            GiraRoda(w, entalhes);
+            QCOMPARE(ValorDoControle(w), antes);
+            QVERIFY(j->edt_ReciboRecebemosde->hasFocus());
+        }
+    }
 }
 
 QTEST_MAIN(TstFrmReciboConsulta)
