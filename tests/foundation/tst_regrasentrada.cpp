@@ -6,6 +6,7 @@
 
 #include "platform/typedtext.h"
 #include "platform/waitcursor.h"
+#include "tests/support/cursorprograma.h"
 #include "tests/support/regrasentrada.h"
 
 #include <QApplication>
@@ -28,13 +29,6 @@
 #include <stdexcept>
 
 namespace {
-
-// The shape of the cursor over the whole program, or -1 for the default.
-int cursorDoPrograma()
-{
-    const QCursor *c = QGuiApplication::overrideCursor();
-    return c ? int(c->shape()) : -1;
-}
 
 bool ativa(QWidget *janela)
 {
@@ -270,41 +264,41 @@ private slots:
     // not; the default one over a modal window opened meanwhile.
     void waitCursor()
     {
-        QCOMPARE(cursorDoPrograma(), -1);
+        QCOMPARE(CursorDoPrograma(), -1);
         {
             const WaitCursor espera;
-            QCOMPARE(cursorDoPrograma(), int(Qt::WaitCursor));
+            QCOMPARE(CursorDoPrograma(), int(Qt::WaitCursor));
             {
                 const WaitCursor dentro;
-                QCOMPARE(cursorDoPrograma(), int(Qt::WaitCursor));
+                QCOMPARE(CursorDoPrograma(), int(Qt::WaitCursor));
             }
-            QCOMPARE(cursorDoPrograma(), int(Qt::WaitCursor));
+            QCOMPARE(CursorDoPrograma(), int(Qt::WaitCursor));
             QVERIFY(WaitCursor::active());
 
             int naCaixa = -2;
             QDialog caixa;
             QTimer::singleShot(0, &caixa, [&] {
-                naCaixa = cursorDoPrograma();
+                naCaixa = CursorDoPrograma();
                 caixa.accept();
             });
             caixa.exec();
             QCOMPARE(naCaixa, int(Qt::ArrowCursor));
-            QCOMPARE(cursorDoPrograma(), int(Qt::WaitCursor));
+            QCOMPARE(CursorDoPrograma(), int(Qt::WaitCursor));
 
             // A modal window that goes away without hiding first.
             auto *outra = new QDialog;
             outra->setModal(true);
             outra->show();
-            QCOMPARE(cursorDoPrograma(), int(Qt::ArrowCursor));
+            QCOMPARE(CursorDoPrograma(), int(Qt::ArrowCursor));
             delete outra;
-            QCOMPARE(cursorDoPrograma(), int(Qt::WaitCursor));
+            QCOMPARE(CursorDoPrograma(), int(Qt::WaitCursor));
 
             // A window that is not modal works under the wait.
             QWidget solta;
             solta.show();
-            QCOMPARE(cursorDoPrograma(), int(Qt::WaitCursor));
+            QCOMPARE(CursorDoPrograma(), int(Qt::WaitCursor));
         }
-        QCOMPARE(cursorDoPrograma(), -1);
+        QCOMPARE(CursorDoPrograma(), -1);
         QVERIFY(!WaitCursor::active());
 
         // A modal window still open when the wait ends.
@@ -314,16 +308,16 @@ private slots:
             aberta->setModal(true);
             aberta->show();
         }
-        QCOMPARE(cursorDoPrograma(), -1);
+        QCOMPARE(CursorDoPrograma(), -1);
         delete aberta;
-        QCOMPARE(cursorDoPrograma(), -1);
+        QCOMPARE(CursorDoPrograma(), -1);
 
         try {
             const WaitCursor espera;
             throw std::runtime_error("falhou");
         } catch (const std::runtime_error &) {
         }
-        QCOMPARE(cursorDoPrograma(), -1);
+        QCOMPARE(CursorDoPrograma(), -1);
     }
 };
 

@@ -17,6 +17,7 @@
 #include "platform/report/report.h"
 #include "receipts/frmreciboconsulta.h"
 #include "receipts/painelrelacaorecibos.h"
+#include "tests/support/cursorprograma.h"
 #include "tests/xlsx/xlsxdump.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ private slots:
     void regrasAoSairDosCampos();
     void executaRelatorioPelaTecla();
     void executaPlanilha();
+    void cursorDeEsperaAoConstruir();
     void textosEmIngles();
 };
 
@@ -210,6 +212,42 @@ void TstPainelRelacaoRecibos::executaPlanilha()
     QCOMPARE(valor("A15").toString(), QStringLiteral("Emissões   2"));
     QVERIFY(valor("A7").toString().startsWith(QStringLiteral("Recebemos de") + QString(120, QLatin1Char(' '))
                                               + QStringLiteral(" Referente à ALUGUEL")));
+}
+
+// The listing's report and sheet are built under the wait cursor, the
+// file chosen under the default one; the default is back when each ends,
+// also after a sheet that could not be written (told while the wait stands).
+void TstPainelRelacaoRecibos::cursorDeEsperaAoConstruir()
+{
+    RelacaoTeste t;
+    QVERIFY(t.criaRecibos());
+    const int espera = Qt::WaitCursor;
+    QList<int> vistos;
+    DefineVisualizacaoRelatorio([&](Report &, QWidget *) { vistos << CursorDoPrograma(); });
+    QTemporaryDir pasta;
+    QString arquivo = pasta.filePath(QStringLiteral("recibos.xlsx"));
+    DefineRoteiroArquivoExcel([&](const QString &, const QString &) {
+        vistos << CursorDoPrograma();
+        return std::optional<QString>(arquivo);
+    });
+    CaixaQueVeOCursor caixa;
+    Janela j;
+    j->sbt_ImprimirRelatorioRecibo->click();
+    QTest::keyClick(j.p()->edt_CidadeImpressaoRecibo, Qt::Key_Return);
+    QCOMPARE(vistos, QList<int>{espera});
+    QCOMPARE(CursorDoPrograma(), -1);
+
+    j.p()->sbt_ReciboImpressaoCancelarClick();
+    j->sbt_ExportaExcel->click();
+    vistos.clear();
+    QTest::keyClick(j.p()->edt_CidadeImpressaoRecibo, Qt::Key_Return);
+    QVERIFY(QFile::exists(arquivo));
+    QCOMPARE(vistos, QList<int>{-1});
+    QCOMPARE(CursorDoPrograma(), -1);
+    arquivo = pasta.filePath(QStringLiteral("apagada/recibos.xlsx"));
+    QTest::keyClick(j.p()->edt_CidadeImpressaoRecibo, Qt::Key_Return);
+    QCOMPARE(caixa.cursores, QList<int>{espera});
+    QCOMPARE(CursorDoPrograma(), -1);
 }
 
 void TstPainelRelacaoRecibos::textosEmIngles()

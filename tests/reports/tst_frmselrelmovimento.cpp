@@ -18,8 +18,10 @@
 #include "reports/janelasrelatorios.h"
 #include "summaries/formularioresumo.h"
 #include "tests/helpers/modulodados.h"
+#include "tests/support/cursorprograma.h"
 
 #include <QFile>
+#include <QSet>
 #include <QSqlQuery>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -66,6 +68,7 @@ private slots:
     void planilhas();
     void planilhaSemProgramaDizOnde();
     void saldoOutroValorRecusado();
+    void cursorDeEsperaAoConstruir();
     void resumoRegistrado();
 };
 
@@ -211,6 +214,52 @@ void TstFrmSelRelMovimento::saldoOutroValorRecusado()
     d.rb_RelatorioMovimento->setChecked(true);
     QVERIFY(d.sbt_MovimentoImprimirClick());
     QVERIFY(mostrou);
+}
+
+// The listing, the comparison and their sheets are built under the wait
+// cursor, and the default one is back when each ends, also when the
+// comparison's previous balance fails.
+void TstFrmSelRelMovimento::cursorDeEsperaAoConstruir()
+{
+    QTemporaryDir pasta;
+    QList<int> vistos;
+    DefineVisualizacaoRelatorio([&](Report &, QWidget *) { vistos << CursorDoPrograma(); });
+    QString arquivo;
+    DefineRoteiroArquivoExcel([&](const QString &, const QString &) {
+        vistos << CursorDoPrograma();
+        return std::optional<QString>(arquivo);
+    });
+    m_consulta.progresso = [&](int, int, bool) { vistos << CursorDoPrograma(); };
+    CaixaQueVeOCursor caixa;
+    Tfrm_SelRelMovimentoPrevistoRealizado d(m_consulta);
+    d.show();
+    const int espera = Qt::WaitCursor;
+    for (QRadioButton *r : {d.rb_RelatorioMovimento, d.rb_ComparativoPrevistoRealizado}) {
+        r->setChecked(true);
+        vistos.clear();
+        QVERIFY(d.sbt_MovimentoImprimirClick());
+        QCOMPARE(vistos, QList<int>{espera});
+        QCOMPARE(CursorDoPrograma(), -1);
+        // The file is chosen under the default cursor, the sheet built
+        // under the wait.
+        vistos.clear();
+        arquivo = pasta.filePath(r->objectName() + QStringLiteral(".xlsx"));
+        QVERIFY(d.sbt_ExportaExcelClick());
+        QVERIFY(QFile::exists(arquivo));
+        QCOMPARE(vistos.first(), -1);
+        QVERIFY(vistos.size() > 1);
+        QCOMPARE(QSet<int>(vistos.begin() + 1, vistos.end()), QSet<int>{espera});
+        QCOMPARE(CursorDoPrograma(), -1);
+    }
+    QCOMPARE(caixa.textos, QStringList());
+
+    // A failed run, told while the wait stands.
+    m_consulta.SqlSaldoAnteriorOutroValor = QStringLiteral("select NADA from NENHUMA");
+    vistos.clear();
+    QVERIFY(!d.sbt_MovimentoImprimirClick());
+    QCOMPARE(vistos, QList<int>());
+    QCOMPARE(caixa.cursores, QList<int>{espera});
+    QCOMPARE(CursorDoPrograma(), -1);
 }
 
 QTEST_MAIN(TstFrmSelRelMovimento)

@@ -22,6 +22,7 @@
 #include "summaries/graficopaginado.h"
 #include "summaries/janelasresumos.h"
 #include "tests/support/cliquedata.h"
+#include "tests/support/cursorprograma.h"
 #include "tests/support/filtrosdatas.h"
 #include "tests/xlsx/xlsxdump.h"
 
@@ -185,6 +186,7 @@ private slots:
     void cancelarNoGraficoVoltaMarcadores_data();
     void cancelarNoGraficoVoltaMarcadores();
     void relatorioEPlanilha();
+    void cursorDeEsperaAoConstruir();
     void calculadora();
     void registro();
 };
@@ -784,6 +786,47 @@ void TstFrmSaldoContas::relatorioEPlanilha()
     j->sbt_ExportaExcelClick();
     QVERIFY(QFileInfo(pasta).isDir());
     QCOMPARE(caixa.chamadas().size(), 1);
+}
+
+// The report, the sheet and the chart's print are built under the wait
+// cursor; the default one is back when each ends, also after a sheet that
+// could not be written (told while the wait stands).
+void TstFrmSaldoContas::cursorDeEsperaAoConstruir()
+{
+    Janela j;
+    QVERIFY(j.prepara(QStringLiteral("F")));
+    j->sbt_SaldoContasPesquisarClick();
+    const int espera = Qt::WaitCursor;
+    QList<int> vistos;
+    DefineVisualizacaoRelatorio([&](Report &, QWidget *) { vistos << CursorDoPrograma(); });
+    j->sbt_SaldoContasImprimirClick();
+    QCOMPARE(vistos, QList<int>{espera});
+    QCOMPARE(CursorDoPrograma(), -1);
+
+    QTemporaryDir dir;
+    QString arquivo = dir.filePath(QStringLiteral("saldo.xlsx"));
+    DefineRoteiroArquivoExcel([&](const QString &, const QString &) {
+        vistos << CursorDoPrograma();
+        return std::optional<QString>(arquivo);
+    });
+    CaixaQueVeOCursor caixa;
+    vistos.clear();
+    j->sbt_ExportaExcelClick();
+    QVERIFY(QFileInfo::exists(arquivo));
+    QCOMPARE(vistos, QList<int>{-1});
+    QCOMPARE(CursorDoPrograma(), -1);
+    arquivo = dir.filePath(QStringLiteral("apagada/saldo.xlsx"));
+    j->sbt_ExportaExcelClick();
+    QCOMPARE(caixa.cursores, QList<int>{espera});
+    QCOMPARE(CursorDoPrograma(), -1);
+
+    j->sbt_SaldoContasGraficoClick();
+    QCOMPARE(j->ModoSaldoContas(), QStringLiteral("G"));
+    vistos.clear();
+    GraficoPaginado::definePrevia([&](GraficoPaginado &, QWidget *) { vistos << CursorDoPrograma(); });
+    j->sbt_SaldoContasImprimirClick();
+    QCOMPARE(vistos, QList<int>{espera});
+    QCOMPARE(CursorDoPrograma(), -1);
 }
 
 void TstFrmSaldoContas::calculadora()

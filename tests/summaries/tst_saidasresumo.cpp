@@ -8,6 +8,7 @@
 #include "summaries/formularioresumo.h"
 #include "summaries/saidasresumo.h"
 #include "tests/helpers/modulodados.h"
+#include "tests/support/cursorprograma.h"
 #include "tests/xlsx/xlsxdump.h"
 
 #include "core/arquivoexcel.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -98,6 +100,7 @@ private slots:
     void planilha();
     void planilhaRecusada();
     void semSaidaTipos6a9();
+    void cursorDeEsperaAoConstruir();
 };
 
 void TstSaidasResumo::initTestCase()
@@ -284,6 +287,42 @@ void TstSaidasResumo::semSaidaTipos6a9()
     QCOMPARE(perguntas, 0);
     QVERIFY(m_pedidas.isEmpty());
     QVERIFY(caixa.chamadas().isEmpty());
+}
+
+// The summary's report and sheet are built under the wait cursor; the
+// default one is back when each ends, also when the preview fails (told
+// while the wait stands).
+void TstSaidasResumo::cursorDeEsperaAoConstruir()
+{
+    const int espera = Qt::WaitCursor;
+    QList<int> vistos;
+    DefineVisualizacaoRelatorio([&](Report &, QWidget *) { vistos << CursorDoPrograma(); });
+    sbt_ResumosImprimeClick(m_consulta, m_painel);
+    QCOMPARE(vistos, QList<int>{espera});
+    QCOMPARE(CursorDoPrograma(), -1);
+
+    CaixaQueVeOCursor caixa;
+    DefineVisualizacaoRelatorio([](Report &, QWidget *) { throw std::runtime_error("impressora ausente"); });
+    sbt_ResumosImprimeClick(m_consulta, m_painel);
+    QCOMPARE(caixa.cursores, QList<int>{espera});
+    QCOMPARE(CursorDoPrograma(), -1);
+
+    const QString arquivo = m_pasta.filePath(QStringLiteral("espera.xlsx"));
+    vistos.clear();
+    DefineRoteiroArquivoExcel([&](const QString &, const QString &) -> std::optional<QString> {
+        vistos << CursorDoPrograma();
+        return arquivo;
+    });
+    const auto medidor = m_consulta.progresso;
+    m_consulta.progresso = [&](int, int, bool) { vistos << CursorDoPrograma(); };
+    sbt_ResumosExcelClick(m_consulta, m_painel);
+    m_consulta.progresso = medidor;
+    QVERIFY(QFileInfo::exists(arquivo));
+    QVERIFY(vistos.size() > 1);
+    QCOMPARE(vistos.first(), -1);
+    QCOMPARE(QSet<int>(vistos.begin() + 1, vistos.end()), QSet<int>{espera});
+    QCOMPARE(CursorDoPrograma(), -1);
+    QCOMPARE(caixa.textos.size(), 1);
 }
 
 QTEST_MAIN(TstSaidasResumo)
