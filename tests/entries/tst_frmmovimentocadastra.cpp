@@ -30,7 +30,6 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -40,6 +39,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+
+#include <optional>
 
 namespace {
 
@@ -135,24 +136,36 @@ void digitaCodigosEDescricao(TfrmMovimentoCadastra *f, const QString &descricao)
     digita(f->edt_MovimentoDescricao, descricao);
 }
 
-// A letter composed with a dead key, as the input method hands it to the
-// control with the focus.
-void compoe(QWidget *controle, const QString &letra)
+// A new entry of account 5 in the editor, in a language, under the
+// program's rules on input and dates.
+struct NovoLancamento
 {
-    QInputMethodEvent e;
-    e.setCommitString(letra);
-    QApplication::sendEvent(controle, &e);
-}
+    LancamentoTeste t;
+    RegrasEntrada regras;
+    FiltrosDatas datas;
+    CaixaMensagemRoteirizada caixa;
+    std::optional<Janela> j;
 
-// What an editor field shows.
-QString valorDoCampo(QWidget *campo)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(campo))
-        return e->text();
-    if (auto *t = qobject_cast<QTextEdit *>(campo))
-        return t->toPlainText();
-    return ValorDoControle(campo);
-}
+    bool abre(const QString &idioma)
+    {
+        if (!t.cria() || !t.contador(10))
+            return false;
+        IdiomaAtual = idioma;
+        j.emplace();
+        if (!j->ativa())
+            return false;
+        j->carrega(QStringLiteral("5"));
+        QTest::mouseClick((*j)->sbt_MovimentoIncluir, Qt::LeftButton);
+        return ModoLancamento == QLatin1String("I");
+    }
+    TfrmMovimentoCadastra *f() const { return j->f; }
+    // The debit/credit and posted letters of the one entry stored.
+    QString letrasArmazenadas()
+    {
+        const QStringList r = t.armazenados();
+        return r.size() == 1 ? r.first().section(QLatin1Char('|'), 6, 7) : r.join(QLatin1Char(';'));
+    }
+};
 
 } // namespace
 
@@ -1306,140 +1319,99 @@ private slots:
     void teclasComAltNaoDigitam()
     {
         QFETCH(QString, campo);
-        LancamentoTeste t;
-        QVERIFY(t.cria());
-        IdiomaAtual = QStringLiteral("I");
-        RegrasEntrada regras;
-        FiltrosDatas datas;
-        CaixaMensagemRoteirizada caixa;
-        Janela j;
-        QVERIFY(j.ativa());
-        j.carrega(QStringLiteral("5"));
-        QTest::mouseClick(j->sbt_MovimentoIncluir, Qt::LeftButton);
-        j->cbo_MovimentoDebCre->setEditText(QStringLiteral("CREDIT"));
-        j->edt_MovimentoDescricao->setText(QStringLiteral("NEW"));
-        j->rt_Observacao->setPlainText(QStringLiteral("NOTE"));
-        QWidget *w = j->findChild<QWidget *>(campo);
+        NovoLancamento n;
+        QVERIFY(n.abre(QStringLiteral("I")));
+        TfrmMovimentoCadastra *f = n.f();
+        f->cbo_MovimentoDebCre->setEditText(QStringLiteral("CREDIT"));
+        f->edt_MovimentoDescricao->setText(QStringLiteral("NEW"));
+        f->rt_Observacao->setPlainText(QStringLiteral("NOTE"));
+        QWidget *w = f->findChild<QWidget *>(campo);
         QVERIFY(w);
-        if (w == j->rt_Observacao)
-            j->pg_MovimentoCadastra->setCurrentWidget(j->tbs_MovimentoObservacao);
+        if (w == f->rt_Observacao)
+            f->pg_MovimentoCadastra->setCurrentWidget(f->tbs_MovimentoObservacao);
         PassaParaCampo(w);
         QTRY_VERIFY(w->hasFocus());
-        const QString antes = valorDoCampo(w);
-        for (Qt::Key k : {Qt::Key_S, Qt::Key_F, Qt::Key_C, Qt::Key_D, Qt::Key_Y, Qt::Key_X, Qt::Key_Q, Qt::Key_1})
-            QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
-        QCOMPARE(valorDoCampo(w), antes);
-        QCOMPARE(textos(caixa), QStringList());
+        const QString antes = ValorDoControle(w);
+        DigitaComAlt({Qt::Key_S, Qt::Key_F, Qt::Key_C, Qt::Key_D, Qt::Key_Y, Qt::Key_X, Qt::Key_Q, Qt::Key_1});
+        QCOMPARE(ValorDoControle(w), antes);
+        QCOMPARE(textos(n.caixa), QStringList());
     }
 
     // An entry saved after Alt+S in its posted box showing NO is stored
     // not posted, and its debit/credit as the box showed it.
     void altSNaoBaixaOLancamento()
     {
-        LancamentoTeste t;
-        QVERIFY(t.cria());
-        QVERIFY(t.contador(10));
-        IdiomaAtual = QStringLiteral("I");
-        RegrasEntrada regras;
-        FiltrosDatas datas;
-        CaixaMensagemRoteirizada caixa;
-        Janela j;
-        QVERIFY(j.ativa());
-        j.carrega(QStringLiteral("5"));
-        QTest::mouseClick(j->sbt_MovimentoIncluir, Qt::LeftButton);
-        digitaCodigosEDescricao(j.f, QStringLiteral("NEW"));
-        PassaParaCampo(j->cbo_MovimentoDebCre);
-        QTest::keyClick(j->cbo_MovimentoDebCre, Qt::Key_C);
-        QTest::keyClick(j->cbo_MovimentoDebCre, Qt::Key_S, Qt::AltModifier);
-        QTest::keyClick(j->cbo_MovimentoDebCre, Qt::Key_F, Qt::AltModifier);
-        QCOMPARE(j->cbo_MovimentoDebCre->currentText(), QStringLiteral("CREDIT"));
-        PassaParaCampo(j->cbo_BaixadoSimNao);
-        QCOMPARE(j->cbo_BaixadoSimNao->currentText(), QStringLiteral("NO"));
-        QTest::keyClick(j->cbo_BaixadoSimNao, Qt::Key_S, Qt::AltModifier);
-        QCOMPARE(j->cbo_BaixadoSimNao->currentText(), QStringLiteral("NO"));
-        QTest::keyClick(j->cbo_BaixadoSimNao, Qt::Key_Return);
-        QCOMPARE(textos(caixa), QStringList());
-        const QStringList r = t.armazenados();
-        QCOMPARE(r.size(), 1);
-        QCOMPARE(r.at(0).section(QLatin1Char('|'), 6, 7), QStringLiteral("C|N"));
+        NovoLancamento n;
+        QVERIFY(n.abre(QStringLiteral("I")));
+        TfrmMovimentoCadastra *f = n.f();
+        digitaCodigosEDescricao(f, QStringLiteral("NEW"));
+        PassaParaCampo(f->cbo_MovimentoDebCre);
+        QTest::keyClick(f->cbo_MovimentoDebCre, Qt::Key_C);
+        DigitaComAlt({Qt::Key_S, Qt::Key_F});
+        QCOMPARE(f->cbo_MovimentoDebCre->currentText(), QStringLiteral("CREDIT"));
+        PassaParaCampo(f->cbo_BaixadoSimNao);
+        QCOMPARE(f->cbo_BaixadoSimNao->currentText(), QStringLiteral("NO"));
+        DigitaComAlt({Qt::Key_S});
+        QCOMPARE(f->cbo_BaixadoSimNao->currentText(), QStringLiteral("NO"));
+        QTest::keyClick(f->cbo_BaixadoSimNao, Qt::Key_Return);
+        QCOMPARE(textos(n.caixa), QStringList());
+        QCOMPARE(n.letrasArmazenadas(), QStringLiteral("C|N"));
     }
 
     // A letter composed with a dead key goes through the boxes' rule as a
-    // key does: the box shows one of its words, and the entry saved stores
-    // the word shown (Spanish: "sí" typed with a dead acute).
+    // key does: any letter but the boxes' own gives their default word,
+    // and the entry saved stores the words shown (Spanish: "sí" typed with
+    // a dead acute).
     void letraCompostaNasCaixas_data()
     {
-        QTest::addColumn<QString>("letras");   // typed, then composed
+        QTest::addColumn<bool>("letrasAntes");   // C and S typed before the composed letter
         QTest::addColumn<QString>("composta");
-        QTest::addColumn<QString>("debCre");
-        QTest::addColumn<QString>("baixado");
-        QTest::addColumn<QString>("armazenado");
-        QTest::newRow("í after s and c") << "sc" << "í" << "DÉBITO" << "NO" << "D|N";
-        QTest::newRow("é alone") << "" << "é" << "DÉBITO" << "NO" << "D|N";
+        QTest::newRow("í after the boxes' letters") << true << "í";
+        QTest::newRow("é alone") << false << "é";
     }
 
     void letraCompostaNasCaixas()
     {
-        QFETCH(QString, letras);
+        QFETCH(bool, letrasAntes);
         QFETCH(QString, composta);
-        QFETCH(QString, debCre);
-        QFETCH(QString, baixado);
-        QFETCH(QString, armazenado);
-        LancamentoTeste t;
-        QVERIFY(t.cria());
-        QVERIFY(t.contador(10));
-        IdiomaAtual = QStringLiteral("E");
-        RegrasEntrada regras;
-        FiltrosDatas datas;
-        CaixaMensagemRoteirizada caixa;
-        Janela j;
-        QVERIFY(j.ativa());
-        j.carrega(QStringLiteral("5"));
-        QTest::mouseClick(j->sbt_MovimentoIncluir, Qt::LeftButton);
-        digitaCodigosEDescricao(j.f, QStringLiteral("NUEVO"));
-        PassaParaCampo(j->cbo_MovimentoDebCre);
-        if (!letras.isEmpty()) {
-            QTest::keyClick(j->cbo_MovimentoDebCre, Qt::Key_C);
-            QCOMPARE(j->cbo_MovimentoDebCre->currentText(), QStringLiteral("CRÉDITO"));
+        NovoLancamento n;
+        QVERIFY(n.abre(QStringLiteral("E")));
+        TfrmMovimentoCadastra *f = n.f();
+        digitaCodigosEDescricao(f, QStringLiteral("NUEVO"));
+        const QList<std::tuple<QComboBox *, Qt::Key, QString>> caixas = {
+            {f->cbo_MovimentoDebCre, Qt::Key_C, QStringLiteral("CRÉDITO")},
+            {f->cbo_BaixadoSimNao, Qt::Key_S, QStringLiteral("SÍ")}};
+        for (const auto &[c, letra, palavra] : caixas) {
+            PassaParaCampo(c);
+            if (letrasAntes) {
+                QTest::keyClick(c, letra);
+                QCOMPARE(c->currentText(), palavra);
+            }
+            CompoeLetra(c, composta);
         }
-        compoe(j->cbo_MovimentoDebCre, composta);
-        QCOMPARE(j->cbo_MovimentoDebCre->currentText(), debCre);
-        PassaParaCampo(j->cbo_BaixadoSimNao);
-        if (!letras.isEmpty()) {
-            QTest::keyClick(j->cbo_BaixadoSimNao, Qt::Key_S);
-            QCOMPARE(j->cbo_BaixadoSimNao->currentText(), QStringLiteral("SÍ"));
-        }
-        compoe(j->cbo_BaixadoSimNao, composta);
-        QCOMPARE(j->cbo_BaixadoSimNao->currentText(), baixado);
-        QTest::keyClick(j->cbo_BaixadoSimNao, Qt::Key_Return);
-        QCOMPARE(textos(caixa), QStringList());
-        const QStringList r = t.armazenados();
-        QCOMPARE(r.size(), 1);
-        QCOMPARE(r.at(0).section(QLatin1Char('|'), 6, 7), armazenado);
+        QCOMPARE(f->cbo_MovimentoDebCre->currentText(), QStringLiteral("DÉBITO"));
+        QCOMPARE(f->cbo_BaixadoSimNao->currentText(), QStringLiteral("NO"));
+        QTest::keyClick(f->cbo_BaixadoSimNao, Qt::Key_Return);
+        QCOMPARE(textos(n.caixa), QStringList());
+        QCOMPARE(n.letrasArmazenadas(), QStringLiteral("D|N"));
     }
 
     // The wheel over the editor's dates and boxes while the description has
     // the focus: every value kept, the focus where it was.
     void rodaNaoMudaCamposSemFoco()
     {
-        LancamentoTeste t;
-        QVERIFY(t.cria());
-        RegrasEntrada regras;
-        FiltrosDatas datas;
-        CaixaMensagemRoteirizada caixa;
-        Janela j;
-        QVERIFY(j.ativa());
-        j.carrega(QStringLiteral("5"));
-        QTest::mouseClick(j->sbt_MovimentoIncluir, Qt::LeftButton);
-        PassaParaCampo(j->edt_MovimentoDescricao);
-        QTRY_VERIFY(j->edt_MovimentoDescricao->hasFocus());
-        for (QWidget *w : std::initializer_list<QWidget *>{j->dtp_MovimentoData, j->dtp_EfetivacaoData,
-                                                           j->cbo_MovimentoDebCre, j->cbo_BaixadoSimNao}) {
+        NovoLancamento n;
+        QVERIFY(n.abre(QStringLiteral("P")));
+        TfrmMovimentoCadastra *f = n.f();
+        PassaParaCampo(f->edt_MovimentoDescricao);
+        QTRY_VERIFY(f->edt_MovimentoDescricao->hasFocus());
+        for (QWidget *w : std::initializer_list<QWidget *>{f->dtp_MovimentoData, f->dtp_EfetivacaoData,
+                                                           f->cbo_MovimentoDebCre, f->cbo_BaixadoSimNao}) {
             const QString antes = ValorDoControle(w);
             for (int entalhes : {1, -1}) {
                 GiraRoda(w, entalhes);
                 QCOMPARE(ValorDoControle(w), antes);
-                QVERIFY(j->edt_MovimentoDescricao->hasFocus());
+                QVERIFY(f->edt_MovimentoDescricao->hasFocus());
             }
         }
     }

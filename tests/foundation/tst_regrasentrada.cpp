@@ -125,13 +125,7 @@ private slots:
                                                     {QStringLiteral("date"), data},
                                                     {QStringLiteral("spin"), numero}};
         QWidget *w = controles.value(controle);
-        const auto valor = [&] {
-            if (w == texto)
-                return texto->toPlainText();
-            if (w == linha)
-                return linha->text();
-            return ValorDoControle(w);
-        };
+        const auto valor = [w] { return ValorDoControle(w); };
         w->setFocus();
         QTRY_VERIFY(w->hasFocus());
         if (w == linha)
@@ -139,8 +133,7 @@ private slots:
         if (w == texto)
             texto->moveCursor(QTextCursor::End);
         const QString antes = valor();
-        for (Qt::Key k : {Qt::Key_S, Qt::Key_F, Qt::Key_C, Qt::Key_D, Qt::Key_Y, Qt::Key_X, Qt::Key_2})
-            QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        DigitaComAlt({Qt::Key_S, Qt::Key_F, Qt::Key_C, Qt::Key_D, Qt::Key_Y, Qt::Key_X, Qt::Key_2});
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::MetaModifier);
         QCOMPARE(valor(), antes);
 

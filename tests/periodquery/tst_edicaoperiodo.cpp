@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -616,47 +615,55 @@ void TstEdicaoPeriodo::efetivacaoDigitadaFica()
     QCOMPARE(efetivacao(10), QStringLiteral("25/03/2024 25/03/2024"));
 }
 
+namespace {
+
+// A new entry filled in the editor, in a language, under the program's
+// rules on input.
+struct InclusaoComRegras
+{
+    RegrasEntrada regras;
+    CaixaMensagemRoteirizada caixa;
+    EdicaoTeste t;
+
+    bool abre(const QString &idioma)
+    {
+        if (!t.prepara(idioma) || !t.ativa())
+            return false;
+        preencheInclusao(t.j, QDate(2024, 3, 20), QStringLiteral("1"));
+        return true;
+    }
+};
+
+} // namespace
+
 // A key held with Alt types nothing into the editor (English, whose
 // buttons take none of these letters), and a letter composed with a dead
 // key goes through the boxes' rule as a key does: each box shows one of its
 // words, and the entry saved stores the words shown.
 void TstEdicaoPeriodo::caixasSemAltNemComposta()
 {
-    RegrasEntrada regras;
-    CaixaMensagemRoteirizada caixa;
-    EdicaoTeste t;
-    QVERIFY(t.prepara(QStringLiteral("I")));
-    TfrmMovimentoConsultaPeriodo *j = t.j;
-    QVERIFY(t.ativa());
-    preencheInclusao(j, QDate(2024, 3, 20), QStringLiteral("1"));
+    InclusaoComRegras i;
+    QVERIFY(i.abre(QStringLiteral("I")));
+    TfrmMovimentoConsultaPeriodo *j = i.t.j;
     QTest::keyClick(j->cbo_MovimentoDebCre, Qt::Key_C);
     QCOMPARE(j->cbo_MovimentoDebCre->currentText(), QStringLiteral("CREDIT"));
-    const auto texto = [](QWidget *w) {
-        if (auto *e = qobject_cast<QLineEdit *>(w))
-            return e->text();
-        return ValorDoControle(w);
-    };
     for (QWidget *w : std::initializer_list<QWidget *>{j->cbo_MovimentoDebCre, j->cbo_BaixadoSimNao,
                                                        j->edt_MovimentoDescricao, j->dtp_MovimentoData,
                                                        j->edt_MovimentoValorPrevisto}) {
         PassaParaCampo(w);
         QTRY_VERIFY(w->hasFocus());
-        const QString antes = texto(w);
-        for (Qt::Key k : {Qt::Key_S, Qt::Key_F, Qt::Key_C, Qt::Key_D, Qt::Key_Y, Qt::Key_X})
-            QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
-        QCOMPARE(texto(w), antes);
+        const QString antes = ValorDoControle(w);
+        DigitaComAlt();
+        QCOMPARE(ValorDoControle(w), antes);
     }
     // Composed: any letter but the boxes' own gives their default word.
-    for (QComboBox *c : {j->cbo_MovimentoDebCre, j->cbo_BaixadoSimNao}) {
-        QInputMethodEvent composta;
-        composta.setCommitString(QStringLiteral("í"));
-        QApplication::sendEvent(c, &composta);
-    }
+    CompoeLetra(j->cbo_MovimentoDebCre, QStringLiteral("í"));
+    CompoeLetra(j->cbo_BaixadoSimNao, QStringLiteral("í"));
     QCOMPARE(j->cbo_MovimentoDebCre->currentText(), QStringLiteral("DEBIT"));
     QCOMPARE(j->cbo_BaixadoSimNao->currentText(), QStringLiteral("NO"));
     QVERIFY(j->sbt_MovimentoGravarClick());
-    QVERIFY2(caixa.chamadas().isEmpty(), qPrintable(caixa.textos().join(QLatin1Char(';'))));
-    QSqlQuery q(t.m.outra());
+    QVERIFY2(i.caixa.chamadas().isEmpty(), qPrintable(i.caixa.textos().join(QLatin1Char(';'))));
+    QSqlQuery q(i.t.m.outra());
     QVERIFY(q.exec(QStringLiteral("select MOV_DEBCRE, MOV_BAIXADO, MOV_DESMOV from MOVIMENTO where MOV_SEQUE = 9")));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toString().trimmed() + q.value(1).toString().trimmed() + q.value(2).toString().trimmed(),
@@ -667,13 +674,9 @@ void TstEdicaoPeriodo::caixasSemAltNemComposta()
 // the description has the focus: every value kept, the focus where it was.
 void TstEdicaoPeriodo::rodaNaoMudaCamposSemFoco()
 {
-    RegrasEntrada regras;
-    CaixaMensagemRoteirizada caixa;
-    EdicaoTeste t;
-    QVERIFY(t.prepara(QStringLiteral("E")));
-    TfrmMovimentoConsultaPeriodo *j = t.j;
-    QVERIFY(t.ativa());
-    preencheInclusao(j, QDate(2024, 3, 20), QStringLiteral("1"));
+    InclusaoComRegras i;
+    QVERIFY(i.abre(QStringLiteral("E")));
+    TfrmMovimentoConsultaPeriodo *j = i.t.j;
     PassaParaCampo(j->edt_MovimentoDescricao);
     QTRY_VERIFY(j->edt_MovimentoDescricao->hasFocus());
     for (QWidget *w : std::initializer_list<QWidget *>{j->dtp_DataInicial, j->dtp_DataFinal, j->dtp_MovimentoData,

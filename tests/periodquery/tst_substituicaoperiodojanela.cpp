@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -668,11 +667,8 @@ void TstSubstituicaoPeriodoJanela::combosSemAltNemComposta()
     for (QComboBox *caixa : {de, para}) {
         caixa->setFocus();
         QTRY_VERIFY(caixa->hasFocus());
-        for (Qt::Key k : {Qt::Key_C, Qt::Key_D, Qt::Key_S, Qt::Key_F, Qt::Key_Y})
-            QTest::keyClick(caixa, k, Qt::AltModifier);
-        QInputMethodEvent composta;
-        composta.setCommitString(QStringLiteral("ć"));
-        QApplication::sendEvent(caixa, &composta);
+        DigitaComAlt({Qt::Key_C, Qt::Key_D, Qt::Key_S, Qt::Key_F, Qt::Key_Y});
+        CompoeLetra(caixa, QStringLiteral("ć"));
         QCOMPARE(de->currentText(), QStringLiteral("DEBIT"));
         QCOMPARE(para->currentText(), QStringLiteral("CREDIT"));
     }

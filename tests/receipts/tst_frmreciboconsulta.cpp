@@ -32,7 +32,6 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -1967,13 +1966,10 @@ void TstFrmReciboConsulta::teclaNaLinhaCheiaGuardaASegunda()
     j->edt_Amountof1->setFocus(Qt::MouseFocusReason);
     j->edt_Amountof1->setCursorPosition(posicao < 0 ? primeira.size() : posicao);
     const QString letra = composta ? QStringLiteral("É") : QStringLiteral("X");
-    if (composta) {
-        QInputMethodEvent e;
-        e.setCommitString(letra);
-        QApplication::sendEvent(d.foco(), &e);
-    } else {
+    if (composta)
+        CompoeLetra(d.foco(), letra);
+    else
         QTest::keyClick(d.foco(), Qt::Key_X);
-    }
     QCOMPARE(j->edt_Amountof1->text(), primeira);
     QCOMPARE(j->edt_Amountof2->text(), letra + segunda);
     QCOMPARE(d.foco(), j->edt_Amountof2);
@@ -2016,20 +2012,14 @@ void TstFrmReciboConsulta::teclasComAltNaoDigitam()
     QVERIFY(w);
     w->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(w->hasFocus());
-    const auto texto = [w] {
-        if (auto *e = qobject_cast<QLineEdit *>(w))
-            return e->text();
-        return ValorDoControle(w);
-    };
     for (const bool sim : {false, true}) {
         if (w == j->cbo_ImprimeSimNao) {
             QTest::keyClick(w, sim ? Qt::Key_Y : Qt::Key_N);
-            QCOMPARE(texto(), sim ? QStringLiteral("YES") : QStringLiteral("NO"));
+            QCOMPARE(ValorDoControle(w), sim ? QStringLiteral("YES") : QStringLiteral("NO"));
         }
-        const QString antes = texto();
-        for (Qt::Key k : {Qt::Key_S, Qt::Key_F, Qt::Key_C, Qt::Key_D, Qt::Key_Y, Qt::Key_X, Qt::Key_N, Qt::Key_O})
-            QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
-        QCOMPARE(texto(), antes);
+        const QString antes = ValorDoControle(w);
+        DigitaComAlt({Qt::Key_S, Qt::Key_F, Qt::Key_C, Qt::Key_D, Qt::Key_Y, Qt::Key_X, Qt::Key_N, Qt::Key_O});
+        QCOMPARE(ValorDoControle(w), antes);
     }
     QCOMPARE(caixa.textos(), QStringList());
 }
@@ -2047,9 +2037,7 @@ void TstFrmReciboConsulta::letraCompostaNaCaixaDeImpressao()
     j->cbo_ImprimeSimNao->setFocus();
     QTest::keyClick(j->cbo_ImprimeSimNao, Qt::Key_S);
     QCOMPARE(j->cbo_ImprimeSimNao->currentText(), QStringLiteral("SÍ"));
-    QInputMethodEvent e;
-    e.setCommitString(QStringLiteral("í"));
-    QApplication::sendEvent(j->cbo_ImprimeSimNao, &e);
+    CompoeLetra(j->cbo_ImprimeSimNao, QStringLiteral("í"));
     QCOMPARE(j->cbo_ImprimeSimNao->currentText(), QStringLiteral("NO"));
 }
 

@@ -12,7 +12,10 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -52,12 +55,34 @@ inline void GiraRoda(QWidget *controle, int entalhes)
     qApp->notify(alvo, &roda);
 }
 
-// What a date or word box shows, to compare before and after the wheel.
+// What a field, date or word box shows, to compare before and after.
 inline QString ValorDoControle(QWidget *controle)
 {
+    if (auto *linha = qobject_cast<QLineEdit *>(controle))
+        return linha->text();
+    if (auto *texto = qobject_cast<QTextEdit *>(controle))
+        return texto->toPlainText();
     if (auto *caixa = qobject_cast<QComboBox *>(controle))
         return caixa->currentText();
     if (auto *passo = qobject_cast<QAbstractSpinBox *>(controle))
         return passo->text();
     return QString();
+}
+
+// The chords people try as shortcuts (Alt+S to save, Alt+F for a menu, the
+// box letters), typed where the focus is.
+inline void DigitaComAlt(std::initializer_list<Qt::Key> teclas = {Qt::Key_S, Qt::Key_F, Qt::Key_C, Qt::Key_D,
+                                                                  Qt::Key_Y, Qt::Key_X})
+{
+    for (Qt::Key k : teclas)
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+}
+
+// A letter composed with a dead key, as the input method hands it to the
+// control with the focus.
+inline void CompoeLetra(QWidget *controle, const QString &letra)
+{
+    QInputMethodEvent composta;
+    composta.setCommitString(letra);
+    QApplication::sendEvent(controle, &composta);
 }
