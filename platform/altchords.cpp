@@ -9,8 +9,7 @@ bool AltChords::eventFilter(QObject *watched, QEvent *event)
 {
     if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || !watched->isWidgetType())
         return false;
-    const auto *key = static_cast<const QKeyEvent *>(event);
-    if (!TypedText::isChord(key) || key->text().isEmpty() || !key->text().at(0).isPrint())
+    if (!TypedText::isChordOnCharacter(static_cast<const QKeyEvent *>(event)))
         return false;
     if (qobject_cast<QMenu *>(watched) || qobject_cast<QMenuBar *>(watched))
         return false;

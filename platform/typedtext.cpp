@@ -30,6 +30,11 @@ bool isChord(const QKeyEvent *key)
     return (held & Qt::AltModifier) && !(held & Qt::ControlModifier);
 }
 
+bool isChordOnCharacter(const QKeyEvent *key)
+{
+    return isChord(key) && printable(key->text());
+}
+
 QString of(const QEvent *event)
 {
     switch (event->type()) {

@@ -18,6 +18,10 @@ namespace TypedText {
 // A key held with Alt or Meta (Ctrl+Alt together stands for AltGr).
 bool isChord(const QKeyEvent *key);
 
+// A chord on a key that carries a printable character: what a field would
+// otherwise take as typed.
+bool isChordOnCharacter(const QKeyEvent *key);
+
 // The characters the event types: a key press's text or an input method's
 // commit. Empty for a chord, for a key that types no printable character
 // (Enter, Tab, the arrows, Ctrl's editing keys) and for any other event.

@@ -16,10 +16,10 @@
 #include "core/valorporextenso.h"
 #include "periodquery/consultaperiodo.h"
 #include "platform/clientdataset.h"
+#include "platform/waitcursor.h"
 #include "receipts/dadosrecibo.h"
 #include "receipts/dadosrecibotexts.h"
 #include "receipts/relrecibo.h"
-#include "platform/waitcursor.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

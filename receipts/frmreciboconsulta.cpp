@@ -17,12 +17,12 @@
 #include "platform/clientdataset.h"
 #include "platform/report/reportprinter.h"
 #include "platform/typedtext.h"
+#include "platform/waitcursor.h"
 #include "core/previarelatorio.h"
 #include "receipts/painelrelacaorecibos.h"
 #include "receipts/recibo.h"
 #include "receipts/reciboconsultatexts.h"
 #include "receipts/relrecibo.h"
-#include "platform/waitcursor.h"
 
 #include <QAction>
 #include <QApplication>

@@ -14,10 +14,10 @@
 #include "core/relcadastrostexts.h"
 #include "core/tiposmensagem.h"
 #include "platform/clientdataset.h"
+#include "platform/waitcursor.h"
 #include "receipts/planilharecibos.h"
 #include "receipts/relacaorecibostexts.h"
 #include "receipts/relrelacaorecibos.h"
-#include "platform/waitcursor.h"
 
 #include <QDateEdit>
 #include <QFocusEvent>

@@ -17,11 +17,11 @@
 #include "core/tiposmensagem.h"
 #include "core/titulogrid.h"
 #include "platform/clientdataset.h"
+#include "platform/waitcursor.h"
 #include "summaries/graficopaginado.h"
 #include "summaries/planilhasaldocontas.h"
 #include "summaries/relsaldocontas.h"
 #include "summaries/saldocontastexts.h"
-#include "platform/waitcursor.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>

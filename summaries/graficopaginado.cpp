@@ -1,9 +1,9 @@
 #include "summaries/graficopaginado.h"
 
 #include "core/money.h"
+#include "platform/waitcursor.h"
 #include "summaries/legendaemlinhas.h"
 #include "summaries/rotuloseixo.h"
-#include "platform/waitcursor.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -5,12 +5,12 @@
 #include "core/fontejanela.h"
 #include "core/titulogrid.h"
 #include "periodquery/modelolistagemperiodo.h"
+#include "platform/waitcursor.h"
 #include "summaries/colunasresumo.h"
 #include "summaries/modeloresumos.h"
 #include "summaries/resumos.h"
 #include "summaries/resumostexts.h"
 #include "summaries/saidasresumo.h"
-#include "platform/waitcursor.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -80,6 +80,13 @@ struct Digitacao
     TfrmReciboConsulta *f;
     static QWidget *foco() { return QApplication::focusWidget(); }
     static void digita(const QString &texto) { QTest::keyClicks(foco(), texto); }
+    // Keys typed one by one, each where the focus is when it is typed (a
+    // key may move the focus, as the one that fills a words line does).
+    static void digitaUmAUm(const QString &texto)
+    {
+        for (const QChar c : texto)
+            QTest::keyClick(foco(), c.toLatin1());
+    }
     void grava() const { QTest::mouseClick(f->sbt_ReciboGravar, Qt::LeftButton); }
     void cancela() const { QTest::mouseClick(f->sbt_ReciboCancelar, Qt::LeftButton); }
     void valor(const QString &texto) const
@@ -1910,9 +1917,7 @@ void TstFrmReciboConsulta::teclaDaLinhaCheiaVaiASegunda()
     QCOMPARE(primeira.size(), 67);
     d.digita(primeira);
     QCOMPARE(d.foco(), j->edt_Amountof1);
-    // Each key where the focus is when it is typed.
-    for (const QChar c : QStringLiteral("1XYZ"))
-        QTest::keyClick(d.foco(), c.toLatin1());
+    d.digitaUmAUm(QStringLiteral("1XYZ"));
     QCOMPARE(j->edt_Amountof1->text(), primeira);
     QCOMPARE(d.foco(), j->edt_Amountof2);
     QCOMPARE(j->edt_Amountof2->text(), QStringLiteral("1XYZ"));
@@ -1956,10 +1961,7 @@ void TstFrmReciboConsulta::teclaNaLinhaCheiaGuardaASegunda()
     QVERIFY(d.pedeExtenso(QString()));
     const QString primeira = QStringLiteral("A").repeated(67);
     const QString segunda = QStringLiteral("INGT-DIX-NEUF EUROS ET 99 CENTIMES");
-    d.digita(primeira);
-    // Each key where the focus is when it is typed.
-    for (const QChar c : segunda)
-        QTest::keyClick(d.foco(), c.toLatin1());
+    d.digitaUmAUm(primeira + segunda);
     QCOMPARE(j->edt_Amountof1->text(), primeira);
     QCOMPARE(j->edt_Amountof2->text(), segunda);
 
